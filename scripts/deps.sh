@@ -1,0 +1,33 @@
+#!/usr/bin/env bash
+# Installs the Debian packages the build needs, only those that are missing.
+# Usage: scripts/deps.sh build|test
+set -euo pipefail
+
+packages=(cmake g++ pkg-config libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libopenal-dev
+          libsndfile1-dev libsqlite3-dev nlohmann-json3-dev espeak-ng sox fonts-noto-core
+          fonts-noto-color-emoji nodejs npm)
+if [ "${1:-build}" = test ]; then
+  packages+=(googletest libgtest-dev)
+fi
+
+missing=()
+for p in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+
+echo "Installing missing packages: ${missing[*]}"
+sudo=""
+if [ "$(id -u)" -ne 0 ]; then
+  if command -v sudo >/dev/null; then sudo="sudo"; else
+    echo "error: need root (or sudo) to install: ${missing[*]}" >&2; exit 1; fi
+fi
+export DEBIAN_FRONTEND=noninteractive
+apt_opts=(-o DPkg::Lock::Timeout=300 -y -q)
+if ! $sudo apt-get "${apt_opts[@]}" install --no-install-recommends "${missing[@]}"; then
+  echo "Package lists may be stale; running apt-get update" >&2
+  $sudo apt-get -o DPkg::Lock::Timeout=300 -q update ||
+    { echo "error: apt-get update failed" >&2; exit 1; }
+  $sudo apt-get "${apt_opts[@]}" install --no-install-recommends "${missing[@]}" ||
+    { echo "error: could not install: ${missing[*]}" >&2; exit 1; }
+fi

@@ -1,0 +1,96 @@
+#include "app/command_line.h"
+
+#include <charconv>
+#include <cmath>
+
+namespace app {
+
+namespace {
+template <class T>
+bool number(const std::string& text, T& out) {
+  if constexpr (std::is_floating_point_v<T>) {
+    try {
+      size_t used = 0;
+      out = static_cast<T>(std::stod(text, &used));
+      return used == text.size() && std::isfinite(out);
+    } catch (...) {
+      return false;
+    }
+  } else {
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+    return ec == std::errc{} && end == text.data() + text.size();
+  }
+}
+}  // namespace
+
+const char* usage() {
+  return "usage: bukva [--fullscreen] [--size WxH] [--data-dir DIR] [--content DIR] [--seed N] [--verbose]\n"
+         "       bukva --headless --drive [--data-dir DIR] [--content DIR] [--seed N]\n"
+         "       bukva --screenshot FILE [--after SECONDS] [--data-dir DIR] [--content DIR] [--seed N]\n";
+}
+
+std::optional<CommandLine> parseCommandLine(const std::vector<std::string>& args, std::string& error) {
+  CommandLine cl;
+  for (size_t i = 0; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    auto value = [&](std::string& out) {
+      if (i + 1 >= args.size()) {
+        error = a + " needs a value";
+        return false;
+      }
+      out = args[++i];
+      return true;
+    };
+    std::string v;
+    if (a == "--headless") {
+      cl.headless = true;
+    } else if (a == "--drive") {
+      cl.drive = true;
+    } else if (a == "--fullscreen") {
+      cl.fullscreen = true;
+    } else if (a == "--verbose") {
+      cl.verbose = true;
+    } else if (a == "--data-dir") {
+      if (!value(cl.dataDir)) return std::nullopt;
+    } else if (a == "--content") {
+      if (!value(cl.contentDir)) return std::nullopt;
+    } else if (a == "--screenshot") {
+      if (!value(cl.screenshot)) return std::nullopt;
+    } else if (a == "--after") {
+      if (!value(v)) return std::nullopt;
+      if (!number(v, cl.after) || cl.after < 0 || cl.after > 3600) {
+        error = "--after wants seconds from 0 to 3600, not '" + v + "'";
+        return std::nullopt;
+      }
+    } else if (a == "--seed") {
+      if (!value(v)) return std::nullopt;
+      if (!number(v, cl.seed)) {
+        error = "--seed wants a whole number from 0 to 4294967295, not '" + v + "'";
+        return std::nullopt;
+      }
+      cl.seedGiven = true;
+    } else if (a == "--size") {
+      if (!value(v)) return std::nullopt;
+      auto x = v.find('x');
+      if (x == std::string::npos || !number(v.substr(0, x), cl.width) || !number(v.substr(x + 1), cl.height) ||
+          cl.width < 160 || cl.height < 90 || cl.width > 16384 || cl.height > 16384) {
+        error = "--size wants WIDTHxHEIGHT in pixels, such as 1280x720, not '" + v + "'";
+        return std::nullopt;
+      }
+    } else {
+      error = "unknown argument '" + a + "'";
+      return std::nullopt;
+    }
+  }
+  if (cl.drive && !cl.headless) {
+    error = "--drive goes with --headless";
+    return std::nullopt;
+  }
+  if (cl.headless && !cl.drive && cl.screenshot.empty()) {
+    error = "--headless goes with --drive or --screenshot";
+    return std::nullopt;
+  }
+  return cl;
+}
+
+}  // namespace app

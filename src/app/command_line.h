@@ -1,0 +1,27 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace app {
+
+struct CommandLine {
+  bool headless = false;
+  bool drive = false;
+  bool fullscreen = false;
+  bool verbose = false;
+  std::string dataDir;
+  std::string contentDir;
+  std::string screenshot;
+  float after = 1;
+  uint32_t seed = 0;
+  bool seedGiven = false;
+  int width = 1280, height = 720;
+};
+
+// Parses the arguments; on a bad one returns nothing with `error` saying which and why.
+std::optional<CommandLine> parseCommandLine(const std::vector<std::string>& args, std::string& error);
+const char* usage();
+
+}  // namespace app

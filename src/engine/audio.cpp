@@ -1,0 +1,175 @@
+#include "engine/audio.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/object.h"
+#include "engine/world.h"
+
+namespace engine {
+
+namespace {
+const char* howName(AudioSystem::Kind k) {
+  switch (k) {
+    case AudioSystem::Kind::Play: return "play";
+    case AudioSystem::Kind::OneShot: return "oneshot";
+    case AudioSystem::Kind::Free: return "free";
+  }
+  return "play";
+}
+}  // namespace
+
+AudioSystem::Voice& AudioSystem::add(Kind kind, AudioSource* source, std::shared_ptr<AudioClip> clip,
+                                     float pitch, float volume, bool loop) {
+  Voice v;
+  v.id = nextId_++;
+  v.kind = kind;
+  v.source = source;
+  v.clip = std::move(clip);
+  v.pitch = pitch;
+  v.volume = volume;
+  v.loop = loop;
+  report(v, howName(kind));
+  if (device_ && v.clip && !v.clip->missing) device_->start(v.id, *v.clip, 0, pitch, volume, loop);
+  voices_.push_back(std::move(v));
+  if (kind != Kind::Play) capShortVoices();
+  return voices_.back();
+}
+
+void AudioSystem::report(const Voice& v, const char* how) const {
+  nlohmann::json e{{"ev", "sound"}, {"how", how}, {"pitch", v.pitch}, {"volume", v.volume}};
+  if (!v.clip || v.clip->missing) {
+    e["clip"] = nullptr;
+    e["path"] = v.clip ? v.clip->path : "";
+  } else {
+    e["clip"] = v.clip->path;
+  }
+  e["source"] = v.source ? nlohmann::json(v.source->gameObject().name) : nlohmann::json(nullptr);
+  world_.emit(std::move(e));
+}
+
+void AudioSystem::capShortVoices() {
+  size_t shortCount = std::count_if(voices_.begin(), voices_.end(), [](auto& v) { return v.kind != Kind::Play; });
+  while (shortCount-- > kMaxShortVoices) {
+    auto oldest = std::find_if(voices_.begin(), voices_.end(), [](auto& v) { return v.kind != Kind::Play; });
+    remove(oldest->id);
+  }
+}
+
+void AudioSystem::remove(VoiceId id) {
+  auto it = std::find_if(voices_.begin(), voices_.end(), [&](auto& v) { return v.id == id; });
+  if (it == voices_.end()) return;
+  if (device_) device_->stop(id);
+  voices_.erase(it);
+}
+
+void AudioSystem::removeIf(const std::function<bool(const Voice&)>& pred) {
+  std::vector<VoiceId> ids;
+  for (auto& v : voices_)
+    if (pred(v)) ids.push_back(v.id);
+  for (VoiceId id : ids) remove(id);
+}
+
+AudioSystem::Voice* AudioSystem::find(VoiceId id) {
+  auto it = std::find_if(voices_.begin(), voices_.end(), [&](auto& v) { return v.id == id; });
+  return it == voices_.end() ? nullptr : &*it;
+}
+
+void AudioSystem::playFree(std::shared_ptr<AudioClip> clip, float volume) {
+  add(Kind::Free, nullptr, std::move(clip), 1, volume, false);
+}
+
+void AudioSystem::advance(float dt) {
+  std::vector<VoiceId> ended;
+  for (auto& v : voices_) {
+    if (v.paused) continue;
+    float length = v.clip ? v.clip->length : 0;
+    v.position += dt * v.pitch;
+    if (v.position < length) continue;
+    if (v.loop && length > 0)
+      v.position = std::fmod(v.position, length);
+    else
+      ended.push_back(v.id);
+  }
+  for (VoiceId id : ended) remove(id);
+}
+
+// --- AudioSource ---------------------------------------------------------------------------------------
+
+void AudioSource::Play() {
+  if (!isActiveAndEnabled()) return;
+  auto& audio = world().audio();
+  audio.remove(main_);
+  main_ = audio.add(AudioSystem::Kind::Play, this, clip, pitch_, volume_, loop_).id;
+}
+
+void AudioSource::Pause() {
+  auto& audio = world().audio();
+  for (auto& v : audio.voices_)
+    if (v.source == this && !v.paused) {
+      v.paused = true;
+      if (audio.device_) audio.device_->pause(v.id, true);
+    }
+}
+
+void AudioSource::UnPause() {
+  auto& audio = world().audio();
+  for (auto& v : audio.voices_)
+    if (v.source == this && v.paused) {
+      v.paused = false;
+      if (audio.device_) audio.device_->pause(v.id, false);
+    }
+}
+
+void AudioSource::Stop() {
+  world().audio().removeIf([this](auto& v) { return v.source == this; });
+  main_ = 0;
+}
+
+void AudioSource::PlayOneShot(std::shared_ptr<AudioClip> shot, float volumeScale) {
+  if (!isActiveAndEnabled()) return;
+  world().audio().add(AudioSystem::Kind::OneShot, this, std::move(shot), pitch_, volume_ * volumeScale, false);
+}
+
+bool AudioSource::isPlaying() const {
+  auto* v = world().audio().find(main_);
+  return v && !v->paused && v->clip && !v->clip->missing;
+}
+
+float AudioSource::playTime() const {
+  auto* v = world().audio().find(main_);
+  return v ? v->position : 0;
+}
+
+void AudioSource::setPitch(float p) {
+  pitch_ = p;
+  pushParams();
+}
+
+void AudioSource::setVolume(float v) {
+  volume_ = std::clamp(v, 0.0f, 1.0f);
+  pushParams();
+}
+
+void AudioSource::setLoop(bool l) {
+  loop_ = l;
+  pushParams();
+}
+
+// One-shots follow the source's pitch and volume, as its own clip does.
+void AudioSource::pushParams() {
+  auto& audio = world().audio();
+  for (auto& v : audio.voices_) {
+    if (v.source != this) continue;
+    v.pitch = pitch_;
+    if (v.id == main_) {
+      v.volume = volume_;
+      v.loop = loop_;
+    }
+    if (audio.device_) audio.device_->update(v.id, v.pitch, v.volume, v.loop);
+  }
+}
+
+void AudioSource::OnDisable() { Stop(); }
+
+}  // namespace engine

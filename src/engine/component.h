@@ -1,0 +1,78 @@
+#pragma once
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/ref.h"
+#include "engine/routine.h"
+
+namespace engine {
+
+class GameObject;
+class World;
+struct Time;
+
+// Behaviour attached to a scene object. The world calls the lifecycle hooks:
+//   Awake      once, when the object is first active (after the scene or template that made it is built)
+//   OnEnable   each time it becomes active and enabled
+//   Start      once, before its first Update (at the start of the next frame)
+//   Update     every frame; FixedUpdate every physics step; LateUpdate after all Updates
+//   OnDisable  each time it stops being active and enabled (also before destruction)
+//   OnDestroy  once, when the object or component is really destroyed (end of frame)
+//   OnApplicationFocus / OnApplicationQuit  from the platform
+class Component : public Lifetime {
+ public:
+  Component() = default;
+  virtual ~Component();
+
+  GameObject& gameObject() const { return *object_; }
+  World& world() const;
+  const Time& time() const;
+
+  bool enabled() const { return enabled_; }
+  void setEnabled(bool enabled);
+  bool isActiveAndEnabled() const;
+
+  virtual void Awake() {}
+  virtual void OnEnable() {}
+  virtual void Start() {}
+  virtual void Update() {}
+  virtual void FixedUpdate() {}
+  virtual void LateUpdate() {}
+  virtual void OnDisable() {}
+  virtual void OnDestroy() {}
+  virtual void OnApplicationFocus(bool /*focused*/) {}
+  virtual void OnApplicationQuit() {}
+
+  // Starts a routine and runs it up to its first wait. A named routine can be stopped by that name.
+  RoutineHandle StartRoutine(Routine routine, std::string name = {});
+  // Stops every running routine started under that name (routines it waits for go on).
+  void StopRoutine(std::string_view name);
+  void StopRoutine(const RoutineHandle& handle);
+  void StopAllRoutines();
+  bool IsRoutineRunning(std::string_view name) const;
+
+  // Runs `call` once after `seconds` of game time, unless cancelled or this component is destroyed first.
+  void Invoke(std::string name, float seconds, std::function<void()> call);
+  void CancelInvoke(std::string_view name);
+  void CancelInvoke();
+  bool IsInvoking(std::string_view name) const;
+
+ private:
+  friend class GameObject;
+  friend class World;
+  void stopRoutines();
+  std::vector<std::shared_ptr<RoutineRecord>>& routines() { return routines_; }
+
+  GameObject* object_ = nullptr;
+  std::vector<std::shared_ptr<RoutineRecord>> routines_;
+  bool enabled_ = true;
+  bool awoken_ = false;
+  bool started_ = false;
+  bool enabledCalled_ = false;  // OnEnable ran and OnDisable has not yet
+  bool destroyed_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,130 @@
+#include "engine/input.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/component.h"
+#include "engine/object.h"
+#include "engine/ui/graphic.h"
+#include "engine/world.h"
+
+namespace engine {
+
+namespace {
+
+template <class H>
+H* handlerOn(GameObject& o) {
+  for (auto& c : o.components())
+    if (c->isActiveAndEnabled())
+      if (auto* h = dynamic_cast<H*>(c.get())) return h;
+  return nullptr;
+}
+
+// The nearest object, from `o` up through its parents, with a handler of kind H.
+template <class H>
+GameObject* handlerObject(GameObject* o) {
+  for (; o && o->parent(); o = o->parent())
+    if (handlerOn<H>(*o)) return o;
+  return nullptr;
+}
+
+template <class H, class F>
+void send(const Ref<GameObject>& target, F&& call) {
+  if (!target || !target->activeInHierarchy()) return;
+  std::vector<Component*> receivers;  // a handler may add components
+  for (auto& comp : target->components()) receivers.push_back(comp.get());
+  for (Component* c : receivers)
+    if (c->isActiveAndEnabled())
+      if (auto* h = dynamic_cast<H*>(c)) call(*h);
+}
+
+}  // namespace
+
+void Input::pointerDown(Vec2 p) { queue_.push_back({Kind::Down, p}); }
+void Input::pointerMove(Vec2 p) { queue_.push_back({Kind::Move, p}); }
+void Input::pointerUp(Vec2 p) { queue_.push_back({Kind::Up, p}); }
+
+GameObject* Input::raycast(Vec2 p) const {
+  GameObject* top = nullptr;
+  world_.forEachActive([&](GameObject& o) {
+    if (auto* g = o.GetComponent<Graphic>(); g && g->raycastTarget && g->isActiveAndEnabled() &&
+                                                o.worldRect().contains(p))
+      top = &o;
+  });
+  return top;
+}
+
+void Input::dispatch() {
+  while (!queue_.empty()) {
+    Queued q = queue_.front();
+    queue_.pop_front();
+    switch (q.kind) {
+      case Kind::Down: handleDown(q.point); break;
+      case Kind::Move: handleMove(q.point); break;
+      case Kind::Up: handleUp(q.point); break;
+    }
+  }
+}
+
+void Input::handleDown(Vec2 p) {
+  if (pressed_) handleUp(event_.position);
+  pressed_ = true;
+  event_ = PointerEvent{p, p, {0, 0}, false};
+  GameObject* hit = raycast(p);
+  updateHover(hit, event_);
+  GameObject* pressObj = handlerObject<IPointerDownHandler>(hit);
+  GameObject* clickObj = handlerObject<IPointerClickHandler>(hit);
+  press_ = pressObj ? pressObj : clickObj;
+  click_ = clickObj;
+  drag_ = handlerObject<IDragHandler>(hit);
+  eligibleForClick_ = true;
+  send<IPointerDownHandler>(press_, [&](auto& h) { h.OnPointerDown(event_); });
+}
+
+void Input::handleMove(Vec2 p) {
+  event_.delta = p - event_.position;
+  event_.position = p;
+  GameObject* hit = raycast(p);
+  updateHover(hit, event_);
+  if (!pressed_ || !drag_) return;
+  Vec2 moved = p - event_.pressPosition;
+  if (!event_.dragging && std::hypot(moved.x, moved.y) >= dragThreshold) {
+    event_.dragging = true;
+    send<IBeginDragHandler>(drag_, [&](auto& h) { h.OnBeginDrag(event_); });
+    if (press_ != drag_) {
+      send<IPointerUpHandler>(press_, [&](auto& h) { h.OnPointerUp(event_); });
+      eligibleForClick_ = false;
+      press_ = nullptr;
+    }
+  }
+  if (event_.dragging) send<IDragHandler>(drag_, [&](auto& h) { h.OnDrag(event_); });
+}
+
+void Input::handleUp(Vec2 p) {
+  if (!pressed_) return;
+  if (!(p == event_.position)) handleMove(p);
+  pressed_ = false;
+  GameObject* hit = raycast(p);
+  send<IPointerUpHandler>(press_, [&](auto& h) { h.OnPointerUp(event_); });
+  Ref<GameObject> releaseClick = handlerObject<IPointerClickHandler>(hit);
+  if (eligibleForClick_ && click_ && releaseClick == click_)
+    send<IPointerClickHandler>(click_, [&](auto& h) { h.OnPointerClick(event_); });
+  if (event_.dragging) send<IEndDragHandler>(drag_, [&](auto& h) { h.OnEndDrag(event_); });
+  event_.dragging = false;
+  press_ = click_ = drag_ = nullptr;
+}
+
+void Input::updateHover(GameObject* hit, PointerEvent& e) {
+  std::vector<Ref<GameObject>> now;
+  for (GameObject* o = hit; o && o->parent(); o = o->parent()) now.emplace_back(o);
+  auto contains = [](const std::vector<Ref<GameObject>>& v, const Ref<GameObject>& o) {
+    return std::find(v.begin(), v.end(), o) != v.end();
+  };
+  for (auto& old : hovered_)
+    if (old && !contains(now, old)) send<IPointerExitHandler>(old, [&](auto& h) { h.OnPointerExit(e); });
+  for (auto it = now.rbegin(); it != now.rend(); ++it)
+    if (!contains(hovered_, *it)) send<IPointerEnterHandler>(*it, [&](auto& h) { h.OnPointerEnter(e); });
+  hovered_ = std::move(now);
+}
+
+}  // namespace engine

@@ -1,0 +1,51 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace engine {
+
+// The persistent key-value preference store. A write is visible to every later read at once and
+// reaches disk at the next Save(); an orderly quit saves too. A key holds one 32-bit integer,
+// 32-bit float or string.
+class Prefs {
+ public:
+  using Value = std::variant<int32_t, float, std::string>;
+  virtual ~Prefs() = default;
+
+  virtual void SetInt(const std::string& key, int32_t value) = 0;
+  virtual void SetFloat(const std::string& key, float value) = 0;
+  virtual void SetString(const std::string& key, const std::string& value) = 0;
+  virtual std::optional<Value> Get(const std::string& key) const = 0;
+  virtual void DeleteKey(const std::string& key) = 0;
+  virtual void DeleteAll() = 0;
+  virtual void Save() = 0;
+  // Every stored key, sorted.
+  virtual std::vector<std::string> Keys() const = 0;
+
+  bool HasKey(const std::string& key) const { return Get(key).has_value(); }
+  // A value of another type than asked for reads as the default.
+  int32_t GetInt(const std::string& key, int32_t defaultValue = 0) const;
+  float GetFloat(const std::string& key, float defaultValue = 0) const;
+  std::string GetString(const std::string& key, const std::string& defaultValue = "") const;
+};
+
+// Keeps everything in memory: for tests, and the fallback when no store file can be opened.
+std::unique_ptr<Prefs> makeMemoryPrefs();
+
+// A store in an SQLite file (WAL journal, synchronous FULL, one transaction per Save). A file that is
+// not a valid store is moved aside with a message on stderr and a fresh one is started. Returns null
+// with `error` set when the file cannot be opened or created at all.
+std::unique_ptr<Prefs> openSqlitePrefs(const std::string& path, std::string& error);
+
+// The store the running game uses; set once by the app before the first scene is built.
+class PlayerPrefs {
+ public:
+  static void Use(Prefs* store);
+  static Prefs& store();
+};
+
+}  // namespace engine

@@ -1,0 +1,127 @@
+#include "engine/resources.h"
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "engine/log.h"
+
+namespace engine {
+
+namespace fs = std::filesystem;
+
+std::string AudioClip::name() const {
+  auto slash = path.rfind('/');
+  return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+Resources::Resources(std::string root) : root_(std::move(root)) {}
+
+std::string Resources::fileFor(const std::string& path, const std::vector<std::string>& extensions) const {
+  if (path.empty() || path.find("..") != std::string::npos) return {};
+  fs::path base = fs::path(root_) / fs::path(path);
+  std::error_code ec;
+  if (fs::path(path).has_extension() && fs::is_regular_file(base, ec)) return base.string();
+  for (auto& ext : extensions) {
+    fs::path candidate = base;
+    candidate += ext;
+    if (fs::is_regular_file(candidate, ec)) return candidate.string();
+  }
+  return {};
+}
+
+std::shared_ptr<Sprite> Resources::LoadSprite(const std::string& path) {
+  if (auto it = sprites_.find(path); it != sprites_.end()) return it->second;
+  std::string file = fileFor(path, {".png"});
+  std::shared_ptr<Sprite> sprite;
+  if (file.empty())
+    logDebug("missing picture " + path);
+  else
+    sprite = std::make_shared<Sprite>(Sprite{path, file});
+  sprites_[path] = sprite;
+  return sprite;
+}
+
+std::shared_ptr<AudioClip> Resources::LoadClip(const std::string& path) {
+  if (auto it = clips_.find(path); it != clips_.end()) return it->second;
+  auto clip = std::make_shared<AudioClip>();
+  clip->path = path;
+  clip->file = fileFor(path, {".wav"});
+  if (clip->file.empty()) {
+    clip->missing = true;
+    logDebug("missing sound " + path);
+  } else if (!readWavInfo(clip->file, *clip)) {
+    clip->missing = true;
+    logError("not a PCM WAV file: " + clip->file);
+  }
+  clips_[path] = clip;
+  return clip;
+}
+
+std::optional<std::string> Resources::LoadText(const std::string& path) {
+  std::string file = fileFor(path, {".json", ".txt"});
+  if (file.empty()) {
+    logDebug("missing text " + path);
+    return std::nullopt;
+  }
+  std::ifstream in(file, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  if (!in.good() && !in.eof()) {
+    logError("cannot read " + file);
+    return std::nullopt;
+  }
+  return text.str();
+}
+
+std::optional<nlohmann::json> Resources::LoadJson(const std::string& path) {
+  auto text = LoadText(path);
+  if (!text) return std::nullopt;
+  try {
+    return nlohmann::json::parse(*text);
+  } catch (const nlohmann::json::parse_error& e) {
+    logError("malformed JSON in " + fileFor(path, {".json", ".txt"}) + ": " + e.what());
+    return std::nullopt;
+  }
+}
+
+namespace {
+uint32_t le32(const unsigned char* p) { return p[0] | p[1] << 8 | p[2] << 16 | uint32_t(p[3]) << 24; }
+uint16_t le16(const unsigned char* p) { return static_cast<uint16_t>(p[0] | p[1] << 8); }
+}  // namespace
+
+bool readWavInfo(const std::string& file, AudioClip& clip) {
+  std::ifstream in(file, std::ios::binary);
+  unsigned char header[12];
+  if (!in.read(reinterpret_cast<char*>(header), 12)) return false;
+  if (std::string(reinterpret_cast<char*>(header), 4) != "RIFF" ||
+      std::string(reinterpret_cast<char*>(header) + 8, 4) != "WAVE")
+    return false;
+  int channels = 0, rate = 0, bits = 0, format = 0;
+  unsigned char chunk[8];
+  while (in.read(reinterpret_cast<char*>(chunk), 8)) {
+    std::string id(reinterpret_cast<char*>(chunk), 4);
+    uint32_t size = le32(chunk + 4);
+    if (id == "fmt ") {
+      unsigned char fmt[16];
+      if (size < 16 || !in.read(reinterpret_cast<char*>(fmt), 16)) return false;
+      format = le16(fmt);
+      channels = le16(fmt + 2);
+      rate = static_cast<int>(le32(fmt + 4));
+      bits = le16(fmt + 14);
+      in.seekg(size - 16 + (size & 1), std::ios::cur);
+    } else if (id == "data") {
+      if (format != 1 || channels <= 0 || rate <= 0 || bits <= 0) return false;
+      clip.channels = channels;
+      clip.frequency = rate;
+      clip.samples = static_cast<int>(size / (channels * (bits / 8)));
+      clip.length = static_cast<float>(clip.samples) / static_cast<float>(rate);
+      return true;
+    } else {
+      in.seekg(size + (size & 1), std::ios::cur);
+    }
+  }
+  return false;
+}
+
+}  // namespace engine

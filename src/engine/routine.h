@@ -1,0 +1,121 @@
+#pragma once
+#include <coroutine>
+#include <functional>
+#include <memory>
+#include <string>
+#include <utility>
+#include <variant>
+
+namespace engine {
+
+class Component;
+struct RoutineRecord;
+
+// A step routine: a coroutine that runs across frames on its owner component. Write routines as member
+// functions or free functions taking their arguments by value (a lambda's captures die at its first wait).
+//
+//   engine::Routine Build() { co_await engine::WaitSeconds{0.07f}; ... }
+//   StartRoutine(Build(), "Build");
+//
+// Awaiting a Routine object directly (`co_await Steps();`) runs it nested inside the current routine: it is
+// part of it and stops with it. Awaiting the handle of a started routine waits until that one has ended,
+// without owning it.
+class Routine {
+ public:
+  struct promise_type;
+  using Handle = std::coroutine_handle<promise_type>;
+
+  struct FinalAwaiter {
+    bool await_ready() noexcept { return false; }
+    std::coroutine_handle<> await_suspend(Handle h) noexcept;
+    void await_resume() noexcept {}
+  };
+
+  struct promise_type {
+    RoutineRecord* record = nullptr;
+    std::coroutine_handle<> continuation;
+    Routine get_return_object() { return Routine(Handle::from_promise(*this)); }
+    std::suspend_always initial_suspend() noexcept { return {}; }
+    FinalAwaiter final_suspend() noexcept { return {}; }
+    void return_void() {}
+    void unhandled_exception();
+  };
+
+  Routine(Routine&& other) noexcept : handle_(std::exchange(other.handle_, {})) {}
+  Routine& operator=(Routine&&) = delete;
+  ~Routine();
+
+  // Nested run inside the awaiting routine.
+  bool await_ready() const noexcept { return !handle_ || handle_.done(); }
+  std::coroutine_handle<> await_suspend(Handle outer);
+  void await_resume() const noexcept {}
+
+  Handle release() { return std::exchange(handle_, {}); }
+
+ private:
+  explicit Routine(Handle h) : handle_(h) {}
+  Handle handle_;
+};
+
+// What a suspended routine waits for.
+struct WaitFrames { int frames = 1; };
+struct WaitSeconds { float seconds = 0; };
+struct WaitSecondsRealtime { float seconds = 0; };
+struct WaitEndOfFrame {};
+struct WaitUntil { std::function<bool()> condition; };
+
+// Identifies a started routine; awaiting it waits until it has finished or was stopped.
+class RoutineHandle {
+ public:
+  RoutineHandle() = default;
+  explicit RoutineHandle(std::weak_ptr<RoutineRecord> r) : record_(std::move(r)) {}
+  bool running() const;
+  std::shared_ptr<RoutineRecord> record() const { return record_.lock(); }
+
+  bool await_ready() const noexcept { return !running(); }
+  void await_suspend(Routine::Handle h) const;
+  void await_resume() const noexcept {}
+
+ private:
+  std::weak_ptr<RoutineRecord> record_;
+};
+
+namespace detail {
+using Wait = std::variant<std::monostate, WaitFrames, WaitSeconds, WaitSecondsRealtime, WaitEndOfFrame,
+                          WaitUntil, RoutineHandle>;
+void setWait(Routine::Handle h, Wait wait);
+}  // namespace detail
+
+template <class W>
+  requires std::is_constructible_v<detail::Wait, W>
+struct WaitAwaiter {
+  W wait;
+  bool await_ready() const noexcept { return false; }
+  void await_suspend(Routine::Handle h) { detail::setWait(h, std::move(wait)); }
+  void await_resume() const noexcept {}
+};
+
+inline WaitAwaiter<WaitFrames> operator co_await(WaitFrames w) { return {w}; }
+inline WaitAwaiter<WaitSeconds> operator co_await(WaitSeconds w) { return {w}; }
+inline WaitAwaiter<WaitSecondsRealtime> operator co_await(WaitSecondsRealtime w) { return {w}; }
+inline WaitAwaiter<WaitEndOfFrame> operator co_await(WaitEndOfFrame w) { return {w}; }
+inline WaitAwaiter<WaitUntil> operator co_await(WaitUntil w) { return {std::move(w)}; }
+
+// The scheduler's record of one started routine. Owned by the world's list and by its component's list.
+struct RoutineRecord {
+  Component* owner = nullptr;
+  std::string name;
+  Routine::Handle root;
+  std::coroutine_handle<> current;  // the innermost frame to resume
+  detail::Wait wait;
+  double waitUntilTime = 0;         // for the second-based waits
+  long waitUntilFrame = 0;
+  bool running = false;
+  bool ended = false;  // finished or stopped; the frames are gone
+  bool stopRequested = false;
+
+  ~RoutineRecord();
+  void destroyFrames();
+};
+
+}  // namespace engine

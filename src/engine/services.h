@@ -1,0 +1,27 @@
+#pragma once
+#include <string>
+
+namespace engine {
+
+class World;
+
+// What the platform does for the game beyond drawing, sound and input. The base does nothing.
+class Services {
+ public:
+  virtual ~Services() = default;
+  virtual void keepScreenOn(bool) {}
+  virtual void openUrl(const std::string&) {}
+  // Offers plain text to other apps (on the desktop: the clipboard, with a note on screen).
+  virtual void shareText(const std::string&) {}
+  virtual void analyticsEvent(const std::string&) {}
+  virtual void quitApp() {}
+};
+
+// The game's way to these services: each reports an event ("open", "share", "analytics") and then asks
+// the platform. Only http and https addresses are opened; anything else is refused with a line on stderr.
+bool openWebAddress(World& world, const std::string& url);
+void shareText(World& world, const std::string& text);
+void reportAnalytics(World& world, const std::string& eventName);
+bool isWebAddress(const std::string& url);
+
+}  // namespace engine

@@ -1,0 +1,205 @@
+#pragma once
+#include <coroutine>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/object.h"
+#include "engine/random.h"
+#include "engine/routine.h"
+#include "engine/time.h"
+
+namespace engine {
+
+class AudioSystem;
+class Input;
+class Physics2D;
+class Registry;
+class Resources;
+class Services;
+class Component;
+
+// A template: builds a fresh copy of a piece of scene under a parent and returns its root.
+using Template = std::function<GameObject&(GameObject& parent)>;
+using SceneBuilder = std::function<void(World&)>;
+// Receives what happened as JSON events: {"ev":"sound",...}, {"ev":"scene",...}, {"ev":"log",...}, ...
+using EventSink = std::function<void(const nlohmann::json&)>;
+
+struct WorldOptions {
+  std::string contentRoot = "content";
+  uint32_t seed = 1;
+};
+
+class World {
+ public:
+  explicit World(WorldOptions options = {});
+  ~World();
+  World(const World&) = delete;
+  World& operator=(const World&) = delete;
+
+  // --- the object tree --------------------------------------------------------------------------
+  // The invisible root; scene objects are its children. Its centre is the canvas centre.
+  GameObject& root() { return *root_; }
+  GameObject& CreateObject(std::string name, GameObject* parent = nullptr);
+  GameObject& Instantiate(const Template& t, GameObject& parent);
+  // Marks for destruction at the end of this frame, or after `delay` seconds of game time.
+  void Destroy(GameObject& object, float delay = 0);
+  void Destroy(Component& component);
+
+  // First active object with that name in tree order, or "A/B" (B a descendant of A); null when none.
+  GameObject* Find(std::string_view nameOrPath) const;
+  GameObject* FindIncludingInactive(std::string_view nameOrPath) const;
+  GameObject* FindWithTag(std::string_view tag) const;
+  std::vector<GameObject*> FindGameObjectsWithTag(std::string_view tag) const;
+  // Every active object in drawing order (parents before children, children in order).
+  void forEachActive(const std::function<void(GameObject&)>& visit) const;
+
+  // While a BuildScope lives, Awake and OnEnable of new components wait until the build is complete,
+  // so that a builder can set every reference first.
+  class BuildScope {
+   public:
+    explicit BuildScope(World& w);
+    ~BuildScope();
+    BuildScope(const BuildScope&) = delete;
+    BuildScope& operator=(const BuildScope&) = delete;
+
+   private:
+    World& world_;
+  };
+
+  // --- frames and time ---------------------------------------------------------------------------
+  // Runs one frame of `dt` seconds of real time.
+  void step(float dt);
+  const Time& time() const { return time_; }
+  void setTimeScale(float scale) { time_.timeScale = scale; }
+  bool inFrame() const { return inFrame_; }
+
+  // --- scenes --------------------------------------------------------------------------------------
+  void RegisterScene(int buildIndex, SceneBuilder builder);
+  bool hasScene(int buildIndex) const { return scenes_.count(buildIndex) > 0; }
+  // Replaces the scene at the end of the frame; the very first load happens at once.
+  void LoadScene(int buildIndex);
+  // Between frames: carries out a load asked for since the last frame.
+  void applyPendingSceneLoad();
+  int activeSceneIndex() const { return activeScene_; }
+
+  // --- application ---------------------------------------------------------------------------------
+  void focusChanged(bool focused);
+  // The orderly quit: quit handlers run, then the store saves.
+  void quit();
+  bool quitRequested() const { return quitRequested_; }
+  void requestQuit() { quitRequested_ = true; }
+  // Runs once at quit, after the components' OnApplicationQuit, unless the owner is gone.
+  void onQuit(Component& owner, std::function<void()> handler);
+  // The Back key went down in this frame.
+  bool backKeyDown() const { return backKeyDown_; }
+  void pressBackKey() { backKeyDown_ = true; }
+
+  // --- services --------------------------------------------------------------------------------------
+  Random& random() { return random_; }
+  Registry& registry() { return *registry_; }
+  Resources& resources() { return *resources_; }
+  AudioSystem& audio() { return *audio_; }
+  Input& input() { return *input_; }
+  Physics2D& physics() { return *physics_; }
+  Services& services() { return *services_; }
+  void setServices(std::unique_ptr<Services> services);
+  // Resumes `continuation` on the main thread after `seconds` of real time (see engine/async.h).
+  void scheduleAsync(double seconds, std::coroutine_handle<> continuation);
+  void setEventSink(EventSink sink) { events_ = std::move(sink); }
+  void emit(nlohmann::json event) const;
+  // Bumped by anything that changes what is drawn; lets a renderer skip frames that look the same.
+  uint64_t revision() const { return revision_; }
+  void touch() { ++revision_; }
+
+ private:
+  friend class GameObject;
+  friend class Component;
+  friend class RoutineHandle;
+  friend void detail::setWait(Routine::Handle, detail::Wait);
+
+  struct DelayedCall {
+    Ref<Component> owner;
+    std::string name;
+    double due = 0;
+    uint64_t order = 0;
+    std::function<void()> call;
+  };
+  struct DelayedDestroy {
+    Ref<GameObject> object;
+    double due = 0;
+  };
+  struct QuitHandler {
+    Ref<Component> owner;
+    std::function<void()> handler;
+  };
+
+  // lifecycle bookkeeping
+  void componentActivated(Component& c);
+  void componentDeactivated(Component& c);
+  void awakeAndEnable(Component& c);
+  void addLive(Component& c);
+  void removeLive(Component& c);
+  void objectMarkedDestroyed(GameObject& o);
+  void sweepDestroyed();
+  void runDelayedDestroys();
+  void finalizeDestroy(GameObject& o);
+  void replaceScene(int buildIndex);
+  void destroyAllObjects();
+
+  // routines
+  std::shared_ptr<RoutineRecord> startRoutine(Component& owner, Routine routine, std::string name);
+  void resume(RoutineRecord& r);
+  void stopRecord(RoutineRecord& r);
+  bool waitSatisfied(RoutineRecord& r) const;
+  void runRoutines(bool endOfFrame);
+  void runDelayedCalls();
+  void runAsync();
+
+  // frame phases
+  void runStarts();
+  void runFixedSteps();
+  void runUpdates(void (Component::*hook)());
+  void compactLists();
+
+  WorldOptions options_;
+  Time time_;
+  double fixedAccumulator_ = 0;
+  std::unique_ptr<GameObject> root_;
+  std::vector<Component*> live_;
+  std::vector<Ref<Component>> pendingStart_;
+  std::vector<Ref<Component>> pendingAwake_;
+  int buildDepth_ = 0;
+  std::vector<std::shared_ptr<RoutineRecord>> routines_;
+  std::vector<DelayedCall> delayedCalls_;
+  uint64_t delayedOrder_ = 0;
+  std::vector<DelayedDestroy> delayedDestroys_;
+  std::vector<GameObject*> destroyedThisFrame_;
+  std::vector<QuitHandler> quitHandlers_;
+  std::vector<std::pair<double, std::coroutine_handle<>>> asyncWaits_;
+  std::map<int, SceneBuilder> scenes_;
+  int activeScene_ = -1;
+  int pendingScene_ = -1;
+  bool inFrame_ = false;
+  bool quitRequested_ = false;
+  bool quitDone_ = false;
+  bool backKeyDown_ = false;
+  uint64_t revision_ = 1;
+
+  Random random_;
+  std::unique_ptr<Registry> registry_;
+  std::unique_ptr<Resources> resources_;
+  std::unique_ptr<AudioSystem> audio_;
+  std::unique_ptr<Input> input_;
+  std::unique_ptr<Physics2D> physics_;
+  std::unique_ptr<Services> services_;
+  EventSink events_;
+};
+
+}  // namespace engine

@@ -1,0 +1,1 @@
+#include "platform/draw/scene_renderer.h"

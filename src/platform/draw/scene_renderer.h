@@ -1,0 +1,49 @@
+#pragma once
+#include <memory>
+#include <string>
+
+#include "engine/math.h"
+
+struct SDL_Renderer;
+
+namespace engine {
+class World;
+}
+
+namespace draw {
+
+constexpr int kCanvasWidth = 1920;
+constexpr int kCanvasHeight = 1080;
+
+// Where the canvas lies in a target of the given pixel size: scaled to fit, letterboxed, centred.
+struct Viewport {
+  float scale = 1;
+  float offsetX = 0, offsetY = 0;
+  static Viewport fit(int width, int height);
+  // The canvas point (centre at 0,0, y down) under a target pixel.
+  engine::Vec2 toCanvas(float px, float py) const;
+};
+
+// Draws the active objects of a world, in tree order, with an SDL renderer: pictures tinted by their
+// colour, radial fills, rounded panels, text with colour markup, animator poses and particle effects.
+// Pictures, fonts and glyphs are loaded once and kept.
+class SceneRenderer {
+ public:
+  SceneRenderer(SDL_Renderer* renderer, engine::World& world);
+  ~SceneRenderer();
+  SceneRenderer(const SceneRenderer&) = delete;
+  SceneRenderer& operator=(const SceneRenderer&) = delete;
+
+  void draw(int width, int height);
+  // A cheap fingerprint of what would be drawn; equal fingerprints draw the same picture.
+  uint64_t fingerprint() const;
+
+ private:
+  struct Impl;
+  std::unique_ptr<Impl> impl_;
+};
+
+// Draws one frame with SDL's software renderer and writes it as a PNG. False with `error` set on failure.
+bool saveScreenshot(engine::World& world, const std::string& file, int width, int height, std::string& error);
+
+}  // namespace draw

@@ -1,0 +1,21 @@
+#pragma once
+#include <string>
+
+namespace engine {
+class World;
+}
+
+namespace sdl {
+
+struct WindowOptions {
+  int width = 1280;
+  int height = 720;
+  bool fullscreen = false;
+  bool verbose = false;
+};
+
+// Opens the game window with sound and runs the world until the window closes (the orderly quit).
+// Returns the process exit code.
+int runWindow(engine::World& world, const WindowOptions& options);
+
+}  // namespace sdl

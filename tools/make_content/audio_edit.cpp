@@ -1,0 +1,78 @@
+#include "audio_edit.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace content {
+
+namespace {
+
+double db_to_gain(double db) { return std::pow(10.0, db / 20.0); }
+
+// 0 at t=0 rising to 1 at t=1 with zero slope at both ends.
+float raised_cosine(double t) { return static_cast<float>(0.5 - 0.5 * std::cos(std::numbers::pi * t)); }
+
+std::vector<double> frame_loudness(const Pcm& pcm, size_t frame) {
+  std::vector<double> rms;
+  for (size_t start = 0; start < pcm.samples.size(); start += frame) {
+    const size_t end = std::min(start + frame, pcm.samples.size());
+    double sum = 0;
+    for (size_t i = start; i < end; ++i) sum += pcm.samples[i] * pcm.samples[i];
+    rms.push_back(std::sqrt(sum / static_cast<double>(end - start)));
+  }
+  return rms;
+}
+
+}  // namespace
+
+float peak_of(const Pcm& pcm) {
+  float peak = 0;
+  for (float s : pcm.samples) peak = std::max(peak, std::abs(s));
+  return peak;
+}
+
+void normalise_peak(Pcm& pcm, double peak_dbfs) {
+  const float peak = peak_of(pcm);
+  if (peak <= 0) return;
+  const auto gain = static_cast<float>(db_to_gain(peak_dbfs) / peak);
+  for (float& s : pcm.samples) s *= gain;
+}
+
+void trim_silence(Pcm& pcm, double threshold_db, double pad_seconds) {
+  const float threshold = static_cast<float>(peak_of(pcm) * db_to_gain(-threshold_db));
+  auto loud = [threshold](float s) { return std::abs(s) > threshold; };
+  const auto first = std::find_if(pcm.samples.begin(), pcm.samples.end(), loud);
+  if (first == pcm.samples.end()) {
+    pcm.samples.clear();
+    return;
+  }
+  const auto last = std::find_if(pcm.samples.rbegin(), pcm.samples.rend(), loud).base();
+  const auto pad = static_cast<std::ptrdiff_t>(pcm.index_at(pad_seconds));
+  const auto begin = first - std::min(pad, first - pcm.samples.begin());
+  const auto end = last + std::min(pad, pcm.samples.end() - last);
+  pcm.samples = std::vector<float>(begin, end);
+}
+
+void fade_edges(Pcm& pcm, double seconds) {
+  const size_t n = std::min(pcm.index_at(seconds), pcm.samples.size() / 2);
+  for (size_t i = 0; i < n; ++i) {
+    const float gain = raised_cosine(static_cast<double>(i) / n);
+    pcm.samples[i] *= gain;
+    pcm.samples[pcm.samples.size() - 1 - i] *= gain;
+  }
+}
+
+void cut_after_vowel_onset(Pcm& pcm, double keep_seconds, double fade_seconds) {
+  const size_t frame = pcm.index_at(0.005);
+  const std::vector<double> rms = frame_loudness(pcm, frame);
+  if (rms.empty()) return;
+  const double loudest = *std::max_element(rms.begin(), rms.end());
+  const auto onset = std::find_if(rms.begin(), rms.end(), [loudest](double r) { return r >= 0.5 * loudest; });
+  const size_t end = std::min(pcm.samples.size(), (onset - rms.begin()) * frame + pcm.index_at(keep_seconds));
+  pcm.samples.resize(end);
+  const size_t fade = std::min(end, pcm.index_at(fade_seconds));
+  for (size_t i = 0; i < fade; ++i) pcm.samples[end - fade + i] *= raised_cosine(1.0 - static_cast<double>(i) / fade);
+}
+
+}  // namespace content

@@ -1,0 +1,23 @@
+#pragma once
+// Edits applied to speech and synthesised sounds before they are written.
+#include "pcm.h"
+
+namespace content {
+
+float peak_of(const Pcm& pcm);
+
+// Scales so that the loudest sample sits at `peak_dbfs`; silence stays silence.
+void normalise_peak(Pcm& pcm, double peak_dbfs);
+
+// Drops what lies below `threshold_db` under the clip's own peak at both ends, keeping `pad_seconds`.
+void trim_silence(Pcm& pcm, double threshold_db, double pad_seconds);
+
+// Raised-cosine ramps at both ends, so that no clip starts or stops with a click.
+void fade_edges(Pcm& pcm, double seconds);
+
+// For a consonant said with a neutral vowel: keeps everything up to the vowel's onset (the
+// first moment the clip gets half as loud as its loudest part) plus `keep_seconds` of the
+// vowel, fading out over the last `fade_seconds` of that.
+void cut_after_vowel_onset(Pcm& pcm, double keep_seconds, double fade_seconds);
+
+}  // namespace content
