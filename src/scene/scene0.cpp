@@ -1,0 +1,22 @@
+#include "scene/scene0.h"
+
+#include "engine/object.h"
+#include "engine/ui/image.h"
+#include "engine/world.h"
+#include "scene/style.h"
+
+namespace scene {
+
+void buildScene0(engine::World& world) {
+  auto& canvas = world.CreateObject("Canvas");
+  canvas.rect.size = {1920, 1080};
+  canvas.AddComponent<engine::Image>().color = style::kPaper;
+  auto& menuLayer = canvas.AddChild("MenuLayer");
+  auto& alphabetLayer = canvas.AddChild("AlphabetLayer");
+  auto& overlayLayer = canvas.AddChild("OverlayLayer");
+  for (auto* layer : {&menuLayer, &alphabetLayer, &overlayLayer}) layer->rect.size = canvas.rect.size;
+  buildAlphabetScreen(alphabetLayer);
+  buildMenuScreen(menuLayer, overlayLayer);
+}
+
+}  // namespace scene
