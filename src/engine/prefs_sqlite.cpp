@@ -1,6 +1,5 @@
 #include <sys/stat.h>
 
-#include <cmath>
 #include <ctime>
 #include <filesystem>
 #include <limits>
@@ -97,10 +96,13 @@ struct OpenedStore {
 
 OpenedStore openStore(const std::string& path) {
   sqlite::Db db(path);
+  // A file found broken goes aside together with its journal, both untouched.
+  db.keepJournalOnClose(true);
   db.exec("PRAGMA synchronous = FULL");
   checkLayout(db);
   db.exec("PRAGMA journal_mode = WAL");
   Values values = loadValues(db);
+  db.keepJournalOnClose(false);
   return {std::move(db), std::move(values)};
 }
 
@@ -116,9 +118,11 @@ void moveAside(const std::string& path, const std::string& reason) {
   std::error_code error;
   std::filesystem::rename(path, aside, error);
   if (error) throw sqlite::Error("cannot move the broken store to " + aside + ": " + error.message());
-  // A leftover journal belongs to the broken file and must not be replayed into the new one.
-  std::filesystem::rename(path + "-wal", aside + "-wal", error);
-  std::filesystem::remove(path + "-shm", error);
+  // Its journal goes with it; an empty journal and the journal index are of no use.
+  std::error_code absent;
+  if (std::filesystem::file_size(path + "-wal", absent) == 0) std::filesystem::remove(path + "-wal", absent);
+  std::filesystem::rename(path + "-wal", aside + "-wal", absent);
+  std::filesystem::remove(path + "-shm", absent);
   logError(path + " is not a valid preference store (" + reason + "); moved it to " + aside +
            " and started a new one");
 }
@@ -185,7 +189,7 @@ class SqlitePrefs final : public MemoryPrefs {
   }
 
   void writeChanges() {
-    struct { void commit() {} } transaction;
+    sqlite::Transaction transaction(*db_);
     if (clearOnSave_) db_->exec("DELETE FROM prefs");
     sqlite::Statement upsert = db_->prepare("INSERT OR REPLACE INTO prefs (key, value) VALUES (?1, ?2)");
     sqlite::Statement erase = db_->prepare("DELETE FROM prefs WHERE key = ?1");

@@ -9,7 +9,9 @@ namespace {
 std::string describe(sqlite3* db, int code) {
   if (!db) return sqlite3_errstr(code);
   std::string message = sqlite3_errmsg(db);
-  if (int systemError = sqlite3_system_errno(db)) message += std::string(" (") + std::strerror(systemError) + ")";
+  if (int systemError = sqlite3_system_errno(db)) {
+    message += std::string(" (") + std::strerror(systemError) + ")";
+  }
   return message;
 }
 
@@ -26,13 +28,9 @@ Statement::Statement(sqlite3* db, const char* sql) : db_(db) {
   throwOnError(db_, sqlite3_prepare_v2(db_, sql, -1, &stmt_, nullptr));
 }
 
-void Statement::bind(int index, int64_t value) {
-  throwOnError(db_, sqlite3_bind_int64(stmt_, index, value));
-}
+void Statement::bind(int index, int64_t value) { throwOnError(db_, sqlite3_bind_int64(stmt_, index, value)); }
 
-void Statement::bind(int index, double value) {
-  throwOnError(db_, sqlite3_bind_double(stmt_, index, value));
-}
+void Statement::bind(int index, double value) { throwOnError(db_, sqlite3_bind_double(stmt_, index, value)); }
 
 void Statement::bind(int index, const std::string& value) {
   auto size = static_cast<int>(value.size());
@@ -63,6 +61,10 @@ Db::Db(const std::string& path) {
     db_ = nullptr;
     throw Error(message);
   }
+}
+
+void Db::keepJournalOnClose(bool keep) {
+  throwOnError(db_, sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, keep ? 1 : 0, nullptr));
 }
 
 void Db::exec(const char* sql) { throwOnError(db_, sqlite3_exec(db_, sql, nullptr, nullptr, nullptr)); }

@@ -57,6 +57,8 @@ class Db {
   Db& operator=(const Db&) = delete;
   ~Db() { sqlite3_close_v2(db_); }
 
+  // While set, closing leaves the write-ahead journal as it is instead of folding it into the file.
+  void keepJournalOnClose(bool keep);
   void exec(const char* sql);
   Statement prepare(const char* sql) { return Statement(db_, sql); }
   // The first column of the first row the query gives.

@@ -1,12 +1,11 @@
-#include "core/PrefsStore.h"
-
 #include <gtest/gtest.h>
 
 #include <functional>
 
-#include "../engine/temp_folder.h"
 #include "core/PrefsKeys.h"
+#include "core/PrefsStore.h"
 #include "engine/prefs.h"
+#include "engine/support/temp_folder.h"
 
 namespace {
 
@@ -68,11 +67,11 @@ TEST_F(PrefsStoreTest, ReadsGiveTheDefaultForMissingKeys) {
 TEST(PrefsKeysTest, EachConstantNamesItself) {
 #define KEY(name) std::pair<std::string, std::string>(#name, PrefsKeys::name)
   const std::vector<std::pair<std::string, std::string>> keys = {
-      KEY(OneLoading),      KEY(OneLoading1),        KEY(BackGame),          KEY(ActiveWordLvlPn),
-      KEY(ItemLetterGameLvl), KEY(ActiveFindWordLvlPn), KEY(FindWordGameLvl), KEY(FirstStart),
-      KEY(GameCatalog),     KEY(GameCatalogHome),    KEY(PathGameLvl),       KEY(CurrentLevel),
-      KEY(ReturnHome),      KEY(PassGameCount),      KEY(StickerCount),      KEY(PlacedStickers),
-      KEY(AllStarCount),    KEY(AllLevelsPassed),    KEY(FirstLetterPassed), KEY(ActiveScratchLvlPn),
+      KEY(OneLoading),        KEY(OneLoading1),         KEY(BackGame),          KEY(ActiveWordLvlPn),
+      KEY(ItemLetterGameLvl), KEY(ActiveFindWordLvlPn), KEY(FindWordGameLvl),   KEY(FirstStart),
+      KEY(GameCatalog),       KEY(GameCatalogHome),     KEY(PathGameLvl),       KEY(CurrentLevel),
+      KEY(ReturnHome),        KEY(PassGameCount),       KEY(StickerCount),      KEY(PlacedStickers),
+      KEY(AllStarCount),      KEY(AllLevelsPassed),     KEY(FirstLetterPassed), KEY(ActiveScratchLvlPn),
       KEY(ActivePuzzleLvlPn), KEY(KidsGames),
   };
 #undef KEY
@@ -81,12 +80,9 @@ TEST(PrefsKeysTest, EachConstantNamesItself) {
 
 TEST(PrefsKeysTest, ComposedKeyAppendsThePlainDecimalIndex) {
   const std::vector<std::tuple<std::string, int, std::string>> cases = {
-      {"FindWordGame", 3, "FindWordGame3"},
-      {"STICKER_OPEN", 7, "STICKER_OPEN7"},
-      {"STICKER_COMPLETED", 0, "STICKER_COMPLETED0"},
-      {"ItemLetterGame", 10, "ItemLetterGame10"},
-      {"ItemLetterGame", 32, "ItemLetterGame32"},
-      {"Буква", 5, "Буква5"},
+      {"FindWordGame", 3, "FindWordGame3"},           {"STICKER_OPEN", 7, "STICKER_OPEN7"},
+      {"STICKER_COMPLETED", 0, "STICKER_COMPLETED0"}, {"ItemLetterGame", 10, "ItemLetterGame10"},
+      {"ItemLetterGame", 32, "ItemLetterGame32"},     {"Буква", 5, "Буква5"},
   };
   for (const auto& [prefix, index, key] : cases) EXPECT_EQ(composedKey(prefix, index), key);
 }

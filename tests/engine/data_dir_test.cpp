@@ -8,7 +8,7 @@
 #include <iostream>
 #include <optional>
 
-#include "temp_folder.h"
+#include "support/temp_folder.h"
 
 namespace engine {
 namespace {
@@ -24,8 +24,11 @@ class ScopedEnv {
 
  private:
   void apply(const std::optional<std::string>& value) {
-    if (value) setenv(name_, value->c_str(), 1);
-    else unsetenv(name_);
+    if (value) {
+      setenv(name_, value->c_str(), 1);
+    } else {
+      unsetenv(name_);
+    }
   }
   const char* name_;
   std::optional<std::string> old_;

@@ -6,11 +6,12 @@
 #include <algorithm>
 #include <chrono>
 #include <random>
+#include <sstream>
 #include <thread>
 
 #include "engine/prefs.h"
-#include "prefs_crash_round.h"
-#include "temp_folder.h"
+#include "support/prefs_crash_round.h"
+#include "support/temp_folder.h"
 
 namespace engine {
 namespace {
@@ -52,10 +53,11 @@ class CrashWriter {
     EXPECT_TRUE(WIFSIGNALED(status)) << "the writer ended by itself with status " << WEXITSTATUS(status);
     while (readSome() > 0) {
     }
-    size_t end = text_.rfind('\n');
-    if (end == std::string::npos) return 0;
-    size_t start = text_.rfind('\n', end - 1);
-    return std::stoi(text_.substr(start == std::string::npos ? 0 : start + 1, end));
+    // Each report is one write of a whole line, so the output holds no partial number.
+    std::istringstream reports(text_);
+    int last = 0;
+    for (int round; reports >> round;) last = round;
+    return last;
   }
 
  private:

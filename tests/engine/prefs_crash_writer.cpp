@@ -3,7 +3,7 @@
 #include <iostream>
 
 #include "engine/prefs.h"
-#include "prefs_crash_round.h"
+#include "support/prefs_crash_round.h"
 
 int main(int argc, char** argv) {
   if (argc != 2) {

@@ -4,13 +4,14 @@
 #include <sqlite3.h>
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <cmath>
 #include <csignal>
 #include <fstream>
 #include <iterator>
 #include <limits>
 
-#include "temp_folder.h"
+#include "support/temp_folder.h"
 
 namespace engine {
 namespace {
@@ -184,7 +185,7 @@ TEST_F(SqlitePrefsTest, ClosingTheStoreSavesWhatIsPending) {
   EXPECT_EQ(openOrFail(path_)->GetInt("StickerCount"), 3);
 }
 
-// A store file of some stars, truncated or overwritten in the tests below.
+// The bytes of a store file of a few pages.
 std::string storeBytes(const std::string& path) {
   {
     auto prefs = openOrFail(path);
@@ -195,7 +196,7 @@ std::string storeBytes(const std::string& path) {
   return bytes;
 }
 
-// A valid database that is not a store of ours.
+// The bytes of a valid database that is not a store of ours.
 std::string foreignDatabase(const std::string& path, const char* sql) {
   sqlite3* db = nullptr;
   sqlite3_open(path.c_str(), &db);
@@ -206,34 +207,39 @@ std::string foreignDatabase(const std::string& path, const char* sql) {
   return bytes;
 }
 
+std::vector<fs::path> filesStartingWith(const fs::path& folder, const std::string& prefix) {
+  std::vector<fs::path> found;
+  for (const auto& entry : fs::directory_iterator(folder)) {
+    if (entry.path().filename().string().starts_with(prefix)) found.push_back(entry.path());
+  }
+  std::sort(found.begin(), found.end());
+  return found;
+}
+
 TEST_F(SqlitePrefsTest, BrokenFileIsMovedAsideAndAFreshStoreStarts) {
-  struct Case {
-    const char* name;
-    std::function<std::string(const std::string& path)> bytes;
+  const std::string store = storeBytes(folder_.file("store"));
+  std::string damagedHeader = store;
+  damagedHeader.replace(4096, 100, 100, '\xff');  // the header of the second 4096-byte page
+  const std::vector<std::pair<std::string, std::string>> cases = {
+      {"garbage", std::string(3000, 'Z')},
+      {"shorter than a header", "SQLite format 3"},
+      {"truncated", store.substr(0, store.size() / 2)},
+      {"damaged page header", damagedHeader},
+      {"foreign tables", foreignDatabase(folder_.file("foreign"), "CREATE TABLE scores (name, points);")},
+      {"other prefs columns",
+       foreignDatabase(folder_.file("columns"), "CREATE TABLE prefs (k, v); PRAGMA user_version = 1;")},
   };
-  const std::vector<Case> cases = {
-      {"garbage", [](auto&) { return std::string(3000, '\x5a'); }},
-      {"shorter than a header", [](auto&) { return std::string("SQLite format 3"); }},
-      {"truncated", [](auto& path) { std::string b = storeBytes(path); return b.substr(0, b.size() / 2); }},
-      {"damaged page header", [](auto& path) { std::string b = storeBytes(path); b.replace(4096, 100, 100, '\xff'); return b; }},
-      {"foreign tables", [](auto& path) { return foreignDatabase(path, "CREATE TABLE scores (name, points);"); }},
-      {"other prefs columns", [](auto& path) { return foreignDatabase(path, "CREATE TABLE prefs (k, v); PRAGMA user_version = 1;"); }},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
+  for (const auto& [name, bytes] : cases) {
+    SCOPED_TRACE(name);
     TempFolder folder;
     std::string path = folder.file("prefs.sqlite");
-    std::string bytes = c.bytes(path);
     writeFile(path, bytes);
 
     testing::internal::CaptureStderr();
     auto prefs = openOrFail(path);
     std::string message = testing::internal::GetCapturedStderr();
 
-    std::vector<fs::path> aside;
-    for (const auto& entry : fs::directory_iterator(folder.path())) {
-      if (entry.path().filename().string().starts_with("prefs.sqlite.broken-")) aside.push_back(entry.path());
-    }
+    std::vector<fs::path> aside = filesStartingWith(folder.path(), "prefs.sqlite.broken-");
     ASSERT_EQ(aside.size(), 1u);
     EXPECT_EQ(readFile(aside[0]), bytes);
     EXPECT_NE(message.find(path + " "), std::string::npos) << message;
@@ -248,6 +254,26 @@ TEST_F(SqlitePrefsTest, BrokenFileIsMovedAsideAndAFreshStoreStarts) {
   }
 }
 
+TEST_F(SqlitePrefsTest, JournalOfABrokenFileGoesAsideWithIt) {
+  std::string journal;
+  {
+    auto prefs = openOrFail(path_);
+    prefs->SetInt("AllStarCount", 30);
+    prefs->Save();
+    journal = readFile(path_ + "-wal");
+  }
+  ASSERT_FALSE(journal.empty());
+  writeFile(path_, std::string(3000, 'Z'));
+  writeFile(path_ + "-wal", journal);
+  testing::internal::CaptureStderr();
+  auto prefs = openOrFail(path_);
+  testing::internal::GetCapturedStderr();
+  EXPECT_TRUE(prefs->Keys().empty());
+  std::vector<fs::path> aside = filesStartingWith(folder_.path(), "prefs.sqlite.broken-");
+  ASSERT_EQ(aside.size(), 2u);
+  EXPECT_EQ(readFile(aside[0].string() + "-wal"), journal);
+}
+
 TEST_F(SqlitePrefsTest, EmptyFileBecomesAStoreWithoutComplaint) {
   writeFile(path_, "");
   testing::internal::CaptureStderr();
@@ -259,8 +285,8 @@ TEST_F(SqlitePrefsTest, EmptyFileBecomesAStoreWithoutComplaint) {
 TEST_F(SqlitePrefsTest, PlaceThatCannotHoldTheFileGivesAnError) {
   writeFile(folder_.file("plain file"), "x");
   fs::create_directory(folder_.file("a folder"));
-  for (const std::string& path : {folder_.file("missing/prefs.sqlite"), folder_.file("plain file/prefs.sqlite"),
-                                  folder_.file("a folder")}) {
+  for (const std::string& path : {folder_.file("missing/prefs.sqlite"),
+                                  folder_.file("plain file/prefs.sqlite"), folder_.file("a folder")}) {
     SCOPED_TRACE(path);
     std::string error;
     EXPECT_FALSE(openSqlitePrefs(path, error));

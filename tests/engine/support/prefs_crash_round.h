@@ -18,9 +18,11 @@ inline void writeRound(engine::Prefs& prefs, int round) {
 // Empty when the store holds exactly what rounds 1 to `round` wrote; otherwise what is wrong.
 inline std::string roundMismatch(const engine::Prefs& prefs, int round) {
   if (round == 0) return prefs.Keys().empty() ? "" : "keys without a round";
+  if (prefs.GetInt("Раунд") != round)
+    return "the Cyrillic key holds " + std::to_string(prefs.GetInt("Раунд"));
   if (prefs.GetFloat("half") != static_cast<float>(round) + 0.5f) return "half is off";
-  if (prefs.GetString("text") != "round " + std::to_string(round)) return "text is " + prefs.GetString("text");
-  if (prefs.GetInt("Раунд") != round) return "Раунд is " + std::to_string(prefs.GetInt("Раунд"));
+  std::string text = prefs.GetString("text");
+  if (text != "round " + std::to_string(round)) return "text is " + text;
   for (int earlier = 1; earlier <= round; ++earlier) {
     if (prefs.GetInt(roundKey(earlier), -1) != earlier) return roundKey(earlier) + " is lost";
   }
