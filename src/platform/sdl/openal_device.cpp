@@ -1,0 +1,167 @@
+#include "platform/sdl/openal_device.h"
+
+#include <AL/alext.h>
+
+#include <algorithm>
+#include <optional>
+#include <string_view>
+#include <utility>
+
+#include "engine/log.h"
+#include "platform/sdl/sound_file.h"
+
+namespace sdl {
+
+namespace {
+
+void checkAl(const std::string& what) {
+  ALenum error = alGetError();
+  if (error != AL_NO_ERROR) engine::logError("OpenAL error while " + what + ": " + alGetString(error));
+}
+
+// OpenAL Soft's bsinc24 resampler ("23rd order Sinc") keeps pitched sounds clean; its default aliases.
+std::optional<ALint> cleanResampler() {
+  if (!alIsExtensionPresent("AL_SOFT_source_resampler")) return std::nullopt;
+  auto resamplerName = reinterpret_cast<LPALGETSTRINGISOFT>(alGetProcAddress("alGetStringiSOFT"));
+  if (!resamplerName) return std::nullopt;
+  ALint count = alGetInteger(AL_NUM_RESAMPLERS_SOFT);
+  for (ALint i = 0; i < count; ++i)
+    if (std::string_view(resamplerName(AL_RESAMPLER_NAME_SOFT, i)) == "23rd order Sinc") return i;
+  return std::nullopt;
+}
+
+// Sounds of a 2D game play at the listener, unpanned.
+std::vector<ALuint> makeSources(int count) {
+  std::optional<ALint> resampler = cleanResampler();
+  std::vector<ALuint> sources;
+  for (int i = 0; i < count; ++i) {
+    ALuint source = 0;
+    alGenSources(1, &source);
+    if (alGetError() != AL_NO_ERROR) break;
+    alSourcei(source, AL_SOURCE_RELATIVE, AL_TRUE);
+    if (resampler) alSourcei(source, AL_SOURCE_RESAMPLER_SOFT, *resampler);
+    sources.push_back(source);
+  }
+  checkAl("setting up the sound sources");
+  return sources;
+}
+
+void setParams(ALuint source, float pitch, float gain, bool loop) {
+  alSourcef(source, AL_PITCH, std::max(pitch, 0.0f));
+  alSourcef(source, AL_GAIN, std::max(gain, 0.0f));
+  alSourcei(source, AL_LOOPING, loop ? AL_TRUE : AL_FALSE);
+}
+
+ALuint makeBuffer(const std::string& file) {
+  std::string error;
+  std::optional<Pcm16> pcm = decodeSoundFile(file, error);
+  if (pcm && pcm->channels > 2) {
+    error = std::to_string(pcm->channels) + " channels (only mono and stereo play)";
+    pcm.reset();
+  }
+  if (!pcm) {
+    engine::logError("cannot play " + file + ": " + error);
+    return 0;
+  }
+  ALuint buffer = 0;
+  alGenBuffers(1, &buffer);
+  alBufferData(buffer, pcm->channels == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, pcm->samples.data(),
+               static_cast<ALsizei>(pcm->samples.size() * sizeof(int16_t)), pcm->rate);
+  if (ALenum e = alGetError(); e != AL_NO_ERROR) {
+    engine::logError("cannot play " + file + ": OpenAL refuses its samples (" + alGetString(e) + ")");
+    alDeleteBuffers(1, &buffer);
+    return 0;
+  }
+  return buffer;
+}
+
+std::string alcErrorText(ALCdevice* device) { return alcGetString(device, alcGetError(device)); }
+
+}  // namespace
+
+void OpenAlDevice::CloseDevice::operator()(ALCdevice* device) const { alcCloseDevice(device); }
+
+void OpenAlDevice::DestroyContext::operator()(ALCcontext* context) const {
+  alcMakeContextCurrent(nullptr);
+  alcDestroyContext(context);
+}
+
+OpenAlDevice::OpenAlDevice(DeviceHandle device, ContextHandle context, const std::vector<ALuint>& sources)
+    : device_(std::move(device)), context_(std::move(context)), pool_(sources) {}
+
+// Sources and buffers go before the context that holds them.
+OpenAlDevice::~OpenAlDevice() {
+  std::vector<ALuint> sources = pool_.sources();
+  alDeleteSources(static_cast<ALsizei>(sources.size()), sources.data());
+  for (auto& [file, buffer] : buffers_)
+    if (buffer) alDeleteBuffers(1, &buffer);
+  checkAl("closing the sound device");
+}
+
+ALuint OpenAlDevice::bufferFor(const std::string& file) {
+  auto [it, added] = buffers_.try_emplace(file, 0);
+  if (added) it->second = makeBuffer(file);
+  return it->second;
+}
+
+void OpenAlDevice::start(engine::VoiceId voice, const engine::AudioClip& clip, float offset, float pitch,
+                         float gain, bool loop) {
+  ALuint buffer = bufferFor(clip.file);
+  if (!buffer) return;
+  ALuint source = pool_.acquire(voice);
+  alSourceStop(source);
+  alSourcei(source, AL_BUFFER, static_cast<ALint>(buffer));
+  setParams(source, pitch, gain, loop);
+  if (offset > 0) alSourcef(source, AL_SEC_OFFSET, offset);
+  alSourcePlay(source);
+  checkAl("starting " + clip.file);
+}
+
+void OpenAlDevice::stop(engine::VoiceId voice) {
+  ALuint source = pool_.release(voice);
+  if (!source) return;
+  alSourceStop(source);
+  alSourcei(source, AL_BUFFER, 0);
+  checkAl("stopping a sound");
+}
+
+// Only a playing sound pauses and only a paused one resumes: one that has ended stays silent.
+void OpenAlDevice::pause(engine::VoiceId voice, bool paused) {
+  ALuint source = pool_.find(voice);
+  if (!source) return;
+  ALint state = AL_STOPPED;
+  alGetSourcei(source, AL_SOURCE_STATE, &state);
+  if (paused && state == AL_PLAYING) alSourcePause(source);
+  if (!paused && state == AL_PAUSED) alSourcePlay(source);
+  checkAl(paused ? "pausing a sound" : "resuming a sound");
+}
+
+void OpenAlDevice::update(engine::VoiceId voice, float pitch, float gain, bool loop) {
+  ALuint source = pool_.find(voice);
+  if (!source) return;
+  setParams(source, pitch, gain, loop);
+  checkAl("changing a sound");
+}
+
+std::unique_ptr<engine::AudioDevice> openAudioDevice(std::string& error) {
+  OpenAlDevice::DeviceHandle device(alcOpenDevice(nullptr));
+  if (!device) {
+    error = "cannot open a sound device (OpenAL: " + alcErrorText(nullptr) + ")";
+    return nullptr;
+  }
+  OpenAlDevice::ContextHandle context(alcCreateContext(device.get(), nullptr));
+  if (!context || !alcMakeContextCurrent(context.get())) {
+    error = "cannot start sound on " + std::string(alcGetString(device.get(), ALC_DEVICE_SPECIFIER)) +
+            " (OpenAL: " + alcErrorText(device.get()) + ")";
+    return nullptr;
+  }
+  std::vector<ALuint> sources = makeSources(OpenAlDevice::kPoolSize);
+  if (sources.empty()) {
+    error = "the sound device gives no sources";
+    return nullptr;
+  }
+  return std::unique_ptr<engine::AudioDevice>(
+      new OpenAlDevice(std::move(device), std::move(context), sources));
+}
+
+}  // namespace sdl

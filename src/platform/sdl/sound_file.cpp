@@ -1,0 +1,31 @@
+#include "platform/sdl/sound_file.h"
+
+#include <sndfile.h>
+
+#include <memory>
+
+namespace sdl {
+
+std::optional<Pcm16> decodeSoundFile(const std::string& file, std::string& error) {
+  SF_INFO info{};
+  std::unique_ptr<SNDFILE, decltype(&sf_close)> in(sf_open(file.c_str(), SFM_READ, &info), sf_close);
+  if (!in) {
+    error = sf_strerror(nullptr);
+    return std::nullopt;
+  }
+  if (info.frames <= 0) {
+    error = "it holds no samples";
+    return std::nullopt;
+  }
+  Pcm16 pcm{info.channels, info.samplerate,
+            std::vector<int16_t>(static_cast<size_t>(info.frames * info.channels))};
+  sf_count_t frames = sf_readf_short(in.get(), pcm.samples.data(), info.frames);
+  if (frames <= 0) {
+    error = sf_strerror(in.get());
+    return std::nullopt;
+  }
+  pcm.samples.resize(static_cast<size_t>(frames * info.channels));
+  return pcm;
+}
+
+}  // namespace sdl
