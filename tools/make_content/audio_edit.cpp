@@ -24,13 +24,13 @@ std::vector<double> frame_loudness(const Pcm& pcm, size_t frame) {
   return rms;
 }
 
-}  // namespace
-
 float peak_of(const Pcm& pcm) {
   float peak = 0;
   for (float s : pcm.samples) peak = std::max(peak, std::abs(s));
   return peak;
 }
+
+}  // namespace
 
 void normalise_peak(Pcm& pcm, double peak_dbfs) {
   const float peak = peak_of(pcm);
@@ -63,16 +63,24 @@ void fade_edges(Pcm& pcm, double seconds) {
   }
 }
 
-void cut_after_vowel_onset(Pcm& pcm, double keep_seconds, double fade_seconds) {
+void cut_after_vowel_onset(Pcm& pcm, double keep_seconds, double fade_seconds, double vowel_gain) {
   const size_t frame = pcm.index_at(0.005);
   const std::vector<double> rms = frame_loudness(pcm, frame);
   if (rms.empty()) return;
   const double loudest = *std::max_element(rms.begin(), rms.end());
-  const auto onset = std::find_if(rms.begin(), rms.end(), [loudest](double r) { return r >= 0.5 * loudest; });
-  const size_t end = std::min(pcm.samples.size(), (onset - rms.begin()) * frame + pcm.index_at(keep_seconds));
+  const auto onset_frame =
+      std::find_if(rms.begin(), rms.end(), [loudest](double r) { return r >= 0.5 * loudest; });
+  const size_t onset = (onset_frame - rms.begin()) * frame;
+  const size_t end = std::min(pcm.samples.size(), onset + pcm.index_at(keep_seconds));
   pcm.samples.resize(end);
+  const size_t settle = std::min(end - onset, frame * 2);
+  for (size_t i = onset; i < end; ++i) {
+    const double into = i - onset < settle ? static_cast<double>(i - onset) / settle : 1.0;
+    pcm.samples[i] *= static_cast<float>(1.0 - (1.0 - vowel_gain) * raised_cosine(into));
+  }
   const size_t fade = std::min(end, pcm.index_at(fade_seconds));
-  for (size_t i = 0; i < fade; ++i) pcm.samples[end - fade + i] *= raised_cosine(1.0 - static_cast<double>(i) / fade);
+  for (size_t i = 0; i < fade; ++i)
+    pcm.samples[end - fade + i] *= raised_cosine(1.0 - static_cast<double>(i) / fade);
 }
 
 }  // namespace content

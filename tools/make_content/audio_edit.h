@@ -4,8 +4,6 @@
 
 namespace content {
 
-float peak_of(const Pcm& pcm);
-
 // Scales so that the loudest sample sits at `peak_dbfs`; silence stays silence.
 void normalise_peak(Pcm& pcm, double peak_dbfs);
 
@@ -17,7 +15,8 @@ void fade_edges(Pcm& pcm, double seconds);
 
 // For a consonant said with a neutral vowel: keeps everything up to the vowel's onset (the
 // first moment the clip gets half as loud as its loudest part) plus `keep_seconds` of the
-// vowel, fading out over the last `fade_seconds` of that.
-void cut_after_vowel_onset(Pcm& pcm, double keep_seconds, double fade_seconds);
+// vowel, turned down to `vowel_gain` so that the consonant stands out, and faded out over
+// the last `fade_seconds`.
+void cut_after_vowel_onset(Pcm& pcm, double keep_seconds, double fade_seconds, double vowel_gain);
 
 }  // namespace content

@@ -1,8 +1,7 @@
 #include "content_source.h"
 
-#include <nlohmann/json.hpp>
-
 #include <algorithm>
+#include <nlohmann/json.hpp>
 
 #include "content_error.h"
 #include "files.h"
@@ -13,6 +12,8 @@ namespace fs = std::filesystem;
 using nlohmann::json;
 
 namespace {
+
+constexpr size_t min_words_per_letter = 4;
 
 // Reads one JSON file and turns every missing or mistyped member into a ContentError naming it.
 class Reader {
@@ -38,9 +39,11 @@ class Reader {
     return value.get<std::string>();
   }
 
-  std::vector<std::string> texts(const json& object, const std::string& name, const std::string& where) const {
+  std::vector<std::string> texts(const json& object, const std::string& name,
+                                 const std::string& where) const {
     const json& value = member(object, name, where);
-    if (!value.is_array() || !std::all_of(value.begin(), value.end(), [](const json& v) { return v.is_string(); }))
+    if (!value.is_array() ||
+        !std::all_of(value.begin(), value.end(), [](const json& v) { return v.is_string(); }))
       fail(where + ": \"" + name + "\" is not an array of strings");
     return value.get<std::vector<std::string>>();
   }
@@ -51,9 +54,11 @@ class Reader {
     return value.get<bool>();
   }
 
-  std::map<std::string, std::string> text_map(const json& object, const std::string& name, const std::string& where) const {
+  std::map<std::string, std::string> text_map(const json& object, const std::string& name,
+                                              const std::string& where) const {
     const json& value = member(object, name, where);
-    if (!value.is_object() || !std::all_of(value.begin(), value.end(), [](const json& v) { return v.is_string(); }))
+    if (!value.is_object() ||
+        !std::all_of(value.begin(), value.end(), [](const json& v) { return v.is_string(); }))
       fail(where + ": \"" + name + "\" is not an object of strings");
     return value.get<std::map<std::string, std::string>>();
   }
@@ -64,7 +69,9 @@ class Reader {
     return value;
   }
 
-  [[noreturn]] void fail(const std::string& reason) const { throw ContentError(path_.string() + ": " + reason); }
+  [[noreturn]] void fail(const std::string& reason) const {
+    throw ContentError(path_.string() + ": " + reason);
+  }
 
  private:
   fs::path path_;
@@ -88,8 +95,8 @@ Letter read_letter(const Reader& reader, const json& entry) {
   for (const json& word : reader.array(entry, "words", where)) {
     Word w{reader.text(word, "word", where), reader.text(word, "emoji", where)};
     if (!word_fits_letter(w.text, letter.lower, rule))
-      reader.fail(where + ": the word \"" + w.text + "\" does not " + (rule == "contains" ? "contain" : "begin with") +
-                  " \"" + letter.lower + "\"");
+      reader.fail(where + ": the word \"" + w.text + "\" does not " +
+                  (rule == "contains" ? "contain" : "begin with") + " \"" + letter.lower + "\"");
     letter.words.push_back(std::move(w));
   }
   if (letter.words.size() < min_words_per_letter)
@@ -98,8 +105,8 @@ Letter read_letter(const Reader& reader, const json& entry) {
   return letter;
 }
 
-std::vector<NamedText> named_texts(const Reader& reader, const json& object, const std::vector<std::string>& keys,
-                                   const std::string& where) {
+std::vector<NamedText> named_texts(const Reader& reader, const json& object,
+                                   const std::vector<std::string>& keys, const std::string& where) {
   std::vector<NamedText> out;
   for (const auto& key : keys) out.push_back({key, reader.text(object, key, where)});
   return out;
@@ -112,11 +119,12 @@ Phrases read_phrases(const Reader& reader, const json& phrases) {
   p.what_in_picture = reader.text(phrases, "what_in_picture", where);
   p.what_in_picture_en = reader.text(phrases, "what_in_picture_en", where);
   p.try_again = reader.text(phrases, "bad", where);
-  p.modes = named_texts(reader, reader.member(phrases, "modes", where),
-                        {"sounds", "letters", "vowels", "consonants", "voiced", "voiceless"}, "phrases.modes");
+  p.modes =
+      named_texts(reader, reader.member(phrases, "modes", where),
+                  {"sounds", "letters", "vowels", "consonants", "voiced", "voiceless"}, "phrases.modes");
   p.praise = reader.texts(phrases, "praise", where);
-  p.games = named_texts(reader, reader.member(phrases, "games", where), {"trace", "find_all", "find_word", "scratch"},
-                        "phrases.games");
+  p.games = named_texts(reader, reader.member(phrases, "games", where),
+                        {"trace", "find_all", "find_word", "scratch"}, "phrases.games");
   p.new_sticker = reader.text(phrases, "new_sticker", where);
   p.sticker_board = reader.text(phrases, "sticker_board", where);
   return p;
@@ -125,26 +133,31 @@ Phrases read_phrases(const Reader& reader, const json& phrases) {
 void check_subset(const Reader& reader, const ContentSource& source, const std::vector<std::string>& list,
                   const std::string& name) {
   for (const auto& letter : list)
-    if (std::none_of(source.letters.begin(), source.letters.end(), [&](const Letter& l) { return l.letter == letter; }))
+    if (std::none_of(source.letters.begin(), source.letters.end(),
+                     [&](const Letter& l) { return l.letter == letter; }))
       reader.fail("\"" + name + "\" names \"" + letter + "\", which is not one of the letters");
 }
 
 void read_words(const fs::path& path, ContentSource& source) {
   const Reader reader(path);
   const json& root = reader.root();
-  for (const json& entry : reader.array(root, "letters", "top level")) source.letters.push_back(read_letter(reader, entry));
+  for (const json& entry : reader.array(root, "letters", "top level"))
+    source.letters.push_back(read_letter(reader, entry));
   source.vowels = reader.texts(root, "vowels", "top level");
   source.consonants = reader.texts(root, "consonants", "top level");
   source.voiced = reader.texts(root, "voiced", "top level");
   source.voiceless = reader.texts(root, "voiceless", "top level");
-  for (const auto& [list, name] : {std::pair{&source.vowels, "vowels"}, {&source.consonants, "consonants"},
-                                   {&source.voiced, "voiced"}, {&source.voiceless, "voiceless"}})
+  for (const auto& [list, name] : {std::pair{&source.vowels, "vowels"},
+                                   {&source.consonants, "consonants"},
+                                   {&source.voiced, "voiced"},
+                                   {&source.voiceless, "voiceless"}})
     check_subset(reader, source, *list, name);
   source.phrases = read_phrases(reader, reader.member(root, "phrases", "top level"));
   for (const json& entry : reader.array(root, "stickers", "top level"))
     source.stickers.push_back({reader.text(entry, "name", "sticker"), reader.text(entry, "emoji", "sticker"),
                                reader.text(entry, "sound_word", "sticker")});
-  if (root.contains("pronunciation")) source.pronunciation = reader.text_map(root, "pronunciation", "top level");
+  if (root.contains("pronunciation"))
+    source.pronunciation = reader.text_map(root, "pronunciation", "top level");
 }
 
 void read_icons(const fs::path& path, ContentSource& source) {

@@ -59,8 +59,6 @@ struct ContentSource {
   std::map<std::string, std::string> pronunciation;
 };
 
-constexpr size_t min_words_per_letter = 4;
-
 // Throws ContentError naming the file and what is wrong in it.
 ContentSource load_content_source(const std::filesystem::path& source_dir);
 

@@ -24,7 +24,8 @@ std::string read_file(const fs::path& path) {
 fs::path prepare_temporary(const fs::path& path) {
   std::error_code error;
   fs::create_directories(path.parent_path(), error);
-  if (error) throw ContentError(path.parent_path().string() + ": cannot create folder (" + error.message() + ")");
+  if (error)
+    throw ContentError(path.parent_path().string() + ": cannot create folder (" + error.message() + ")");
   std::ostringstream name;
   name << path.filename().string() << ".tmp" << std::this_thread::get_id();
   return path.parent_path() / name.str();
@@ -51,6 +52,6 @@ void write_file(const fs::path& path, std::string_view bytes) {
   commit_temporary(temporary, path);
 }
 
-void copy_file(const fs::path& from, const fs::path& to) { write_file(to, read_file(from)); }
+void copy_file_atomically(const fs::path& from, const fs::path& to) { write_file(to, read_file(from)); }
 
 }  // namespace content

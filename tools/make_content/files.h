@@ -10,7 +10,7 @@ namespace content {
 // Throws ContentError naming the path and the reason.
 std::string read_file(const std::filesystem::path& path);
 void write_file(const std::filesystem::path& path, std::string_view bytes);
-void copy_file(const std::filesystem::path& from, const std::filesystem::path& to);
+void copy_file_atomically(const std::filesystem::path& from, const std::filesystem::path& to);
 
 // For writers that take a file name (PNG saving): creates the parent folder and returns the
 // temporary name beside `path`; commit_temporary renames the finished file onto `path`.

@@ -20,8 +20,6 @@ Hasher& Hasher::add(std::string_view piece) {
   return *this;
 }
 
-Hasher& Hasher::add_file(const std::filesystem::path& path) { return add(read_file(path)); }
-
 std::string Hasher::hex() const {
   char text[17];
   std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(state_));
@@ -30,6 +28,6 @@ std::string Hasher::hex() const {
 
 std::string hash_of(std::string_view text) { return Hasher().add(text).hex(); }
 
-std::string hash_of_file(const std::filesystem::path& path) { return Hasher().add_file(path).hex(); }
+std::string hash_of_file(const std::filesystem::path& path) { return hash_of(read_file(path)); }
 
 }  // namespace content

@@ -11,7 +11,6 @@ class Hasher {
  public:
   // Each piece is length-prefixed, so ("ab", "c") and ("a", "bc") differ.
   Hasher& add(std::string_view piece);
-  Hasher& add_file(const std::filesystem::path& path);
   std::string hex() const;
 
  private:

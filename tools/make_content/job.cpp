@@ -9,7 +9,8 @@ void JobList::add(const std::string& key, const std::string& output,
   const auto [claimed, fresh] = key_by_output_.emplace(output, key);
   if (!fresh) {
     if (claimed->second == key) return;
-    throw ContentError(output + ": made by two different recipes (is a word listed twice with different content?)");
+    throw ContentError(output +
+                       ": made by two different recipes (is a word listed twice with different content?)");
   }
   const auto [entry, is_new_key] = index_by_key_.emplace(key, jobs_.size());
   if (is_new_key) {

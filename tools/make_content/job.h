@@ -20,7 +20,8 @@ struct Job {
 // Throws ContentError when one output is claimed by two different recipes.
 class JobList {
  public:
-  void add(const std::string& key, const std::string& output, std::function<void(const std::filesystem::path&)> make);
+  void add(const std::string& key, const std::string& output,
+           std::function<void(const std::filesystem::path&)> make);
   std::vector<Job> take();
 
  private:

@@ -39,7 +39,7 @@ bool JobRunner::make(const Job& job) {
   try {
     const fs::path first = out_dir_ / job.outputs.front();
     job.make(first);
-    for (size_t i = 1; i < job.outputs.size(); ++i) copy_file(first, out_dir_ / job.outputs[i]);
+    for (size_t i = 1; i < job.outputs.size(); ++i) copy_file_atomically(first, out_dir_ / job.outputs[i]);
     const std::string hash = hash_of(job);
     for (const auto& output : job.outputs) manifest_.record(output, hash);
     return true;
@@ -57,7 +57,7 @@ void JobRunner::run(const std::string& label, std::vector<Job> jobs) {
     return;
   }
   const size_t total = jobs.size();
-  const size_t step = std::max<size_t>(1, total / 10);
+  const size_t step = (total + 9) / 10;
   std::atomic<size_t> next{0}, failed{0};
   size_t done = 0;
   std::mutex progress;

@@ -1,8 +1,7 @@
 #include "manifest.h"
 
-#include <nlohmann/json.hpp>
-
 #include <iostream>
+#include <nlohmann/json.hpp>
 
 #include "content_error.h"
 #include "files.h"
@@ -14,10 +13,11 @@ namespace fs = std::filesystem;
 Manifest::Manifest(fs::path file) : file_(std::move(file)) {
   if (!fs::exists(file_)) return;
   try {
-    hash_by_output_ = nlohmann::json::parse(read_file(file_)).at("outputs").get<std::map<std::string, std::string>>();
+    hash_by_output_ =
+        nlohmann::json::parse(read_file(file_)).at("outputs").get<std::map<std::string, std::string>>();
   } catch (const std::exception& error) {
-    std::cerr << "[content] " << file_.string() << ": unreadable manifest, remaking everything (" << error.what()
-              << ")\n";
+    std::cerr << "[content] " << file_.string() << ": unreadable manifest, remaking everything ("
+              << error.what() << ")\n";
   }
 }
 

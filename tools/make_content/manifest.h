@@ -14,7 +14,8 @@ class Manifest {
   // A missing file is an empty manifest; an unreadable one is reported and then treated as empty.
   explicit Manifest(std::filesystem::path file);
 
-  bool up_to_date(const std::filesystem::path& out_dir, const std::string& output, const std::string& hash) const;
+  bool up_to_date(const std::filesystem::path& out_dir, const std::string& output,
+                  const std::string& hash) const;
   void record(const std::string& output, const std::string& hash);
 
   // Deletes the files of outputs that the current plan no longer makes and forgets them.

@@ -27,8 +27,6 @@ std::int16_t to_int16(float sample) {
   return static_cast<std::int16_t>(std::lround(clamped * 32767.0f));
 }
 
-}  // namespace
-
 std::string wav_bytes(const Pcm& pcm) {
   const auto data_size = static_cast<std::uint32_t>(pcm.samples.size() * 2);
   std::string out;
@@ -48,6 +46,8 @@ std::string wav_bytes(const Pcm& pcm) {
   for (float sample : pcm.samples) put_u16(out, static_cast<std::uint16_t>(to_int16(sample)));
   return out;
 }
+
+}  // namespace
 
 void write_wav(const std::filesystem::path& path, const Pcm& pcm) { write_file(path, wav_bytes(pcm)); }
 

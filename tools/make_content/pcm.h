@@ -10,11 +10,9 @@ struct Pcm {
   int rate = 44100;
   std::vector<float> samples;
 
-  double seconds() const { return static_cast<double>(samples.size()) / rate; }
   size_t index_at(double seconds) const { return static_cast<size_t>(seconds * rate + 0.5); }
 };
 
-std::string wav_bytes(const Pcm& pcm);
 void write_wav(const std::filesystem::path& path, const Pcm& pcm);
 
 // Reads any file libsndfile knows, mixed down to mono. Throws ContentError.

@@ -63,7 +63,8 @@ bool program_exists(const std::string& name) {
 ProcessResult run_program(const std::vector<std::string>& argv) {
   if (!program_exists(argv.at(0))) throw ContentError(argv[0] + ": program not found on PATH");
   int pipe_fds[2];
-  if (pipe2(pipe_fds, O_CLOEXEC) != 0) throw ContentError(argv[0] + ": cannot create a pipe (" + std::strerror(errno) + ")");
+  if (pipe2(pipe_fds, O_CLOEXEC) != 0)
+    throw ContentError(argv[0] + ": cannot create a pipe (" + std::strerror(errno) + ")");
 
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);

@@ -17,24 +17,26 @@ const Voice& english_voice() {
 }
 
 std::string SpeechRecipe::key() const {
-  return "speech|" + voice.name + "|" + std::to_string(voice.words_per_minute) + "|" + std::to_string(voice.pitch) +
-         "|" + (consonant ? "consonant|" : "") + input;
+  return "speech|" + voice.name + "|" + std::to_string(voice.words_per_minute) + "|" +
+         std::to_string(voice.pitch) + "|" + (consonant ? "consonant|" : "") + input;
 }
 
 Espeak Espeak::find() {
   if (!program_exists("espeak-ng"))
-    throw ContentError("espeak-ng: program not found on PATH (install the Debian package espeak-ng: scripts/deps.sh)");
+    throw ContentError(
+        "espeak-ng: program not found on PATH (install the Debian package espeak-ng: scripts/deps.sh)");
   std::string version = run_program_checked({"espeak-ng", "--version"});
   while (!version.empty() && (version.back() == '\n' || version.back() == ' ')) version.pop_back();
   return Espeak(version);
 }
 
 Pcm Espeak::speak(const SpeechRecipe& recipe, const std::filesystem::path& scratch_wav) const {
-  run_program_checked({"espeak-ng", "-v", recipe.voice.name, "-s", std::to_string(recipe.voice.words_per_minute), "-p",
+  run_program_checked({"espeak-ng", "-v", recipe.voice.name, "-s",
+                       std::to_string(recipe.voice.words_per_minute), "-p",
                        std::to_string(recipe.voice.pitch), "-w", scratch_wav.string(), recipe.input});
   Pcm pcm = read_wav(scratch_wav);
   std::filesystem::remove(scratch_wav);
-  if (recipe.consonant) cut_after_vowel_onset(pcm, 0.07, 0.05);
+  if (recipe.consonant) cut_after_vowel_onset(pcm, 0.09, 0.06, 0.5);
   trim_silence(pcm, 45, 0.01);
   if (pcm.samples.empty()) throw ContentError("espeak-ng said nothing for \"" + recipe.input + "\"");
   normalise_peak(pcm, -1.5);

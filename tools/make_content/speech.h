@@ -20,7 +20,7 @@ const Voice& english_voice();
 
 struct SpeechRecipe {
   Voice voice;
-  std::string input;  // text, may hold "[[phonemes]]"
+  std::string input;       // text, may hold "[[phonemes]]"
   bool consonant = false;  // a consonant said with a short vowel that is then cut down
 
   std::string key() const;

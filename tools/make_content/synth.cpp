@@ -47,7 +47,8 @@ void add_tone(Pcm& pcm, double start, const Tone& tone) {
       const double own = p.decay > 0 ? std::exp(-t / p.decay) : 1.0;
       value += p.amplitude * own * std::sin(phase * p.ratio);
     }
-    sample_at(pcm, first + i) += static_cast<float>(tone.gain * value * envelope(t, tone.length, tone.attack, tone.decay));
+    sample_at(pcm, first + i) +=
+        static_cast<float>(tone.gain * value * envelope(t, tone.length, tone.attack, tone.decay));
   }
 }
 
@@ -56,15 +57,17 @@ void add_noise(Pcm& pcm, double start, const Noise& noise) {
   std::uniform_real_distribution<double> white(-1.0, 1.0);
   const double low_pass = noise.high_cut > 0 ? one_pole(noise.high_cut) : 1.0;
   const double high_pass = noise.low_cut > 0 ? one_pole(noise.low_cut) : 0.0;
-  double smoothed = 0, rumble = 0;
+  double first_pole = 0, smoothed = 0, rumble = 0;
   const size_t first = pcm.index_at(start);
   const size_t count = pcm.index_at(noise.length);
   for (size_t i = 0; i < count; ++i) {
     const double t = static_cast<double>(i) / synth_rate;
-    smoothed += low_pass * (white(random) - smoothed);
+    first_pole += low_pass * (white(random) - first_pole);
+    smoothed += low_pass * (first_pole - smoothed);
     rumble += high_pass * (smoothed - rumble);
     const double value = smoothed - rumble;
-    sample_at(pcm, first + i) += static_cast<float>(noise.gain * value * envelope(t, noise.length, noise.attack, noise.decay));
+    sample_at(pcm, first + i) +=
+        static_cast<float>(noise.gain * value * envelope(t, noise.length, noise.attack, noise.decay));
   }
 }
 

@@ -10,7 +10,7 @@ namespace content {
 constexpr int synth_rate = 44100;
 
 struct Partial {
-  double ratio;      // of the tone's frequency
+  double ratio;  // of the tone's frequency
   double amplitude;
   double decay = 0;  // own exponential time constant in seconds (0: the tone's)
 };
@@ -30,10 +30,10 @@ struct Tone {
 struct Noise {
   double length = 0.1;
   double attack = 0.002;
-  double decay = 0;     // exponential time constant (0: held)
+  double decay = 0;  // exponential time constant (0: held)
   double gain = 1;
   double low_cut = 0;   // high-pass corner in Hz (0: none)
-  double high_cut = 0;  // low-pass corner in Hz (0: none)
+  double high_cut = 0;  // two-pole low-pass corner in Hz (0: none)
   unsigned seed = 1;
 };
 
