@@ -3,19 +3,14 @@
 #include <string>
 #include <vector>
 
-#include "alphabet/QuestionList.h"
-#include "engine/animator.h"
+#include "core/QuestionList.h"
 #include "engine/audio.h"
 #include "engine/component.h"
 #include "engine/math.h"
-#include "engine/particles.h"
 #include "engine/ref.h"
+#include "engine/routine.h"
 #include "engine/ui/button.h"
-#include "engine/ui/image.h"
-#include "engine/ui/text.h"
 #include "engine/world.h"
-
-class ButMusic;
 
 // The talking alphabet's controller, on the scene-0 object "GameManager". Fields under "scene" are
 // references set by the scene builder; the code never assigns them.
@@ -24,44 +19,45 @@ class gamemanager : public engine::Component {
   static engine::Ref<gamemanager> Instance;
 
   // --- scene ---------------------------------------------------------------------------------------
-  engine::Ref<engine::AudioSource> audio_src, music_src, music_src2;
-  std::vector<engine::Ref<engine::GameObject>> letterModesCheckboxes;  // 6 tick marks
+  engine::Ref<engine::AudioSource> audio_src;   // letter sounds
+  engine::Ref<engine::AudioSource> music_src;   // prompts, mode names, interface sounds
+  engine::Ref<engine::AudioSource> music_src2;  // button clicks, the grid's pop
+  // Tick marks: 0 letter names, 1 letter sounds, 2 vowels, 3 consonants, 4 voiced, 5 voiceless.
+  std::vector<engine::Ref<engine::GameObject>> letterModesCheckboxes;
   engine::Ref<engine::GameObject> FullAlphabet, FullAlphabetGrid;
   engine::Template template_cat;
   engine::Ref<engine::GameObject> mybg, mybgFullAlphabet;
-  std::vector<std::shared_ptr<engine::Sprite>> buttonSprites;
+  std::vector<std::shared_ptr<engine::Sprite>> buttonSprites;  // 8 and 9: the alternating backgrounds
+  // 0 letters in sound mode and a tapped frame, 2 letters in letter-name mode, 4 vowels.
   std::vector<engine::Color> colorar;
   std::vector<std::string> fontsar;
-  engine::Ref<engine::Button> _ChangeZvuki, ButKto;
+  // The letter mode buttons and one more button, not interactive while the grid is built.
+  std::vector<engine::Ref<engine::Button>> _ChangeZvuki;
+  engine::Ref<engine::Button> ButKto;
   engine::Ref<engine::GameObject> Pn_Start, Pn_Start2, Pn_Help;
-  engine::Ref<engine::GameObject> Pn_game;
-  engine::Template sharik;
-  engine::Ref<engine::ParticleSystem> confettiParticles;
-  std::vector<std::shared_ptr<engine::AudioClip>> audioVins;
+  engine::Ref<engine::GameObject> Pn_game;  // parent of the bubbles
+  engine::Template sharik;                  // the bubble
   engine::Ref<engine::GameObject> PnLng;
 
   // --- run-time state ------------------------------------------------------------------------------
   std::vector<QuestionList> questions;
   int LetterType() const { return letterType_; }
-  int zvuki = 1;
-  int zvukitype = 1;
-  int ID2 = 0;
-  engine::Ref<engine::GameObject> Last;
-  engine::Ref<engine::GameObject> test;
+  int zvuki = 1;      // 1 letter sounds, 2 letter names
+  int zvukitype = 1;  // letter mode 1..6: sounds, names, vowels, consonants, voiced, voiceless
+  int ID2 = 0;        // the selected letter
+  engine::Ref<engine::GameObject> Last;  // its button
+  engine::Ref<engine::GameObject> test;  // the button built last
   bool bsound = false;
   int TypePesnia = 0;
-  int chey_i = 100;
+  int chey_i = 100;  // below 100: a guess is pending
   bool bfirststart = true;
-  bool buildcat = false;
+  bool buildcat = false;  // a grid build is running
   bool startnew = true;
   bool brnd = true;
   float gspeed = 1;
   int fid = 0;
   int bc = 1;
-  int okno = 1, i_random = 0, vr = 0;
-  std::vector<int> guessQueue;
   int bc_ugadai = 0;
-  bool finishzvuk = false;
   std::string lng = "en";
   int _backGroundIndex = 8;
 
@@ -73,6 +69,8 @@ class gamemanager : public engine::Component {
   void StartGame();
   void StartGameFalse();
   void ChangeStart();
+  // Back to the menu: the letter stops talking and the alphabet screen closes.
+  void CloseAlphabet();
   void StartScreen1();
   void StartScreen2();
   void StartScreen3();
@@ -84,13 +82,23 @@ class gamemanager : public engine::Component {
   void spaun(engine::Vec2 StartPos, std::shared_ptr<engine::Sprite> msp, std::string namik);
 
   void Awake() override;
-  void Start() override;
-  void OnDestroy() override;
 
  private:
-  friend class ButMusic;
+  void startUp();
   void LoadJson(int TypeJson);
+  void showModeTick();
+  void startBuild();
+  void setBuildControlsInteractable(bool interactable);
+  void showBackground();
+  void destroyLetterButtons();
+  void buildLetterButton(int id);
+  void firstRunMarker(const char* key, const char* event);
+
   engine::Routine PlaySndPesnia();
   engine::Routine BuildTableCharacters();
+  // Where the guessing games judge the tapped letter, and where sequence play goes on to the next letter.
+  engine::Routine judgeGuess();
+  engine::Routine sequenceStep();
+
   int letterType_ = 0;
 };

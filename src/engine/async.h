@@ -25,12 +25,15 @@ struct Task {
   };
 };
 
-// Waits a number of milliseconds of real time.
+// Waits a number of milliseconds of real time. Only an asynchronous routine may wait for it: a step routine
+// resumed by it would run behind its owner's back, even after being stopped (it waits WaitSecondsRealtime).
 struct Delay {
   World& world;
   int milliseconds = 0;
   bool await_ready() const noexcept { return false; }
-  void await_suspend(std::coroutine_handle<> h) { world.scheduleAsync(milliseconds / 1000.0, h); }
+  void await_suspend(std::coroutine_handle<Task::promise_type> h) {
+    world.scheduleAsync(milliseconds / 1000.0, h);
+  }
   void await_resume() const noexcept {}
 };
 

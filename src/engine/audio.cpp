@@ -9,6 +9,8 @@
 namespace engine {
 
 namespace {
+constexpr double kEndEpsilon = 1e-6;  // a 1 s clip ends after 100 frames of 0.01 s despite rounding
+
 const char* howName(AudioSystem::Kind k) {
   switch (k) {
     case AudioSystem::Kind::Play: return "play";
@@ -83,9 +85,9 @@ void AudioSystem::advance(float dt) {
   std::vector<VoiceId> ended;
   for (auto& v : voices_) {
     if (v.paused) continue;
-    float length = v.clip ? v.clip->length : 0;
-    v.position += dt * v.pitch;
-    if (v.position < length) continue;
+    double length = v.clip ? v.clip->length : 0;
+    v.position += static_cast<double>(dt) * v.pitch;
+    if (v.position + kEndEpsilon < length) continue;
     if (v.loop && length > 0)
       v.position = std::fmod(v.position, length);
     else
@@ -138,7 +140,7 @@ bool AudioSource::isPlaying() const {
 
 float AudioSource::playTime() const {
   auto* v = world().audio().find(main_);
-  return v ? v->position : 0;
+  return v ? static_cast<float>(v->position) : 0;
 }
 
 void AudioSource::setPitch(float p) {

@@ -35,7 +35,7 @@ class AudioSystem {
     Kind kind = Kind::Play;
     AudioSource* source = nullptr;  // null for free-standing sounds
     std::shared_ptr<AudioClip> clip;
-    float position = 0;
+    double position = 0;  // seconds into the clip
     float pitch = 1;
     float volume = 1;  // of the voice itself; one-shots multiply the source's volume
     bool loop = false;

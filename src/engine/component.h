@@ -20,7 +20,7 @@ struct Time;
 //   Start      once, before its first Update (at the start of the next frame)
 //   Update     every frame; FixedUpdate every physics step; LateUpdate after all Updates
 //   OnDisable  each time it stops being active and enabled (also before destruction)
-//   OnDestroy  once, when the object or component is really destroyed (end of frame)
+//   OnDestroy  once, when the object or component is really destroyed (end of frame), if it ever woke
 //   OnApplicationFocus / OnApplicationQuit  from the platform
 class Component : public Lifetime {
  public:
@@ -54,7 +54,8 @@ class Component : public Lifetime {
   void StopAllRoutines();
   bool IsRoutineRunning(std::string_view name) const;
 
-  // Runs `call` once after `seconds` of game time, unless cancelled or this component is destroyed first.
+  // Runs `call` once after `seconds` of game time (also while inactive), unless cancelled or this component
+  // or its object is destroyed first.
   void Invoke(std::string name, float seconds, std::function<void()> call);
   void CancelInvoke(std::string_view name);
   void CancelInvoke();
@@ -68,11 +69,13 @@ class Component : public Lifetime {
 
   GameObject* object_ = nullptr;
   std::vector<std::shared_ptr<RoutineRecord>> routines_;
+  size_t liveIndex_ = 0;  // its place in the world's list of enabled components
   bool enabled_ = true;
   bool awoken_ = false;
   bool started_ = false;
   bool enabledCalled_ = false;  // OnEnable ran and OnDisable has not yet
   bool destroyed_ = false;
+  bool destroyNotified_ = false;  // OnDestroy ran
 };
 
 }  // namespace engine

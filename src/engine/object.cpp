@@ -61,6 +61,10 @@ void GameObject::SetSiblingIndex(int index) {
   world_.touch();
 }
 
+void GameObject::SetAsLastSibling() {
+  if (parent_) SetSiblingIndex(parent_->childCount() - 1);
+}
+
 GameObject& GameObject::AddChild(std::string childName) { return world_.CreateObject(std::move(childName), this); }
 
 void GameObject::SetParent(GameObject& newParent) {
@@ -88,13 +92,16 @@ void GameObject::propagateActive(bool parentActive) {
   bool now = parentActive && activeSelf_ && !destroyed_;
   if (now == activeInHierarchy_) return;
   activeInHierarchy_ = now;
-  // Activation wakes parents before children; deactivation disables children first.
+  // Activation wakes parents before children; deactivation disables children first. A hook that flips
+  // the object back (a panel hiding itself in OnEnable) ends the pass: its own call has done the rest.
   if (now) {
-    for (size_t i = 0; i < components_.size(); ++i) world_.componentActivated(*components_[i]);
-    for (size_t i = 0; i < children_.size(); ++i) children_[i]->propagateActive(true);
+    for (size_t i = 0; i < components_.size() && activeInHierarchy_; ++i)
+      world_.componentActivated(*components_[i]);
+    for (size_t i = 0; i < children_.size() && activeInHierarchy_; ++i) children_[i]->propagateActive(true);
   } else {
-    for (size_t i = 0; i < children_.size(); ++i) children_[i]->propagateActive(false);
-    for (size_t i = 0; i < components_.size(); ++i) world_.componentDeactivated(*components_[i]);
+    for (size_t i = 0; i < children_.size() && !activeInHierarchy_; ++i) children_[i]->propagateActive(false);
+    for (size_t i = 0; i < components_.size() && !activeInHierarchy_; ++i)
+      world_.componentDeactivated(*components_[i]);
   }
 }
 

@@ -49,7 +49,7 @@ class GameObject : public Lifetime {
   const std::vector<std::unique_ptr<GameObject>>& children() const { return children_; }
   int siblingIndex() const;
   void SetSiblingIndex(int index);
-  void SetAsLastSibling() { SetSiblingIndex(childCount() - 1); }
+  void SetAsLastSibling();
 
   // Creates an empty child, last in order.
   GameObject& AddChild(std::string childName);

@@ -1,5 +1,6 @@
 #include "engine/resources.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -75,6 +76,11 @@ std::optional<std::string> Resources::LoadText(const std::string& path) {
 }
 
 std::optional<nlohmann::json> Resources::LoadJson(const std::string& path) {
+  if (fileFor(path, {".json", ".txt"}).empty()) {
+    std::string looked = (fs::path(root_) / path).string();
+    logError("missing JSON file " + looked + (fs::path(path).has_extension() ? "" : ".json"));
+    return std::nullopt;
+  }
   auto text = LoadText(path);
   if (!text) return std::nullopt;
   try {
@@ -111,10 +117,15 @@ bool readWavInfo(const std::string& file, AudioClip& clip) {
       bits = le16(fmt + 14);
       in.seekg(size - 16 + (size & 1), std::ios::cur);
     } else if (id == "data") {
-      if (format != 1 || channels <= 0 || rate <= 0 || bits <= 0) return false;
+      if (format != 1 || channels <= 0 || rate <= 0 || bits <= 0 || bits % 8 != 0) return false;
+      // A file cut short (or written as a stream, with a made-up size) holds only what is there.
+      auto start = in.tellg();
+      in.seekg(0, std::ios::end);
+      auto present = static_cast<uint64_t>(in.tellg() - start);
+      uint64_t bytes = std::min<uint64_t>(size, present);
       clip.channels = channels;
       clip.frequency = rate;
-      clip.samples = static_cast<int>(size / (channels * (bits / 8)));
+      clip.samples = static_cast<int>(bytes / static_cast<uint64_t>(channels * (bits / 8)));
       clip.length = static_cast<float>(clip.samples) / static_cast<float>(rate);
       return true;
     } else {

@@ -77,15 +77,15 @@ void World::Destroy(GameObject& object, float delay) {
 
 void World::Destroy(Component& c) {
   if (c.destroyed_) return;
-  componentDeactivated(c);
   c.destroyed_ = true;
+  componentDeactivated(c);
   c.CancelInvoke();
-  destroyedThisFrame_.push_back(nullptr);  // makes the sweep look at component lists
+  destroyedComponents_.emplace_back(&c);
 }
 
-void World::objectMarkedDestroyed(GameObject& o) {
-  destroyedThisFrame_.push_back(&o);
-}
+void World::objectMarkedDestroyed(GameObject& o) { destroyedObjects_.emplace_back(&o); }
+
+bool World::alive(const Component& c) { return !c.destroyed_ && !c.object_->destroyed(); }
 
 namespace {
 GameObject* findIn(const GameObject& from, std::string_view name, bool activeOnly) {
@@ -184,52 +184,57 @@ void World::awakeAndEnable(Component& c) {
 }
 
 void World::componentDeactivated(Component& c) {
-  c.stopRoutines();
+  // Routines end with their object, not when only the component is switched off.
+  if (!c.object_->activeInHierarchy() || c.destroyed_) c.stopRoutines();
   if (!c.enabledCalled_) return;
   c.enabledCalled_ = false;
   removeLive(c);
   c.OnDisable();
 }
 
-void World::addLive(Component& c) { live_.push_back(&c); }
-
-void World::removeLive(Component& c) {
-  auto it = std::find(live_.begin(), live_.end(), &c);
-  if (it != live_.end()) *it = nullptr;
+void World::addLive(Component& c) {
+  c.liveIndex_ = live_.size();
+  live_.push_back(&c);
 }
 
+// Hiding a screen of many components costs what it hides, not what stays.
+void World::removeLive(Component& c) {
+  if (c.liveIndex_ >= live_.size() || live_[c.liveIndex_] != &c) return;
+  live_[c.liveIndex_] = nullptr;
+  liveHoles_ = true;
+}
+
+// What is destroyed in the sweep marks more for the next one.
 void World::sweepDestroyed() {
-  if (destroyedThisFrame_.empty()) return;
-  auto marked = std::move(destroyedThisFrame_);
-  destroyedThisFrame_.clear();
-  // Components destroyed on their own.
-  std::function<void(GameObject&)> sweepComponents = [&](GameObject& o) {
-    auto& cs = o.components_;
-    for (size_t i = 0; i < cs.size();) {
-      if (cs[i]->destroyed_ && !o.destroyed_) {
-        cs[i]->OnDestroy();
-        cs.erase(cs.begin() + static_cast<long>(i));
-      } else {
-        ++i;
-      }
-    }
-    for (auto& ch : o.children_) sweepComponents(*ch);
-  };
-  if (std::find(marked.begin(), marked.end(), nullptr) != marked.end()) sweepComponents(*root_);
-  for (GameObject* o : marked)
+  if (destroyedObjects_.empty() && destroyedComponents_.empty()) return;
+  auto components = std::exchange(destroyedComponents_, {});
+  auto objects = std::exchange(destroyedObjects_, {});
+  for (auto& c : components) {
+    if (!c) continue;
+    notifyDestroyed(*c);
+    // A component destroyed on its own leaves its object; one whose object goes too leaves with it.
+    if (!c->object_->destroyed())
+      std::erase_if(c->object_->components_, [&](auto& owned) { return owned.get() == c.get(); });
+  }
+  for (auto& o : objects)
     if (o && o->parent_ && !o->parent_->destroyed_) finalizeDestroy(*o);
   compactLists();
   touch();
+}
+
+// OnDestroy goes once to each component that woke: one that never did has nothing to take down.
+void World::notifyDestroyed(Component& c) {
+  if (!c.awoken_ || c.destroyNotified_) return;
+  c.destroyNotified_ = true;
+  c.OnDestroy();
 }
 
 void World::finalizeDestroy(GameObject& o) {
   std::function<void(GameObject&)> notify = [&](GameObject& g) {
     for (auto& ch : g.children_) notify(*ch);
     for (auto& c : g.components_) {
-      if (!c->destroyed_) {
-        c->destroyed_ = true;
-        c->OnDestroy();
-      }
+      c->destroyed_ = true;
+      notifyDestroyed(*c);
     }
   };
   notify(o);
@@ -369,22 +374,46 @@ bool World::waitSatisfied(RoutineRecord& r) const {
 void World::runRoutines(bool endOfFrame) {
   // Routines started during this pass ran their first step already; they wait for the next frame.
   size_t count = routines_.size();
+  std::vector<const RoutineRecord*> stepped;  // went on early, right after the routine they waited for
   for (size_t i = 0; i < count; ++i) {
     auto r = routines_[i];
-    if (r->ended || r->running) continue;
+    if (r->ended || r->running || std::find(stepped.begin(), stepped.end(), r.get()) != stepped.end())
+      continue;
     bool atEnd = std::holds_alternative<WaitEndOfFrame>(r->wait);
-    if (endOfFrame ? atEnd : (!atEnd && waitSatisfied(*r))) resume(*r);
+    if (endOfFrame ? atEnd : (!atEnd && waitSatisfied(*r))) {
+      resume(*r);
+      resumeWaiters(*r, count, stepped);
+    }
+  }
+}
+
+// A routine waiting for one that has just ended goes on in the same pass, not a frame later.
+void World::resumeWaiters(const RoutineRecord& ended, size_t count,
+                          std::vector<const RoutineRecord*>& stepped) {
+  if (!ended.ended) return;
+  for (size_t j = 0; j < count; ++j) {
+    auto w = routines_[j];
+    auto* awaited = std::get_if<RoutineHandle>(&w->wait);
+    if (w->ended || w->running || !awaited || awaited->record().get() != &ended) continue;
+    stepped.push_back(w.get());
+    resume(*w);
+    resumeWaiters(*w, count, stepped);
   }
 }
 
 void World::runDelayedCalls() {
-  std::vector<DelayedCall> due;
+  std::erase_if(delayedCalls_, [](auto& d) { return !d.call || !d.owner || !alive(*d.owner); });
+  std::vector<std::pair<double, uint64_t>> due;  // (time, order)
   for (auto& d : delayedCalls_)
-    if (d.call && d.owner && time_.time + kTimeEpsilon >= d.due) due.push_back(std::move(d));
-  std::erase_if(delayedCalls_, [](auto& d) { return !d.call || !d.owner; });
-  std::sort(due.begin(), due.end(), [](auto& a, auto& b) { return a.due != b.due ? a.due < b.due : a.order < b.order; });
-  for (auto& d : due)
-    if (d.owner) d.call();
+    if (time_.time + kTimeEpsilon >= d.due) due.emplace_back(d.due, d.order);
+  std::sort(due.begin(), due.end());
+  // A call may cancel, add or destroy: look each one up again just before it runs.
+  for (auto& [at, order] : due) {
+    auto it =
+        std::find_if(delayedCalls_.begin(), delayedCalls_.end(), [&](auto& d) { return d.order == order; });
+    if (it == delayedCalls_.end() || !it->call || !it->owner || !alive(*it->owner)) continue;
+    std::exchange(it->call, nullptr)();
+  }
 }
 
 void World::scheduleAsync(double seconds, std::coroutine_handle<> continuation) {
@@ -436,7 +465,10 @@ void World::runFixedSteps() {
 }
 
 void World::compactLists() {
-  std::erase(live_, nullptr);
+  if (std::exchange(liveHoles_, false)) {
+    std::erase(live_, nullptr);
+    for (size_t i = 0; i < live_.size(); ++i) live_[i]->liveIndex_ = i;
+  }
   std::erase_if(routines_, [](auto& r) { return r->ended; });
 }
 

@@ -147,7 +147,9 @@ class World {
   void addLive(Component& c);
   void removeLive(Component& c);
   void objectMarkedDestroyed(GameObject& o);
+  static bool alive(const Component& c);
   void sweepDestroyed();
+  void notifyDestroyed(Component& c);
   void runDelayedDestroys();
   void finalizeDestroy(GameObject& o);
   void replaceScene(int buildIndex);
@@ -159,6 +161,7 @@ class World {
   void stopRecord(RoutineRecord& r);
   bool waitSatisfied(RoutineRecord& r) const;
   void runRoutines(bool endOfFrame);
+  void resumeWaiters(const RoutineRecord& ended, size_t count, std::vector<const RoutineRecord*>& stepped);
   void runDelayedCalls();
   void runAsync();
 
@@ -172,7 +175,8 @@ class World {
   Time time_;
   double fixedAccumulator_ = 0;
   std::unique_ptr<GameObject> root_;
-  std::vector<Component*> live_;
+  std::vector<Component*> live_;  // enabled components on active objects; null where one left this frame
+  bool liveHoles_ = false;
   std::vector<Ref<Component>> pendingStart_;
   std::vector<Ref<Component>> pendingAwake_;
   int buildDepth_ = 0;
@@ -180,7 +184,9 @@ class World {
   std::vector<DelayedCall> delayedCalls_;
   uint64_t delayedOrder_ = 0;
   std::vector<DelayedDestroy> delayedDestroys_;
-  std::vector<GameObject*> destroyedThisFrame_;
+  // Refs: finalizing an object frees what was marked below it, and an OnDestroy may mark more.
+  std::vector<Ref<GameObject>> destroyedObjects_;
+  std::vector<Ref<Component>> destroyedComponents_;
   std::vector<QuitHandler> quitHandlers_;
   std::vector<std::pair<double, std::coroutine_handle<>>> asyncWaits_;
   std::map<int, SceneBuilder> scenes_;

@@ -1,1 +1,272 @@
 #include "platform/draw/scene_renderer.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <set>
+#include <unordered_map>
+
+#include "engine/animator.h"
+#include "engine/log.h"
+#include "engine/particles.h"
+#include "engine/resources.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/scroll_view.h"
+#include "engine/ui/text.h"
+#include "engine/world.h"
+#include "platform/draw/fingerprint.h"
+#include "platform/draw/fonts.h"
+#include "platform/draw/mesh.h"
+#include "platform/draw/picture_cache.h"
+#include "platform/draw/shapes.h"
+#include "platform/draw/similarity.h"
+#include "platform/draw/text_cache.h"
+
+namespace draw {
+
+using engine::GameObject;
+using engine::Vec2;
+
+namespace {
+
+// What an object passes on to its subtree: where the subtree lands on the target and how opaque it is.
+struct Look {
+  Similarity effect;
+  float alpha = 1;
+};
+
+constexpr float kPressedScale = 0.94f;
+constexpr float kDisabledAlpha = 0.55f;
+
+// The animator's pose and the button's pressed and disabled looks, on top of the parent's look.
+Look lookOf(const GameObject& object, const engine::WorldRect& rect, const Look& parent) {
+  engine::AnimPose pose;
+  if (auto* animator = object.GetComponent<engine::Animator>(); animator && animator->enabled())
+    pose = animator->pose();
+  if (auto* button = object.GetComponent<engine::Button>(); button && button->enabled()) {
+    if (button->pressed()) pose.scale *= kPressedScale;
+    if (!button->interactable) pose.alpha *= kDisabledAlpha;
+  }
+  return {parent.effect.after(Similarity::about(rect.center, pose.scale, pose.rotation, pose.offset)),
+          parent.alpha * pose.alpha};
+}
+
+// The pixels covered by the frame's rectangle from -half to +half.
+SDL_Rect boundsOf(const Similarity& frame, Vec2 half) {
+  Vec2 low{INFINITY, INFINITY}, high{-INFINITY, -INFINITY};
+  for (Vec2 corner :
+       {Vec2{-half.x, -half.y}, Vec2{half.x, -half.y}, Vec2{half.x, half.y}, Vec2{-half.x, half.y}}) {
+    Vec2 p = frame.apply(corner);
+    low = {std::min(low.x, p.x), std::min(low.y, p.y)};
+    high = {std::max(high.x, p.x), std::max(high.y, p.y)};
+  }
+  int x = static_cast<int>(std::lround(low.x)), y = static_cast<int>(std::lround(low.y));
+  return {x, y, static_cast<int>(std::lround(high.x)) - x, static_cast<int>(std::lround(high.y)) - y};
+}
+
+// Half the size of a picture fitted inside the rectangle with its own proportions.
+Vec2 fitted(SDL_Texture* texture, Vec2 half) {
+  int w = 0, h = 0;
+  SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
+  if (w <= 0 || h <= 0) return half;
+  float s = std::min(std::fabs(half.x) / static_cast<float>(w), std::fabs(half.y) / static_cast<float>(h));
+  return {std::copysign(static_cast<float>(w) * s, half.x), std::copysign(static_cast<float>(h) * s, half.y)};
+}
+
+bool isSoftware(SDL_Renderer* renderer) {
+  SDL_RendererInfo info{};
+  return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+}
+
+}  // namespace
+
+struct SceneRenderer::Impl {
+  Impl(SDL_Renderer* r, engine::World& w)
+      : renderer(r), world(w), pictures(r), texts(r), mesh(isSoftware(r)) {
+    disc = makeDiscTexture(r);
+    if (!disc) engine::logError(std::string("cannot make the shape texture: ") + SDL_GetError());
+  }
+  ~Impl() {
+    if (disc) SDL_DestroyTexture(disc);
+  }
+
+  void draw(int width, int height);
+  void drawChildren(const GameObject& parent, const Look& look, const SDL_Rect& clip);
+  void drawObject(const GameObject& object, const engine::WorldRect& rect, const Look& look);
+  void drawImage(const engine::Image& image, const Similarity& frame, const engine::WorldRect& rect,
+                 float alpha);
+  void drawText(const engine::Text& label, const Similarity& frame, const engine::WorldRect& rect,
+                float alpha);
+  void drawParticles(const engine::ParticleSystem& system, const Similarity& frame,
+                     const engine::WorldRect& rect, float alpha);
+  // Shapes are gathered while they share a texture and drawn in one call when it changes.
+  void use(SDL_Texture* texture);
+  void clipTo(const SDL_Rect& clip);
+  const std::string& fontFile(const std::string& resource);
+
+  SDL_Renderer* renderer;
+  engine::World& world;
+  SDL_Texture* disc = nullptr;
+  PictureCache pictures;
+  TextCache texts;
+  Mesh mesh;
+  SDL_Texture* gathering = nullptr;
+  float pixelsPerUnit = 1;
+  std::unordered_map<std::string, std::string> fontFiles;
+};
+
+void SceneRenderer::Impl::draw(int width, int height) {
+  SDL_RenderSetClipRect(renderer, nullptr);
+  SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+  SDL_RenderClear(renderer);
+  Viewport view = Viewport::fit(width, height);
+  if (view.scale <= 0) return;
+  pixelsPerUnit = view.scale;
+  Similarity canvas{
+      {view.scale, 0},
+      {view.offsetX + kCanvasWidth / 2.0f * view.scale, view.offsetY + kCanvasHeight / 2.0f * view.scale}};
+  SDL_Rect area = boundsOf(canvas, {kCanvasWidth / 2.0f, kCanvasHeight / 2.0f});
+  clipTo(area);
+  drawChildren(world.root(), {canvas, 1}, area);
+  use(nullptr);
+  SDL_RenderSetClipRect(renderer, nullptr);
+  pictures.endFrame();
+  texts.endFrame();
+}
+
+void SceneRenderer::Impl::drawChildren(const GameObject& parent, const Look& parentLook,
+                                       const SDL_Rect& clip) {
+  for (auto& child : parent.children()) {
+    if (!child->activeInHierarchy()) continue;
+    engine::WorldRect rect = child->worldRect();
+    Look look = lookOf(*child, rect, parentLook);
+    if (look.alpha <= 0) continue;
+    SDL_Rect inner = clip;
+    auto* scroll = child->GetComponent<engine::ScrollView>();
+    bool clips = scroll && scroll->enabled();
+    if (clips) {
+      SDL_Rect own =
+          boundsOf(look.effect.after(Similarity::place(rect.center, rect.rotation)), rect.size * 0.5f);
+      if (!SDL_IntersectRect(&clip, &own, &inner)) continue;
+      clipTo(inner);
+    }
+    drawObject(*child, rect, look);
+    drawChildren(*child, look, inner);
+    if (clips) clipTo(clip);
+  }
+}
+
+void SceneRenderer::Impl::drawObject(const GameObject& object, const engine::WorldRect& rect,
+                                     const Look& look) {
+  Similarity frame = look.effect.after(Similarity::place(rect.center, rect.rotation));
+  for (auto& c : object.components()) {
+    if (!c->enabled()) continue;
+    if (auto* image = dynamic_cast<const engine::Image*>(c.get()))
+      drawImage(*image, frame, rect, look.alpha);
+    else if (auto* label = dynamic_cast<const engine::Text*>(c.get()))
+      drawText(*label, frame, rect, look.alpha);
+    else if (auto* system = dynamic_cast<const engine::ParticleSystem*>(c.get()))
+      drawParticles(*system, frame, rect, look.alpha);
+  }
+}
+
+void SceneRenderer::Impl::drawImage(const engine::Image& image, const Similarity& frame,
+                                    const engine::WorldRect& rect, float alpha) {
+  SDL_Color color = toSdl(image.color, alpha);
+  if (color.a == 0) return;
+  Vec2 half = rect.size * 0.5f;
+  bool partial = image.fillMethod == engine::Image::Fill::Radial360 && image.fillAmount < 1;
+  if (image.sprite) {
+    SDL_Texture* texture = pictures.get(*image.sprite);
+    if (!texture) return;
+    if (image.preserveAspect) half = fitted(texture, half);
+    use(texture);
+    if (partial)
+      shapes::pie(mesh, frame, half, 0, image.fillAmount, color, true);
+    else
+      shapes::rect(mesh, frame, half, color, {});
+  } else if (image.drawPanel) {
+    float radius = image.cornerRadius * std::min(std::fabs(rect.scale.x), std::fabs(rect.scale.y));
+    use(disc);
+    if (partial)
+      shapes::pie(mesh, frame, half, radius, image.fillAmount, color, false);
+    else
+      shapes::roundedRect(mesh, frame, half, radius, color);
+  }
+}
+
+void SceneRenderer::Impl::drawText(const engine::Text& label, const Similarity& frame,
+                                   const engine::WorldRect& rect, float alpha) {
+  SDL_Color color = toSdl(engine::Color::white(), alpha * label.color.a);
+  if (color.a == 0 || label.text.empty()) return;
+  const TextPicture* picture = texts.get(label, fontFile(label.font), pixelsPerUnit);
+  if (!picture) return;
+  Vec2 middle = picture->topLeft + picture->size * 0.5f;
+  Vec2 center{middle.x * rect.scale.x, middle.y * rect.scale.y};
+  Vec2 half{picture->size.x * rect.scale.x / 2, picture->size.y * rect.scale.y / 2};
+  use(picture->texture);
+  shapes::rect(mesh, frame.after(Similarity::shiftBy(center)), half, color, {});
+}
+
+void SceneRenderer::Impl::drawParticles(const engine::ParticleSystem& system, const Similarity& frame,
+                                        const engine::WorldRect& rect, float alpha) {
+  using Shape = engine::ParticleSystem::Shape;
+  use(disc);
+  for (auto& p : system.particles()) {
+    // Each particle fades out over the last third of its life.
+    float fade = p.life > 0 ? std::clamp((p.life - p.age) / (p.life / 3), 0.0f, 1.0f) : 0;
+    SDL_Color color = toSdl(p.color, alpha * fade);
+    if (color.a == 0) continue;
+    Vec2 at{p.position.x * rect.scale.x, p.position.y * rect.scale.y};
+    float half = p.size * std::fabs(rect.scale.x) / 2;
+    switch (p.shape) {
+      case Shape::Square:
+        shapes::square(mesh, frame, at, half, p.rotation, color);
+        break;
+      case Shape::Circle:
+        shapes::disc(mesh, frame, at, half, color);
+        break;
+      case Shape::Star:
+        shapes::star(mesh, frame, at, half * 1.3f, p.rotation, color);
+        break;
+    }
+  }
+}
+
+void SceneRenderer::Impl::use(SDL_Texture* texture) {
+  if (texture == gathering) return;
+  mesh.flush(renderer, gathering);
+  gathering = texture;
+}
+
+void SceneRenderer::Impl::clipTo(const SDL_Rect& clip) {
+  use(nullptr);
+  SDL_RenderSetClipRect(renderer, &clip);
+}
+
+const std::string& SceneRenderer::Impl::fontFile(const std::string& resource) {
+  auto [it, added] = fontFiles.try_emplace(resource);
+  if (added) {
+    it->second = world.resources().fileFor(resource, {".ttf", ".otf"});
+    // Said once per run, however many renderers (screenshots) follow.
+    static std::set<std::string> reported;
+    if (it->second.empty() && reported.insert(resource).second)
+      engine::logError("no font " + resource + " in " + world.resources().root() + "; using " +
+                       kFallbackFont);
+    if (it->second.empty()) it->second = kFallbackFont;
+  }
+  return it->second;
+}
+
+SceneRenderer::SceneRenderer(SDL_Renderer* renderer, engine::World& world)
+    : impl_(std::make_unique<Impl>(renderer, world)) {}
+
+SceneRenderer::~SceneRenderer() = default;
+
+void SceneRenderer::draw(int width, int height) { impl_->draw(width, height); }
+
+uint64_t SceneRenderer::fingerprint() const { return sceneFingerprint(impl_->world); }
+
+}  // namespace draw

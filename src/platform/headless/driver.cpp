@@ -1,18 +1,98 @@
 #include "platform/headless/driver.h"
 
+#include <cmath>
 #include <iostream>
 
+#include "engine/log.h"
+#include "engine/services.h"
 #include "engine/world.h"
+#include "platform/draw/scene_renderer.h"
+#include "platform/headless/arguments.h"
+#include "platform/headless/commands.h"
+#include "platform/headless/json_lines.h"
 
 namespace headless {
 
-int runDriver(engine::World& world, std::istream&, std::ostream&) {
+namespace {
+
+using nlohmann::json;
+
+// The driver's platform: when the game itself quits, the run ends as a closed window would.
+class DriverServices : public engine::Services {
+ public:
+  explicit DriverServices(engine::World& world) : world_(world) {}
+  void quitApp() override { world_.requestQuit(); }
+
+ private:
+  engine::World& world_;
+};
+
+// Prints the world's events and debug lines on `out` while it lives.
+class EventPrinter {
+ public:
+  EventPrinter(engine::World& world, std::ostream& out) : world_(world) {
+    world.setEventSink([&out](const json& event) { writeJsonLine(out, event, {"t", "ev"}); });
+    engine::setDebugLogSink([&world](const std::string& text) {
+      world.emit({{"ev", "log"}, {"text", text}});
+    });
+  }
+  ~EventPrinter() {
+    engine::setDebugLogSink(nullptr);
+    world_.setEventSink(nullptr);
+  }
+  EventPrinter(const EventPrinter&) = delete;
+  EventPrinter& operator=(const EventPrinter&) = delete;
+
+ private:
+  engine::World& world_;
+};
+
+std::string firstWord(const std::string& line) {
+  size_t start = line.find_first_not_of(" \t\r");
+  return start == std::string::npos ? "" : line.substr(start, line.find_first_of(" \t\r", start) - start);
+}
+
+json reply(DriverState& state, const std::string& line) {
+  std::string word = firstWord(line);
+  try {
+    Arguments arguments = splitArguments(line);
+    arguments.erase(arguments.begin());
+    const CommandInfo* command = findCommand(word);
+    if (!command) throw CommandError("unknown command " + word);
+    checkArgumentCount(*command, arguments);
+    json fields = command->run(state, arguments);
+    fields["reply"] = word;
+    fields["ok"] = true;
+    return fields;
+  } catch (const CommandError& e) {
+    return {{"reply", word}, {"ok", false}, {"error", e.what()}};
+  }
+}
+
+}  // namespace
+
+int runDriver(engine::World& world, std::istream& in, std::ostream& out) {
+  EventPrinter printer(world, out);
+  world.setServices(std::make_unique<DriverServices>(world));
   world.LoadScene(0);
+  DriverState state{world, {}};
+  std::string line;
+  while (!world.quitRequested() && std::getline(in, line)) {
+    if (firstWord(line).empty()) continue;
+    writeJsonLine(out, reply(state, line), {"reply", "ok", "error"});
+  }
+  world.quit();
   return 0;
 }
 
-int runScreenshot(engine::World& world, const std::string&, float) {
+int runScreenshot(engine::World& world, const std::string& file, float seconds) {
   world.LoadScene(0);
+  runFrames(world, std::lround(seconds * kFramesPerSecond));
+  std::string error;
+  if (!draw::saveScreenshot(world, file, 1280, 720, error)) {
+    std::cerr << "bukva: cannot write the screenshot " << file << ": " << error << "\n";
+    return 1;
+  }
   return 0;
 }
 

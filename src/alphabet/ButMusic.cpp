@@ -1,0 +1,73 @@
+#include "alphabet/ButMusic.h"
+
+#include "alphabet/gamemanager.h"
+#include "engine/object.h"
+#include "engine/resources.h"
+#include "engine/ui/image.h"
+#include "engine/world.h"
+
+namespace {
+
+// Ъ, Ы and Ь begin no word: their buttons keep showing the letter.
+bool hasPictures(const std::string& letter) { return letter != "Ы" && letter != "Ь" && letter != "Ъ"; }
+
+engine::Image* imageOf(engine::GameObject& button, int child) {
+  auto* c = button.child(child);
+  return c ? c->GetComponent<engine::Image>() : nullptr;
+}
+
+}  // namespace
+
+void ButMusic::Start() {
+  if (auto* manager = world().Find("GameManager")) GM = manager->GetComponent<gamemanager>();
+}
+
+void ButMusic::PlaySndButton(int typepesnia) {
+  if (!GM) Start();
+  if (!GM || ID < 0 || ID >= static_cast<int>(GM->questions.size())) return;
+  for (auto* bubble : world().FindGameObjectsWithTag("Finish")) world().Destroy(*bubble);
+  GM->TypePesnia = typepesnia;
+  QuestionList& letter = GM->questions[static_cast<size_t>(ID)];
+  if (letter.Down) {
+    if (hasPictures(letter.Question)) sendBubble(letter.Question);
+    letter.Down = false;
+    return;
+  }
+  GM->PlaySnd2("DM-CGS-01");
+  if (GM->Last)
+    if (auto* lastAnim = GM->Last->GetComponent<engine::Animator>()) lastAnim->SetBool("an", false);
+  GM->Last = &gameObject();
+  if (hasPictures(letter.Question)) cyclePicture(letter.Question);
+  if (auto* frame = imageOf(gameObject(), 1); frame && !GM->colorar.empty()) frame->color = GM->colorar[0];
+  if (anim) anim->SetBool("an", true);
+  GM->gspeed = 1;
+  letter.Views = Views++;
+  if (GM->ID2 >= 0 && GM->ID2 < static_cast<int>(GM->questions.size()))
+    GM->questions[static_cast<size_t>(GM->ID2)].Down = false;
+  GM->ID2 = ID;
+  letter.Down = true;
+  GM->bsound = true;
+  GM->StartPesnia();
+}
+
+void ButMusic::sendBubble(const std::string& letter) {
+  if (kart != 1 && kart != 2) return;
+  std::string picture = letter + std::to_string(kart);
+  GM->spaun(gameObject().rect.localPosition.xy(), world().resources().LoadSprite("Sprites/" + picture),
+            picture);
+}
+
+void ButMusic::cyclePicture(const std::string& letter) {
+  auto* picture = imageOf(gameObject(), 0);
+  auto* text = gameObject().child(2);
+  if (kart == 2) {
+    if (picture) picture->sprite = nullptr;
+    if (text) text->SetActive(true);
+    kart = 0;
+    return;
+  }
+  if (picture)
+    picture->sprite = world().resources().LoadSprite("Sprites/" + letter + std::to_string(kart + 1) + "b");
+  if (text) text->SetActive(false);
+  ++kart;
+}

@@ -1,0 +1,43 @@
+// The letter playback routine that every letter start runs.
+#include "alphabet/gamemanager.h"
+#include "engine/animator.h"
+#include "engine/object.h"
+#include "engine/resources.h"
+
+namespace {
+
+void setSounding(engine::GameObject* button, bool on) {
+  if (!button) return;
+  if (auto* anim = button->GetComponent<engine::Animator>()) anim->SetBool("an", on);
+}
+
+}  // namespace
+
+void gamemanager::StartPesnia() {
+  StopRoutine("PlaySndPesnia");
+  StartRoutine(PlaySndPesnia(), "PlaySndPesnia");
+}
+
+engine::Routine gamemanager::PlaySndPesnia() {
+  bool letterKnown = ID2 >= 0 && ID2 < static_cast<int>(questions.size());
+  if (!buildcat && letterKnown && audio_src) {
+    audio_src->setPitch(1);
+    const std::string& letter = questions[static_cast<size_t>(ID2)].Question;
+    if (zvuki == 1) audio_src->clip = world().resources().LoadClip("Music/" + letter);
+    if (zvuki == 2) audio_src->clip = world().resources().LoadClip("Music/" + letter + "0");
+    audio_src->Play();
+    if (!bfirststart && chey_i <= 99) co_await judgeGuess();
+    bfirststart = false;
+    chey_i = 100;
+    co_await engine::WaitSeconds{1};
+    setSounding(Last.get(), true);
+    co_await engine::WaitUntil{[this] { return !audio_src || !audio_src->isPlaying(); }};
+    if (audio_src) audio_src->setPitch(1);
+    setSounding(Last.get(), false);
+  }
+  if (TypePesnia == 2 && audio_src && !audio_src->isPlaying() && bsound) co_await sequenceStep();
+}
+
+engine::Routine gamemanager::judgeGuess() { co_return; }
+
+engine::Routine gamemanager::sequenceStep() { co_return; }

@@ -1,0 +1,67 @@
+#include "core/LevelsSettings.h"
+
+#include "engine/log.h"
+
+namespace {
+
+using nlohmann::json;
+
+std::vector<std::string> strings(const json& level, const char* member) {
+  std::vector<std::string> out;
+  auto it = level.find(member);
+  if (it == level.end() || !it->is_array()) return out;
+  for (const auto& s : *it) out.push_back(s.is_string() ? s.get<std::string>() : std::string{});
+  return out;
+}
+
+template <class T, class Load>
+std::vector<std::shared_ptr<T>> resourcesOf(const json& level, const char* member, Load load) {
+  std::vector<std::shared_ptr<T>> out;
+  for (const auto& path : strings(level, member)) out.push_back(load(path));
+  return out;
+}
+
+// Keeps the default unless the member is three or four numbers.
+void readColor(const json& level, engine::Color& color) {
+  auto it = level.find("backGroundColor");
+  if (it == level.end() || !it->is_array() || it->size() < 3 || it->size() > 4) return;
+  for (const auto& c : *it)
+    if (!c.is_number()) return;
+  const json& c = *it;
+  color = {c[0].get<float>(), c[1].get<float>(), c[2].get<float>(), c.size() == 4 ? c[3].get<float>() : 1.0f};
+}
+
+Level readLevel(engine::Resources& resources, const json& entry) {
+  Level level;
+  if (!entry.is_object()) return level;
+  if (auto it = entry.find("word"); it != entry.end() && it->is_string()) level.word = it->get<std::string>();
+  level.words = strings(entry, "words");
+  level.sprites =
+      resourcesOf<engine::Sprite>(entry, "sprites", [&](auto& p) { return resources.LoadSprite(p); });
+  level.wordName =
+      resourcesOf<engine::AudioClip>(entry, "wordName", [&](auto& p) { return resources.LoadClip(p); });
+  level.Voicing =
+      resourcesOf<engine::AudioClip>(entry, "Voicing", [&](auto& p) { return resources.LoadClip(p); });
+  readColor(entry, level.backGroundColor);
+  return level;
+}
+
+}  // namespace
+
+LevelsSettings LevelsSettings::Load(engine::Resources& resources, const std::string& resource) {
+  LevelsSettings settings;
+  std::string file = resources.fileFor(resource, {".json"});
+  if (file.empty()) {
+    engine::logError("level data " + resources.root() + "/" + resource + " is missing");
+    return settings;
+  }
+  auto data = resources.LoadJson(resource);
+  if (!data) return settings;  // the loader has said why
+  auto levels = data->find("levels");
+  if (levels == data->end() || !levels->is_array()) {
+    engine::logError("level data " + file + " has no \"levels\" array");
+    return settings;
+  }
+  for (const auto& entry : *levels) settings.levels.push_back(readLevel(resources, entry));
+  return settings;
+}

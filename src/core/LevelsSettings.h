@@ -1,0 +1,27 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/math.h"
+#include "engine/resources.h"
+
+// One letter level of the mini-games: level i is letter i of the alphabet.
+struct Level {
+  std::string word;                                          // the letter; also the stem of its sound name
+  std::vector<std::string> words;                            // words that begin with the letter
+  std::vector<std::shared_ptr<engine::Sprite>> sprites;      // one picture per word (null when missing)
+  std::vector<std::shared_ptr<engine::AudioClip>> wordName;  // the word spoken, per word
+  std::vector<std::shared_ptr<engine::AudioClip>> Voicing;   // a further spoken clip per word
+  engine::Color backGroundColor{0.2190779f, 0.8301887f, 0.08928439f, 1};  // highlight of selected tiles
+};
+
+// The level asset the mini-games share.
+struct LevelsSettings {
+  std::vector<Level> levels;
+
+  // Reads {"levels":[{"word", "words", "sprites", "wordName", "Voicing", "backGroundColor"}, ...]}, where the
+  // pictures and clips are resource paths. Missing members stay empty (the colour keeps its default); a
+  // missing or malformed file gives no levels and a line on stderr.
+  static LevelsSettings Load(engine::Resources& resources, const std::string& resource = "levels.json");
+};

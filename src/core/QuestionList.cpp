@@ -1,0 +1,46 @@
+#include "core/QuestionList.h"
+
+#include <array>
+
+#include "engine/log.h"
+#include "engine/resources.h"
+
+namespace {
+
+constexpr std::array<const char*, 6> kLists = {"music_zvuki.json",  "music.json",      "music_glasn.json",
+                                               "music_soglas.json", "music_zvon.json", "music_gluxie.json"};
+
+std::string stringMember(const nlohmann::json& entry, const char* name) {
+  if (!entry.is_object()) return {};
+  auto it = entry.find(name);
+  return it != entry.end() && it->is_string() ? it->get<std::string>() : std::string{};
+}
+
+}  // namespace
+
+std::string letterListResource(int type) {
+  return type >= 0 && type < static_cast<int>(kLists.size()) ? kLists[static_cast<size_t>(type)] : kLists[1];
+}
+
+std::vector<QuestionList> readLetterList(engine::Resources& resources, const std::string& resource) {
+  auto json = resources.LoadJson(resource);
+  if (!json) {
+    // A malformed file has been reported by the loader already.
+    if (resources.fileFor(resource, {}).empty())
+      engine::logError("letter list " + resources.root() + "/" + resource + " is missing");
+    return {};
+  }
+  if (!json->is_array()) {
+    engine::logError("letter list " + resources.fileFor(resource, {}) + " is not a JSON array");
+    return {};
+  }
+  std::vector<QuestionList> list;
+  list.reserve(json->size());
+  for (const auto& entry : *json) {
+    QuestionList q;
+    q.Image_Name = stringMember(entry, "image1");
+    q.Question = stringMember(entry, "string1");
+    list.push_back(std::move(q));
+  }
+  return list;
+}

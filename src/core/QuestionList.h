@@ -1,0 +1,26 @@
+#pragma once
+#include <string>
+#include <vector>
+
+namespace engine {
+class Resources;
+}
+
+// One letter of the talking alphabet's current list.
+struct QuestionList {
+  std::string Question;    // the letter; also the stem of its sound and picture names
+  std::string Image_Name;  // picture name for the song panel and the guess-the-picture bubble
+  std::string Text_Name;   // text resource of the song panel; the loader leaves it empty
+  bool Down = false;       // the selected letter: tapped last and not tapped again since
+  int Views = 0;           // taps on its button before the latest one
+  bool scrit = false;      // hidden in the grid
+};
+
+// The six letter lists by type: 0 all letters as sounds, 1 all letters as names, 2 vowels, 3 consonants,
+// 4 voiced, 5 voiceless. Any other type names the list of type 1.
+std::string letterListResource(int type);
+
+// The entries of a letter list (a JSON array of {"string1": letter, "image1": picture name}) in file order.
+// A member that is missing or not a string leaves its field empty. A list that is missing or not an array
+// gives no entries and a line on stderr.
+std::vector<QuestionList> readLetterList(engine::Resources& resources, const std::string& resource);

@@ -1,0 +1,105 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/animator.h"
+#include "engine/audio.h"
+#include "engine/component.h"
+#include "engine/particles.h"
+#include "engine/ref.h"
+#include "engine/routine.h"
+#include "engine/ui/button.h"
+#include "engine/ui/text.h"
+#include "menu/LevelLauncher.h"
+
+// The main menu's controller on scene 0: reopens the panel a mini-game handed over, keeps the learning
+// path (frontier letter, current letter, the game panel's texts), books victories and grants stickers.
+// Fields under "scene" are references set by the scene builder.
+class MenuHandler : public engine::Component {
+ public:
+  static engine::Ref<MenuHandler> Instance;
+
+  // --- scene ---------------------------------------------------------------------------------------
+  int openStickerCount = 3;
+  int kidsGamesPrice = 6;
+  int wordPassStar = 3;
+  std::vector<engine::Ref<LevelLauncher>> lvlSpawner;  // the four games, in the order of their buttons
+  engine::Ref<engine::Button> boardLetterButton;
+  engine::Ref<engine::Button> _nextLevelButton, _prefLevelButton;
+  engine::Ref<engine::ParticleSystem> pnConfetti;
+  engine::Ref<engine::GameObject> victoryPn;
+  engine::Ref<engine::GameObject> letterGamePn;
+  engine::Ref<engine::GameObject> pathGamePn;
+  engine::Ref<engine::GameObject> pnGameLevels;
+  engine::Ref<engine::GameObject> pnGame;
+  engine::Ref<engine::GameObject> scratchLvl, findWordPn, kidsGamesPn;
+  engine::Ref<engine::GameObject> starInfo;
+  std::vector<engine::Ref<engine::Animator>> fireworks;
+  std::shared_ptr<engine::AudioClip> fireworkSfx;
+  std::shared_ptr<engine::AudioClip> nextLevelMusic;
+  engine::Ref<engine::AudioSource> audioSource;
+  engine::Ref<engine::Text> stickerCountTxt;
+  engine::Ref<engine::Text> victoryText, victoryLearnedLetter;
+  engine::Ref<engine::Text> allStarCount, allStarCount2;
+  engine::Ref<engine::Text> progress;
+  engine::Ref<engine::Text> currentWord, currentWord2;
+  engine::Ref<engine::Text> mainMenuProgressText;  // its parent is shown only while something is passed
+  engine::Ref<engine::Text> starsText, wordProgressTxt, leftText, rightText;
+  engine::Ref<engine::AudioSource> source;
+  engine::Ref<engine::Button> cancelMenu;
+
+  // --- run-time state ------------------------------------------------------------------------------
+  int CurrentLevelIndex = 0;
+  int frontier() const { return _lastLevelIndex; }
+
+  // --- start-up and routing (MenuHandler.cpp) ------------------------------------------------------
+  // Writes 0 to every hand-over key, saving after each.
+  static void ClearMenuPrefKey();
+  void ReturnHome();
+  void LoadScene(int index);
+  void ClearGame();
+
+  // --- the learning path (learning_path.cpp) -------------------------------------------------------
+  void SetProgressTxt();
+  void SetCurrentLevel(int level);
+  void RemoveStars();
+  void LoadKidGame(engine::GameObject* panel);
+
+  // --- victory (victory.cpp) -----------------------------------------------------------------------
+  void VictoryPn(float delay, std::string letter, std::string lvlKey, std::string gameName,
+                 int currentLvlIndex, bool alreadyPassed);
+  void StartFireworkAnimationSlideShow(float delay);
+
+  void Awake() override;
+  void Start() override;
+  void OnApplicationFocus(bool focused) override;
+
+ private:
+  void reopenHandedOverPanel();
+  void playLetterSound(char16_t letter);
+  void playBoardLetter();
+
+  void SetCurrentWord(int first, int second, int third, int four);
+  void celebrateNewLetter();
+  void OpenLevel();
+  void nextLetter();
+  void previousLetter();
+  void showLetter(int index);
+  void RefreshData(int currentWordIndex);
+  void showGamesLeft();
+  void bindLaunchers(int currentWordIndex);
+  int storedStars(const LevelLauncher& launcher, int letterIndex) const;
+  int launcherCount() const { return static_cast<int>(lvlSpawner.size()); }
+
+  engine::Routine FireworkAnimation(float delay);
+
+  // stickers.cpp
+  void grantStickerReward();
+  void OpenNewStickers();
+  void showStickerCount();
+
+  int _starLeftCount = 0;
+  char16_t _currentLetter = u'А';
+  int _lastLevelIndex = 0;
+};

@@ -1,0 +1,193 @@
+// The learning path: the frontier letter, the current letter and the game panel that shows it.
+#include <algorithm>
+#include <array>
+
+#include "core/PrefsKeys.h"
+#include "core/PrefsStore.h"
+#include "core/ruAlphabet.h"
+#include "engine/log.h"
+#include "engine/prefs.h"
+#include "menu/MenuHandler.h"
+#include "menu/menu_texts.h"
+
+namespace {
+constexpr int kLastLetter = ruAlphabet::kCount - 1;
+constexpr engine::Color kVowelColor{1, 0.0441f, 0.3012f, 1};
+constexpr engine::Color kConsonantColor{0, 0.7931f, 1, 1};
+
+// The letter the game panel shows for a frontier: past Я (the whole alphabet done) it stays on Я.
+int shownLetter(int frontier) { return std::min(frontier, kLastLetter); }
+
+void setText(const engine::Ref<engine::Text>& label, const std::string& text) {
+  if (label) label->text = text;
+}
+}  // namespace
+
+int MenuHandler::storedStars(const LevelLauncher& launcher, int letterIndex) const {
+  return PrefsStore::GetInt(composedKey(launcher.levelKey, letterIndex));
+}
+
+void MenuHandler::SetProgressTxt() {
+  int total = 0, passed = 0;
+  std::array<int, 4> top{-1, -1, -1, -1};
+  for (int g = 0; g < launcherCount(); ++g) {
+    if (!lvlSpawner[g]) continue;
+    for (int i = 0; i < ruAlphabet::kCount; ++i) {
+      int stars = storedStars(*lvlSpawner[g], i);
+      total += stars;
+      if (stars > 0) ++passed;
+      if (g < 4 && stars == 3) top[g] = i;
+    }
+  }
+  setText(starsText, std::to_string(total));
+  setText(progress, menuTexts::progressLine(passed, launcherCount()));
+  if (mainMenuProgressText) {
+    if (auto* card = mainMenuProgressText->gameObject().parent()) card->SetActive(passed > 0);
+    if (passed > 0) mainMenuProgressText->text = menuTexts::summary(passed, launcherCount());
+  }
+  SetCurrentWord(top[0] + 1, top[1] + 1, top[2] + 1, top[3] + 1);
+}
+
+void MenuHandler::SetCurrentWord(int first, int second, int third, int four) {
+  _starLeftCount = wordPassStar * launcherCount();
+  CurrentLevelIndex = std::clamp(PrefsStore::GetInt(PrefsKeys::CurrentLevel), 0, kLastLetter);
+  RefreshData(CurrentLevelIndex);
+  int newFrontier = std::min({first, second, third, four});
+  if (newFrontier >= _lastLevelIndex) {
+    CurrentLevelIndex = shownLetter(_lastLevelIndex);
+    PrefsStore::SetVariable(PrefsKeys::CurrentLevel, CurrentLevelIndex);
+  }
+  _lastLevelIndex = newFrontier;
+  if (PrefsStore::GetInt(PrefsKeys::PassGameCount) > 3 || CurrentLevelIndex == 0) {
+    CurrentLevelIndex = shownLetter(_lastLevelIndex);
+    PrefsStore::SetVariable(PrefsKeys::CurrentLevel, CurrentLevelIndex);
+  }
+  celebrateNewLetter();
+  setText(currentWord2, menuTexts::frontierCaption(_lastLevelIndex));
+  setText(currentWord, menuTexts::letterAt(CurrentLevelIndex));
+  if (_lastLevelIndex > 0) PrefsStore::SetVariable(PrefsKeys::FirstLetterPassed, 1);
+  OpenLevel();
+  RefreshData(CurrentLevelIndex);
+}
+
+// Each newly opened letter gets one confetti turn, and only while the game panel or the catalogue is up.
+void MenuHandler::celebrateNewLetter() {
+  std::string key = "Letter" + menuTexts::letterAt(CurrentLevelIndex);
+  auto& store = engine::PlayerPrefs::store();
+  if (store.HasKey(key) || CurrentLevelIndex == 0) return;
+  bool onScreen =
+      (pnGame && pnGame->activeInHierarchy()) || (pnGameLevels && pnGameLevels->activeInHierarchy());
+  if (onScreen) {
+    if (pnConfetti) pnConfetti->Play();
+    int seen = store.GetInt("ProgressToReview");
+    if (seen <= 1) store.SetInt("ProgressToReview", seen + 1);
+  }
+  PrefsStore::SetVariable(key, 0);
+}
+
+void MenuHandler::OpenLevel() {
+  if (_nextLevelButton) _nextLevelButton->onClick.RemoveAllListeners();
+  if (_prefLevelButton) _prefLevelButton->onClick.RemoveAllListeners();
+  setText(leftText, menuTexts::letterAt(CurrentLevelIndex == 0 ? 0 : CurrentLevelIndex - 1));
+  setText(rightText, menuTexts::letterAt(CurrentLevelIndex + 1));
+  if (_nextLevelButton) _nextLevelButton->onClick.AddListener([this] { nextLetter(); });
+  if (_prefLevelButton) _prefLevelButton->onClick.AddListener([this] { previousLetter(); });
+}
+
+void MenuHandler::showLetter(int index) {
+  _currentLetter = ruAlphabet::at(index);
+  setText(currentWord, menuTexts::letterAt(index));
+  setText(rightText, menuTexts::letterAt(index + 1));
+}
+
+void MenuHandler::nextLetter() {
+  if (CurrentLevelIndex >= kLastLetter) return;
+  setText(leftText, menuTexts::letterAt(CurrentLevelIndex));
+  ++CurrentLevelIndex;
+  showLetter(CurrentLevelIndex);
+  playLetterSound(_currentLetter);
+  RefreshData(CurrentLevelIndex);
+}
+
+void MenuHandler::previousLetter() {
+  if (CurrentLevelIndex <= 0) {
+    setText(leftText, "");
+  } else {
+    --CurrentLevelIndex;
+    setText(leftText, menuTexts::letterAt(CurrentLevelIndex == 0 ? 0 : CurrentLevelIndex - 1));
+  }
+  showLetter(CurrentLevelIndex);
+  playLetterSound(_currentLetter);
+  RefreshData(CurrentLevelIndex);
+}
+
+void MenuHandler::SetCurrentLevel(int level) {
+  if (!ruAlphabet::inRange(level)) {
+    engine::logError("MenuHandler.SetCurrentLevel: no letter " + std::to_string(level) + " (0 to 32)");
+    return;
+  }
+  CurrentLevelIndex = level;
+  showLetter(level);
+  setText(leftText, level == 0 ? "" : menuTexts::letterAt(level - 1));
+  playLetterSound(_currentLetter);
+  RefreshData(CurrentLevelIndex);
+}
+
+void MenuHandler::RefreshData(int currentWordIndex) {
+  if (_nextLevelButton)
+    _nextLevelButton->interactable = CurrentLevelIndex < _lastLevelIndex && CurrentLevelIndex < kLastLetter;
+  if (_prefLevelButton) _prefLevelButton->interactable = CurrentLevelIndex > 0;
+  if (currentWord)
+    currentWord->color = ruAlphabet::isVowel(currentWord->text) ? kVowelColor : kConsonantColor;
+  _starLeftCount = wordPassStar * launcherCount();
+  PrefsStore::SetVariable(PrefsKeys::CurrentLevel, CurrentLevelIndex);
+  _currentLetter = ruAlphabet::at(currentWordIndex);
+  showGamesLeft();
+  bindLaunchers(currentWordIndex);
+}
+
+void MenuHandler::showGamesLeft() {
+  if (CurrentLevelIndex < _lastLevelIndex) {
+    setText(wordProgressTxt, menuTexts::kAllGamesPassed);
+    return;
+  }
+  for (auto& launcher : lvlSpawner)
+    if (launcher) _starLeftCount -= storedStars(*launcher, CurrentLevelIndex);
+  setText(wordProgressTxt, menuTexts::gamesLeftLine(_starLeftCount / 3, _lastLevelIndex));
+}
+
+// Every play button opens its game at this letter; a game already won here shows its mark.
+void MenuHandler::bindLaunchers(int currentWordIndex) {
+  auto& store = engine::PlayerPrefs::store();
+  int letterIndex = ruAlphabet::indexOf(_currentLetter);
+  for (auto& launcher : lvlSpawner) {
+    if (!launcher) continue;
+    std::string starsKey = composedKey(launcher->levelKey, currentWordIndex);
+    if (!store.HasKey(starsKey)) PrefsStore::SetVariable(starsKey, 0);
+    if (auto* play = launcher->PlayGame.get()) {
+      play->onClick.RemoveAllListeners();
+      engine::Ref<LevelLauncher> target = launcher;
+      play->onClick.AddListener([target, currentWordIndex] {
+        if (target) target->LvlClicked(currentWordIndex);
+      });
+    }
+    if (launcher->PassGameImage)
+      launcher->PassGameImage->SetActive(letterIndex < PrefsStore::GetInt(launcher->levelKey + "LastLvl"));
+    setText(launcher->lastOpenLetter, ruAlphabet::toUtf8(_currentLetter));
+  }
+}
+
+void MenuHandler::RemoveStars() {
+  int balance = PrefsStore::GetInt(PrefsKeys::AllStarCount) - kidsGamesPrice;
+  PrefsStore::SetVariable(PrefsKeys::AllStarCount, balance);
+  setText(allStarCount, std::to_string(balance));
+  setText(allStarCount2, std::to_string(balance));
+}
+
+void MenuHandler::LoadKidGame(engine::GameObject* panel) {
+  if (PrefsStore::GetInt(PrefsKeys::AllStarCount) - kidsGamesPrice < 0) {
+    if (starInfo) starInfo->SetActive(true);
+  } else if (panel) {
+    panel->SetActive(true);
+  }
+}

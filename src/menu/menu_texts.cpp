@@ -1,0 +1,59 @@
+#include "menu/menu_texts.h"
+
+#include <cmath>
+
+#include "core/ruAlphabet.h"
+
+namespace menuTexts {
+
+namespace {
+constexpr int kLetters = ruAlphabet::kCount;
+constexpr const char* kWholeAlphabetCaption = "АЗБУКА ПРОЙДЕНА!";
+}  // namespace
+
+std::string letterAt(int index) {
+  return ruAlphabet::inRange(index) ? ruAlphabet::toUtf8(ruAlphabet::at(index)) : "";
+}
+
+std::string progressLine(int passed, int launchers) {
+  if (passed == 0) return "";
+  return "ПРОЙДЕНО " + std::to_string(passed) + " ИЗ " + std::to_string(launchers * kLetters);
+}
+
+int lettersPassed(int passed) { return static_cast<int>(std::floor(static_cast<float>(passed) * 0.25f)); }
+
+int percentPassed(int passed, int levels) {
+  if (levels <= 0) return 0;
+  float share = static_cast<float>(passed * 100) / static_cast<float>(levels);
+  return static_cast<int>(std::nearbyint(share));  // the default rounding mode sends halves to even
+}
+
+std::string summary(int passed, int launchers) {
+  int levels = launchers * kLetters;
+  return "Прошли букв: " + std::to_string(lettersPassed(passed)) + " из " + std::to_string(kLetters) + " (" +
+         std::to_string(percentPassed(passed, levels)) + "%) " +
+         "\nПрошли уровней: " + std::to_string(passed) + " из " + std::to_string(levels) + " ";
+}
+
+std::string frontierCaption(int frontier) {
+  if (!ruAlphabet::inRange(frontier)) return kWholeAlphabetCaption;
+  return "ОБУЧЕНИЕ (" + letterAt(frontier) + ")";
+}
+
+std::string gamesLeftLine(int gamesLeft, int frontier) {
+  std::string count = std::to_string(gamesLeft);
+  if (!ruAlphabet::inRange(frontier + 1)) return "осталось пройти " + count + " игры чтобы закончить азбуку";
+  return "осталось пройти " + count + " игры чтобы открыть букву \"" + letterAt(frontier + 1) + "\"";
+}
+
+std::string victoryText(const std::string& gameName) {
+  if (gameName == "Найди слова") return "Поздравляем\nВы УСПЕШНО\nСДАЛИ!\n<color='#FF00D8'>ЭКЗАМЕН</color>";
+  return "Поздравляем!!! \n Вы прошли игру \n<color='#06EE0C'>" + gameName + "</color>";
+}
+
+std::string stickerLabel(int placed, int earned) {
+  if (placed == 0 && earned == 0) return "";
+  return std::to_string(placed) + "/" + std::to_string(earned);
+}
+
+}  // namespace menuTexts

@@ -1,0 +1,25 @@
+// The sticker reward: every fourth first-time win opens new stickers at the next menu start.
+#include "core/PrefsKeys.h"
+#include "core/PrefsStore.h"
+#include "menu/MenuHandler.h"
+#include "menu/menu_texts.h"
+
+void MenuHandler::grantStickerReward() {
+  if (audioSource) audioSource->PlayOneShot(nextLevelMusic);
+  OpenNewStickers();
+  PrefsStore::SetVariable(PrefsKeys::PassGameCount, 0);
+  PrefsStore::SetVariable(PrefsKeys::StickerCount, PrefsStore::GetInt(PrefsKeys::StickerCount) + 1);
+}
+
+void MenuHandler::OpenNewStickers() {
+  int first = PrefsStore::GetInt("LAST_OPEN_STICKER");
+  for (int n = first; n < first + openStickerCount; ++n)
+    PrefsStore::SetVariable(composedKey("STICKER_OPEN", n), 0);
+  PrefsStore::SetVariable("LAST_OPEN_STICKER", first + openStickerCount);
+}
+
+void MenuHandler::showStickerCount() {
+  if (!stickerCountTxt) return;
+  stickerCountTxt->text = menuTexts::stickerLabel(PrefsStore::GetInt(PrefsKeys::PlacedStickers),
+                                                  PrefsStore::GetInt(PrefsKeys::StickerCount));
+}

@@ -1,0 +1,40 @@
+// A won level: the bookkeeping, the victory panel and its fireworks.
+#include "core/PrefsKeys.h"
+#include "core/PrefsStore.h"
+#include "engine/prefs.h"
+#include "menu/MenuHandler.h"
+#include "menu/menu_texts.h"
+
+void MenuHandler::VictoryPn(float delay, std::string letter, std::string lvlKey, std::string gameName,
+                            int currentLvlIndex, bool alreadyPassed) {
+  if (!alreadyPassed)
+    PrefsStore::SetVariable(PrefsKeys::PassGameCount, PrefsStore::GetInt(PrefsKeys::PassGameCount) + 1);
+  PrefsStore::SetVariable(PrefsKeys::AllStarCount, PrefsStore::GetInt(PrefsKeys::AllStarCount) + 3);
+  auto& store = engine::PlayerPrefs::store();
+  store.SetInt(PrefsKeys::AllLevelsPassed, store.GetInt(PrefsKeys::AllLevelsPassed) + 1);
+  std::string lastKey = lvlKey + "LastLvl";
+  if (PrefsStore::GetInt(lastKey) < currentLvlIndex + 1)
+    PrefsStore::SetVariable(lastKey, currentLvlIndex + 1);
+  if (victoryText) victoryText->text = menuTexts::victoryText(gameName);
+  if (victoryLearnedLetter) victoryLearnedLetter->text = letter;
+  StartRoutine(FireworkAnimation(delay), "FireworkAnimation");
+}
+
+void MenuHandler::StartFireworkAnimationSlideShow(float delay) {
+  StartRoutine(FireworkAnimation(delay), "FireworkAnimation");
+}
+
+engine::Routine MenuHandler::FireworkAnimation(float delay) {
+  co_await engine::WaitSeconds{delay};
+  if (victoryPn) victoryPn->SetActive(true);
+  if (audioSource) audioSource->PlayOneShot(fireworkSfx);
+  for (auto& firework : fireworks) {
+    if (firework) firework->SetBool("Play", true);
+    co_await engine::WaitSeconds{0.15f};
+  }
+  co_await engine::WaitSeconds{3};
+  for (auto& firework : fireworks) {
+    if (firework) firework->SetBool("Play", false);
+    co_await engine::WaitSeconds{0.1f};
+  }
+}

@@ -1,0 +1,91 @@
+#include "platform/draw/fingerprint.h"
+
+#include <string>
+#include <type_traits>
+
+#include "engine/animator.h"
+#include "engine/particles.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "engine/world.h"
+
+namespace draw {
+
+namespace {
+
+// FNV-1a over the values fed in.
+class Hasher {
+ public:
+  template <class T>
+  requires std::is_arithmetic_v<T> || std::is_enum_v<T> || std::is_pointer_v<T>
+  void add(T value) { bytes(&value, sizeof value); }
+  void add(engine::Vec2 v) { add(v.x), add(v.y); }
+  void add(engine::Color c) { add(c.r), add(c.g), add(c.b), add(c.a); }
+  void add(const std::string& s) {
+    add(s.size());
+    bytes(s.data(), s.size());
+  }
+  uint64_t value() const { return hash_; }
+
+ private:
+  void bytes(const void* data, size_t size) {
+    for (size_t i = 0; i < size; ++i)
+      hash_ = (hash_ ^ static_cast<const unsigned char*>(data)[i]) * 1099511628211ull;
+  }
+  uint64_t hash_ = 14695981039346656037ull;
+};
+
+void addImage(Hasher& h, const engine::Image& image) {
+  h.add(image.color);
+  h.add(image.sprite.get());
+  h.add(image.preserveAspect), h.add(image.cornerRadius), h.add(image.drawPanel);
+  h.add(image.fillMethod), h.add(image.fillAmount);
+}
+
+void addText(Hasher& h, const engine::Text& label) {
+  h.add(label.text), h.add(label.font), h.add(label.color);
+  h.add(label.fontSize), h.add(label.alignment), h.add(label.richText), h.add(label.wrap),
+      h.add(label.bestFit);
+}
+
+void addPose(Hasher& h, const engine::AnimPose& pose) {
+  h.add(pose.scale), h.add(pose.alpha), h.add(pose.rotation), h.add(pose.offset);
+}
+
+void addParticles(Hasher& h, const engine::ParticleSystem& system) {
+  for (auto& p : system.particles()) {
+    h.add(p.position), h.add(p.color), h.add(p.size), h.add(p.rotation), h.add(p.age), h.add(p.life);
+    h.add(p.shape);
+  }
+}
+
+void addComponent(Hasher& h, const engine::Component& c) {
+  h.add(&c);
+  if (auto* image = dynamic_cast<const engine::Image*>(&c))
+    addImage(h, *image);
+  else if (auto* label = dynamic_cast<const engine::Text*>(&c))
+    addText(h, *label);
+  else if (auto* animator = dynamic_cast<const engine::Animator*>(&c))
+    addPose(h, animator->pose());
+  else if (auto* system = dynamic_cast<const engine::ParticleSystem*>(&c))
+    addParticles(h, *system);
+  else if (auto* button = dynamic_cast<const engine::Button*>(&c))
+    h.add(button->pressed()), h.add(button->interactable);
+}
+
+}  // namespace
+
+uint64_t sceneFingerprint(const engine::World& world) {
+  Hasher h;
+  world.forEachActive([&](engine::GameObject& object) {
+    h.add(&object);
+    engine::WorldRect r = object.worldRect();
+    h.add(r.center), h.add(r.size), h.add(r.scale), h.add(r.rotation);
+    for (auto& c : object.components())
+      if (c->enabled()) addComponent(h, *c);
+  });
+  return h.value();
+}
+
+}  // namespace draw

@@ -1,0 +1,48 @@
+#include "platform/draw/picture_cache.h"
+
+#include <SDL_image.h>
+
+#include "engine/log.h"
+#include "engine/resources.h"
+
+namespace draw {
+
+namespace {
+// Drawn frames after which an unused picture is let go; a still screen draws no frames, so this only
+// sheds the pictures of screens left behind.
+constexpr uint64_t kKeepFrames = 600;
+}  // namespace
+
+SDL_Texture* PictureCache::get(const engine::Sprite& sprite) {
+  if (auto it = entries_.find(sprite.file); it != entries_.end()) {
+    it->second.lastDrawn = frame_;
+    return it->second.texture;
+  }
+  if (unreadable_.count(sprite.file)) return nullptr;
+  SDL_Texture* texture = IMG_LoadTexture(renderer_, sprite.file.c_str());
+  if (!texture) {
+    engine::logError("cannot read the picture " + sprite.file + ": " + IMG_GetError());
+    unreadable_.insert(sprite.file);
+    return nullptr;
+  }
+  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+  SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+  entries_[sprite.file] = {texture, frame_};
+  return texture;
+}
+
+void PictureCache::endFrame() {
+  ++frame_;
+  std::erase_if(entries_, [&](auto& item) {
+    if (frame_ - item.second.lastDrawn <= kKeepFrames) return false;
+    SDL_DestroyTexture(item.second.texture);
+    return true;
+  });
+}
+
+void PictureCache::clear() {
+  for (auto& [file, entry] : entries_) SDL_DestroyTexture(entry.texture);
+  entries_.clear();
+}
+
+}  // namespace draw

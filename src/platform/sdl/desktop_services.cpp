@@ -1,0 +1,59 @@
+#include "platform/sdl/desktop_services.h"
+
+#include <SDL.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <cstring>
+
+#include "engine/log.h"
+
+extern char** environ;
+
+namespace sdl {
+
+void DesktopServices::keepScreenOn(bool on) {
+  if (on)
+    SDL_DisableScreenSaver();
+  else
+    SDL_EnableScreenSaver();
+}
+
+void DesktopServices::openUrl(const std::string& url) {
+  if (!engine::isWebAddress(url)) {
+    engine::logError("refused to open an address that is not http or https: " + url);
+    return;
+  }
+  reapFinished();
+  // An argument vector and no shell: the address reaches xdg-open as one argument, whatever it holds.
+  std::string program = "xdg-open";
+  std::string address = url;
+  char* argv[] = {program.data(), address.data(), nullptr};
+  pid_t pid = 0;
+  int rc = posix_spawnp(&pid, program.c_str(), nullptr, nullptr, argv, environ);
+  if (rc != 0) {
+    engine::logError("cannot start xdg-open to open " + url + ": " + std::strerror(rc));
+    return;
+  }
+  openers_.push_back(pid);
+}
+
+void DesktopServices::shareText(const std::string& text) {
+  if (SDL_SetClipboardText(text.c_str()) != 0)
+    engine::logError(std::string("cannot put the shared text on the clipboard: ") + SDL_GetError());
+  else
+    engine::logDebug("the shared text is on the clipboard");
+}
+
+void DesktopServices::quitApp() {
+  SDL_Event quit{};
+  quit.type = SDL_QUIT;
+  SDL_PushEvent(&quit);
+}
+
+void DesktopServices::reapFinished() {
+  std::erase_if(openers_, [](pid_t pid) { return waitpid(pid, nullptr, WNOHANG) != 0; });
+}
+
+}  // namespace sdl

@@ -1,0 +1,30 @@
+#pragma once
+#include <sys/types.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/services.h"
+
+namespace sdl {
+
+// The platform services on the desktop: the browser through xdg-open, sharing through the clipboard, the
+// screen saver, and the quit as closing the window.
+class DesktopServices : public engine::Services {
+ public:
+  DesktopServices() = default;
+  ~DesktopServices() override { reapFinished(); }
+  DesktopServices(const DesktopServices&) = delete;
+  DesktopServices& operator=(const DesktopServices&) = delete;
+
+  void keepScreenOn(bool on) override;
+  void openUrl(const std::string& url) override;
+  void shareText(const std::string& text) override;
+  void quitApp() override;
+
+ private:
+  void reapFinished();
+  std::vector<pid_t> openers_;
+};
+
+}  // namespace sdl

@@ -1,0 +1,34 @@
+// The operations of the talking alphabet that buttons bind and the driver calls by name.
+#include "alphabet/ButMusic.h"
+#include "alphabet/PuzirDvig.h"
+#include "alphabet/gamemanager.h"
+#include "engine/registry.h"
+#include "scene/panel_closer.h"
+#include "scene/scene0.h"
+
+namespace scene {
+
+void registerAlphabetOperations(engine::Registry& registry) {
+  registry.addClass<gamemanager>("gamemanager", [] { return gamemanager::Instance.get(); });
+  registry.add("gamemanager", "PlaySnd", &gamemanager::PlaySnd);
+  registry.add("gamemanager", "PlaySnd2", &gamemanager::PlaySnd2);
+  registry.add("gamemanager", "ChangeZvuki", &gamemanager::ChangeZvuki);
+  registry.add("gamemanager", "StartPesnia", &gamemanager::StartPesnia);
+  registry.add("gamemanager", "StartGame", &gamemanager::StartGame);
+  registry.add("gamemanager", "StartGameFalse", &gamemanager::StartGameFalse);
+  registry.add("gamemanager", "ChangeStart", &gamemanager::ChangeStart);
+  registry.add("gamemanager", "CloseAlphabet", &gamemanager::CloseAlphabet);
+  registry.add("gamemanager", "StartScreen1", &gamemanager::StartScreen1);
+  registry.add("gamemanager", "StartScreen2", &gamemanager::StartScreen2);
+  registry.add("gamemanager", "StartScreen3", &gamemanager::StartScreen3);
+  registry.add("gamemanager", "ReportEvent", &gamemanager::ReportEvent);
+  registry.add("gamemanager", "OpenFullAlphabet", &gamemanager::OpenFullAlphabet);
+  registry.add("gamemanager", "CloseBuildTableCharacters", &gamemanager::CloseBuildTableCharacters);
+  registry.add("gamemanager", "RndColor", &gamemanager::RndColor);
+  registry.add("gamemanager", "RndFonts", &gamemanager::RndFonts);
+  registry.add("ButMusic", "PlaySndButton", &ButMusic::PlaySndButton);
+  registry.add("PuzirDvig", "death", &PuzirDvig::death);
+  registry.add("PanelCloser", "Close", &PanelCloser::Close);
+}
+
+}  // namespace scene

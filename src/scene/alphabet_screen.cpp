@@ -1,0 +1,166 @@
+// The talking alphabet: "GameManager" with its three sound channels, and the alphabet screen "Pn_Start"
+// with the letter modes, the grid of letter buttons, the bubbles, the owl and its greeting.
+#include <array>
+
+#include "alphabet/gamemanager.h"
+#include "engine/audio.h"
+#include "engine/object.h"
+#include "engine/ui/image.h"
+#include "engine/ui/layout.h"
+#include "scene/alphabet_templates.h"
+#include "scene/panel_closer.h"
+#include "scene/scene0.h"
+#include "scene/style.h"
+#include "scene/widgets.h"
+
+namespace scene {
+
+namespace {
+
+constexpr engine::Vec2 kScreen{1920, 1080};
+constexpr engine::Vec2 kGridCentre{0, -30};
+constexpr engine::Vec2 kGridSize{1880, 520};
+constexpr engine::Vec2 kCell{146, 146};
+constexpr engine::Vec2 kCellSpacing{26, 26};
+constexpr int kGridColumns = 11;  // 33 letters in three rows; the shorter lists fit one or two rows
+constexpr float kHeaderY = -462;
+constexpr engine::Vec2 kModeButton{262, 104};
+constexpr float kModeSpacing = 276;
+constexpr float kFirstModeX = -649;
+constexpr engine::Vec2 kOwlPosition{-790, 395};
+constexpr const char* kOwlPicture = "Stickers/14";
+
+// Letters in sound mode (and a tapped frame), unused, letters in letter-name mode, a right guess, vowels.
+const std::vector<engine::Color> kLetterColours = {{0.13f, 0.4f, 0.86f, 1},
+                                                   style::kInk,
+                                                   {0.52f, 0.3f, 0.84f, 1},
+                                                   {0.22f, 0.7f, 0.3f, 1},
+                                                   {0.9f, 0.2f, 0.28f, 1}};
+
+struct ModeButton {
+  int tick;  // index of its tick mark, the same as its button's index
+  const char* caption;
+  const char* argument;
+  engine::Color colour;
+};
+// In screen order; the tick marks count letter names first.
+constexpr std::array<ModeButton, 6> kModeButtons = {{
+    {1, "Звуки", "звуки", style::kSky},
+    {0, "Буквы", "буквы", style::kGrape},
+    {2, "Гласные", "гласные", style::kBerry},
+    {3, "Согласные", "soglas", {0.2f, 0.45f, 0.9f, 1}},
+    {4, "Звонкие", "zvon", style::kOrange},
+    {5, "Глухие", "glux", style::kMint},
+}};
+
+engine::Image& fullScreenPicture(engine::GameObject& parent, const std::string& name) {
+  auto& image = panel(parent, name, {0, 0}, kScreen, style::kWhite);
+  image.preserveAspect = false;
+  return image;
+}
+
+gamemanager& buildManager(engine::GameObject& layer) {
+  auto& object = layer.AddChild("GameManager");
+  auto& gm = object.AddComponent<gamemanager>();
+  gm.audio_src = &object.AddChild("audio_src").AddComponent<engine::AudioSource>();
+  gm.music_src = &object.AddChild("music_src").AddComponent<engine::AudioSource>();
+  gm.music_src2 = &object.AddChild("music_src2").AddComponent<engine::AudioSource>();
+  auto& res = layer.world().resources();
+  gm.buttonSprites.resize(10);
+  gm.buttonSprites[8] = res.LoadSprite("Sprites/bg1");
+  gm.buttonSprites[9] = res.LoadSprite("Sprites/bg2");
+  gm.colorar = kLetterColours;
+  gm.fontsar = {style::kFont};
+  gm.template_cat = letterButtonTemplate(kCell);
+  gm.sharik = bubbleTemplate();
+  return gm;
+}
+
+void buildGridPanel(engine::GameObject& screen, gamemanager& gm) {
+  auto& panelObject = node(screen, "FullAlphabet", {0, 0}, kScreen);
+  gm.FullAlphabet = &panelObject;
+  gm.mybgFullAlphabet = &fullScreenPicture(panelObject, "mybgFullAlphabet").gameObject();
+  panel(panelObject, "GridCard", kGridCentre, kGridSize + engine::Vec2{20, 40}, {1, 1, 1, 0.42f}, 48);
+  auto& grid = node(panelObject, "FullAlphabetGrid", kGridCentre, kGridSize);
+  auto& layout = grid.AddComponent<engine::GridLayout>();
+  layout.cellSize = kCell;
+  layout.spacing = kCellSpacing;
+  layout.columns = kGridColumns;
+  gm.FullAlphabetGrid = &grid;
+}
+
+void buildModeButton(engine::GameObject& header, gamemanager& gm, const ModeButton& mode, float x) {
+  auto& button = textButton(header, "_ChangeZvuki" + std::to_string(mode.tick), mode.caption, {x, 0},
+                            kModeButton, mode.colour, 40);
+  button.onClick.Bind(gm, "ChangeZvuki", {mode.argument});
+  gm._ChangeZvuki[static_cast<size_t>(mode.tick)] = &button;
+  auto& tick = panel(button.gameObject(), "letterModesCheckboxes" + std::to_string(mode.tick),
+                     {kModeButton.x / 2 - 14, -kModeButton.y / 2 + 10}, {62, 62}, style::kWhite, 31);
+  picture(tick.gameObject(), "Check", "Icons/check", {0, 0}, {46, 46}).raycastTarget = false;
+  tick.raycastTarget = false;
+  gm.letterModesCheckboxes[static_cast<size_t>(mode.tick)] = &tick.gameObject();
+}
+
+void buildHeader(engine::GameObject& screen, gamemanager& gm) {
+  auto& header = node(screen, "Header", {0, kHeaderY}, {kScreen.x, 130});
+  iconButton(header, "Home", "Icons/home", {-860, 0}, 118, style::kCard).onClick.Bind(gm, "CloseAlphabet");
+  gm._ChangeZvuki.resize(kModeButtons.size());
+  gm.letterModesCheckboxes.resize(kModeButtons.size());
+  for (size_t i = 0; i < kModeButtons.size(); ++i)
+    buildModeButton(header, gm, kModeButtons[i], kFirstModeX + kModeSpacing * static_cast<float>(i));
+}
+
+// The owl: tapped, it greets the child.
+void buildOwl(engine::GameObject& screen, gamemanager& gm) {
+  auto& owl = picture(screen, "ButKto", kOwlPicture, kOwlPosition, {250, 250});
+  auto& button = owl.gameObject().AddComponent<engine::Button>();
+  button.onClick.Bind(gm, "StartScreen1");
+  button.onClick.Bind(gm, "ChangeStart");
+  gm.ButKto = &button;
+}
+
+// A speech bubble beside the owl, closed by a tap.
+void buildHelp(engine::GameObject& screen, gamemanager& gm) {
+  auto& help =
+      panel(screen, "Pn_Help", {kOwlPosition.x + 600, kOwlPosition.y - 10}, {920, 140}, style::kCard, 60);
+  label(help.gameObject(), "HelpText", "Нажми на букву — она заговорит!", {0, 0}, {880, 120}, 44,
+        style::kInk);
+  auto& closer = help.gameObject().AddComponent<PanelCloser>();
+  help.gameObject().AddComponent<engine::Button>().onClick.Bind(closer, "Close");
+  help.gameObject().SetActive(false);
+  gm.Pn_Help = &help.gameObject();
+}
+
+// The owl's greeting over the whole screen; any tap closes it.
+void buildGreeting(engine::GameObject& screen, gamemanager& gm) {
+  auto& shade = panel(screen, "Pn_Start2", {0, 0}, kScreen, style::kShade);
+  auto& closer = shade.gameObject().AddComponent<PanelCloser>();
+  shade.gameObject().AddComponent<engine::Button>().onClick.Bind(closer, "Close");
+  auto& card = panel(shade.gameObject(), "GreetingCard", {0, 0}, {1040, 760}, style::kPaper, 70);
+  picture(card.gameObject(), "GreetingOwl", kOwlPicture, {0, -200}, {290, 290}).raycastTarget = false;
+  label(card.gameObject(), "GreetingTitle", "Привет! Я Совушка!", {0, 10}, {960, 100}, 72, style::kInk);
+  label(card.gameObject(), "GreetingText", "Нажимай на буквы — и они заговорят!", {0, 110}, {960, 80}, 44,
+        style::kInk);
+  textButton(card.gameObject(), "GreetingPlay", "Играть!", {0, 260}, {400, 120}, style::kGrass, 60)
+      .onClick.Bind(closer, "Close");
+  shade.gameObject().SetActive(false);
+  gm.Pn_Start2 = &shade.gameObject();
+}
+
+}  // namespace
+
+void buildAlphabetScreen(engine::GameObject& alphabetLayer) {
+  gamemanager& gm = buildManager(alphabetLayer);
+  auto& screen = node(alphabetLayer, "Pn_Start", {0, 0}, kScreen);
+  gm.Pn_Start = &screen;
+  gm.mybg = &fullScreenPicture(screen, "mybg").gameObject();
+  buildGridPanel(screen, gm);
+  buildHeader(screen, gm);
+  buildOwl(screen, gm);
+  gm.Pn_game = &node(screen, "Pn_game", kGridCentre, kGridSize);
+  buildHelp(screen, gm);
+  buildGreeting(screen, gm);
+  screen.SetActive(false);
+}
+
+}  // namespace scene

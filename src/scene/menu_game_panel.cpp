@@ -1,0 +1,99 @@
+// The letter's game panel pnGame: the current letter large between its neighbours, the four game
+// buttons with their launchers, the star total and the games-left line.
+#include "engine/world.h"
+#include "games/letters/LevelSpawner.h"
+#include "menu/MenuHandler.h"
+#include "menu/PanelSwitch.h"
+#include "scene/menu_parts.h"
+#include "scene/style.h"
+#include "scene/widgets.h"
+
+namespace scene::menu {
+
+const std::vector<GameInfo>& games() {
+  static const std::vector<GameInfo> all = {
+      {"PathLauncher", "pathGamePn", "Дорожка", "next", style::kSky, "PathGame", "LetterPathGameLvl",
+       "Music/Prompts/trace", "PathGameLvl", 1, false, 2},
+      {"LetterLauncher", "letterGamePn", "Найди букву", "question", style::kBerry, "ItemLetterGame",
+       "ItemLetterGameLvl", "Music/Prompts/find_all", "ActiveWordLvlPn", 0, false, 2},
+      {"FindWordLauncher", "findWordPn", "Найди слова", "picture", style::kGrass, "FindWordGame",
+       "FindWordGameLvl", "Music/Prompts/find_word", "ActiveFindWordLvlPn", 0, true, 2},
+      {"ScratchLauncher", "scratchLvl", "Стиралка", "sparkles", style::kGrape, "ScratchGame",
+       "ScratchLetterGameLvl", "Music/Prompts/scratch", "ActiveScratchLvlPn", 1, false, 4},
+  };
+  return all;
+}
+
+engine::Button& closeButton(engine::GameObject& parent, const char* name, const char* icon, engine::Vec2 pos,
+                            PanelSwitch& panels, engine::GameObject& panelToHide) {
+  auto& b = iconButton(parent, name, std::string("Icons/") + icon, pos, 130, style::kCard);
+  b.onClick.Bind(panels, "Hide", {panelToHide.name});
+  return b;
+}
+
+namespace {
+
+constexpr float kCardWidth = 400, kCardHeight = 400;
+
+LevelSpawner& buildLauncher(engine::GameObject& parent, const GameInfo& game, float x) {
+  auto& object = node(parent, game.launcher, {x, 210}, {kCardWidth, kCardHeight});
+  auto& launcher = object.AddComponent<LevelSpawner>();
+  auto& play = button(object, "PlayGame", {0, 0}, {kCardWidth, kCardHeight}, game.color, 60);
+  picture(play.gameObject(), "GameIcon", std::string("Icons/") + game.icon, {0, -40}, {170, 170})
+      .raycastTarget = false;
+  label(play.gameObject(), "GameTitle", game.title, {0, 120}, {kCardWidth - 20, 90}, 50, style::kWhite);
+  panel(object, "LetterBadge", {-140, -140}, {110, 110}, style::kWhite, 55).raycastTarget = false;
+  auto& letter = label(object, "lastOpenLetter", "", {-140, -140}, {110, 110}, 70, game.color);
+  auto& passed = picture(object, "PassGameImage", "Icons/check", {140, -140}, {110, 110});
+  passed.raycastTarget = false;
+
+  auto& res = parent.world().resources();
+  launcher.PlayGame = &play;
+  launcher.levelKey = game.starPrefix;
+  launcher.lastOpenLetter = &letter;
+  launcher.PassGameImage = &passed.gameObject();
+  launcher.gamePn = parent.world().FindIncludingInactive(game.panel);
+  launcher.prefKey = game.levelPrefKey;
+  launcher.levelClickSfx = res.LoadClip("Music/Sfx/click");
+  launcher._source = &object.AddComponent<engine::AudioSource>();
+  launcher._soundActivateLvl = res.LoadClip(game.prompt);
+  if (launcher.levelKey == "FindWordGame") launcher.gdeBukva = res.LoadClip("Music/gdebukva");
+  return launcher;
+}
+
+engine::Text& letterButton(engine::GameObject& parent, const char* name, const char* labelName,
+                           engine::Vec2 pos, float size, engine::Color color, int fontSize,
+                           engine::Ref<engine::Button>& field) {
+  auto& b = button(parent, name, pos, {size, size}, color, size / 2);
+  field = &b;
+  return label(b.gameObject(), labelName, "", {0, 0}, {size, size}, fontSize, style::kWhite);
+}
+
+}  // namespace
+
+void buildGamePanel(engine::GameObject& menuLayer, MenuHandler& menu, PanelSwitch& panels) {
+  auto& pn = panel(menuLayer, "pnGame", {0, 0}, menuLayer.rect.size, {0.95f, 0.97f, 1, 1}).gameObject();
+  menu.pnGame = &pn;
+  closeButton(pn, "pnGameClose", "back", {-840, -440}, panels, pn);
+  menu.currentWord2 = &label(pn, "currentWord2", "", {0, -440}, {1100, 120}, 72, style::kInk);
+
+  auto& stars = panel(pn, "StarTotal", {790, -440}, {260, 120}, style::kCard, 60);
+  picture(stars.gameObject(), "StarTotalIcon", "Icons/star", {-70, 0}, {90, 90});
+  menu.starsText = &label(stars.gameObject(), "starsText", "", {45, 0}, {150, 100}, 60, style::kInk);
+
+  menu.leftText = &letterButton(pn, "_prefLevelButton", "leftText", {-470, -170}, 210, style::kSun, 120,
+                                menu._prefLevelButton);
+  menu.rightText = &letterButton(pn, "_nextLevelButton", "rightText", {470, -170}, 210, style::kSun, 120,
+                                 menu._nextLevelButton);
+  auto& board = button(pn, "boardLetterButton", {0, -170}, {360, 360}, style::kWhite, 70);
+  menu.boardLetterButton = &board;
+  menu.currentWord = &label(board.gameObject(), "currentWord", "", {0, 0}, {360, 360}, 280, style::kInk);
+
+  const auto& all = games();
+  for (size_t g = 0; g < all.size(); ++g)
+    menu.lvlSpawner.emplace_back(&buildLauncher(pn, all[g], (static_cast<float>(g) - 1.5f) * 445));
+  menu.wordProgressTxt = &label(pn, "wordProgressTxt", "", {0, 470}, {1700, 90}, 48, style::kInk);
+  pn.SetActive(false);
+}
+
+}  // namespace scene::menu

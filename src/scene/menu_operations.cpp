@@ -1,0 +1,34 @@
+// The operations of the menu, the launchers, the game panels and the kid games that the scene's buttons
+// bind and the driver calls by name.
+#include "engine/registry.h"
+#include "games/StandInGame.h"
+#include "games/kids/BalloonPopGame.h"
+#include "games/letters/LevelSpawner.h"
+#include "menu/MenuHandler.h"
+#include "menu/PanelSwitch.h"
+#include "scene/scene0.h"
+
+namespace scene {
+
+void registerMenuOperations(engine::Registry& registry) {
+  registry.addClass<MenuHandler>("MenuHandler", [] { return MenuHandler::Instance.get(); });
+  registry.add("MenuHandler", "ReturnHome", &MenuHandler::ReturnHome);
+  registry.add("MenuHandler", "LoadScene", &MenuHandler::LoadScene);
+  registry.add("MenuHandler", "ClearGame", &MenuHandler::ClearGame);
+  registry.add("MenuHandler", "SetProgressTxt", &MenuHandler::SetProgressTxt);
+  registry.add("MenuHandler", "SetCurrentLevel", &MenuHandler::SetCurrentLevel);
+  registry.add("MenuHandler", "RemoveStars", &MenuHandler::RemoveStars);
+  registry.add("MenuHandler", "LoadKidGame", &MenuHandler::LoadKidGame);
+  registry.add("MenuHandler", "VictoryPn", &MenuHandler::VictoryPn);
+  registry.add("MenuHandler", "StartFireworkAnimationSlideShow",
+               &MenuHandler::StartFireworkAnimationSlideShow);
+  registry.add("LevelSpawner", "LvlClicked", &LevelSpawner::LvlClicked);
+  registry.add("StandInGame", "EarnStar", &StandInGame::EarnStar);
+  registry.add("StandInGame", "ExitToMenu", &StandInGame::ExitToMenu);
+  registry.add("PanelSwitch", "Show", &PanelSwitch::Show);
+  registry.add("PanelSwitch", "Hide", &PanelSwitch::Hide);
+  registry.add("BalloonPopGame", "Pop", &BalloonPopGame::Pop);
+  registry.add("BalloonPopGame", "GoHome", &BalloonPopGame::GoHome);
+}
+
+}  // namespace scene

@@ -1,0 +1,53 @@
+#pragma once
+#include <vector>
+
+#include "engine/math.h"
+#include "engine/ref.h"
+#include "engine/ui/button.h"
+
+class MenuHandler;
+class PanelSwitch;
+
+namespace engine {
+class GameObject;
+}
+
+// The pieces of the menu in scene 0, each built by its own file and wired to the one MenuHandler.
+namespace scene::menu {
+
+// The kid-game scenes: the balloon game for letter i is build index kKidSceneStart + i.
+inline constexpr int kKidSceneStart = 1;
+inline constexpr int kKidsGamesPrice = 6;
+
+// One mini-game of the learning path: its launcher in the game panel and its panel in the overlay.
+struct GameInfo {
+  const char* launcher;  // object of the launcher
+  const char* panel;     // object of the game's panel (the menu's field name)
+  const char* title;     // the game's name, shown on its button and on the victory panel
+  const char* icon;
+  engine::Color color;
+  const char* starPrefix;    // levelKey / lvlKey
+  const char* levelPrefKey;  // where the launcher hands over the letter
+  const char* prompt;        // spoken when the game opens
+  const char* handOverKey;   // written 1 when the panel opens
+  int handOverOnExit;        // written by the exit control
+  bool saveHandOver;
+  float victoryDelay;
+};
+const std::vector<GameInfo>& games();
+
+// The four stand-in game panels; the buttons that the victory panel locks are added to `lockedButtons`.
+void buildGamePanels(engine::GameObject& overlay, MenuHandler& menu,
+                     std::vector<engine::Ref<engine::Button>>& lockedButtons);
+// The letter's game panel pnGame with the four launchers (the game panels must exist).
+void buildGamePanel(engine::GameObject& menuLayer, MenuHandler& menu, PanelSwitch& panels);
+void buildVictoryPanel(engine::GameObject& overlay, MenuHandler& menu,
+                       std::vector<engine::Ref<engine::Button>> lockedButtons);
+// kidsGamesPn with the balloon game's launcher, and starInfo.
+void buildKidGamesPanels(engine::GameObject& menuLayer, MenuHandler& menu, PanelSwitch& panels);
+
+// A round button showing an icon, bound to hide `panelToHide`.
+engine::Button& closeButton(engine::GameObject& parent, const char* name, const char* icon, engine::Vec2 pos,
+                            PanelSwitch& panels, engine::GameObject& panelToHide);
+
+}  // namespace scene::menu

@@ -1,0 +1,228 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "engine/component.h"
+#include "engine/object.h"
+#include "engine/world.h"
+#include "support/call_log.h"
+
+namespace engine {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+constexpr float kFrame = 1.0f / 60;
+
+// Writes every lifecycle call it gets as "<label>.<hook>".
+class Probe : public Component {
+ public:
+  Probe(CallLog& log, std::string label) : log_(log), label_(std::move(label)) {}
+  void Awake() override { hook("Awake"); }
+  void OnEnable() override { hook("OnEnable"); }
+  void Start() override { hook("Start"); }
+  void Update() override { hook("Update"); }
+  void LateUpdate() override { hook("LateUpdate"); }
+  void OnDisable() override { hook("OnDisable"); }
+  void OnDestroy() override { hook("OnDestroy"); }
+
+ protected:
+  void hook(const char* name) { log_.add(label_ + "." + name); }
+  CallLog& log_;
+  std::string label_;
+};
+
+class LifecycleTest : public testing::Test {
+ protected:
+  CallLog log;  // outlives the world, whose end still calls OnDestroy
+  World world;
+};
+
+TEST_F(LifecycleTest, BuildScopeHoldsAwakeAndEnableUntilEveryReferenceIsSet) {
+  // Awake reports whether the builder had already set the reference it reads.
+  struct Reader : Probe {
+    using Probe::Probe;
+    Ref<GameObject> target;
+    void Awake() override { log_.add(label_ + (target ? ".Awake with target" : ".Awake without target")); }
+  };
+  {
+    World::BuildScope scope(world);
+    GameObject& panel = world.CreateObject("panel");
+    auto& reader = panel.AddComponent<Reader>(log, "R");
+    reader.target = &world.CreateObject("target");
+    EXPECT_THAT(log.take(), IsEmpty());
+  }
+  EXPECT_THAT(log.take(), ElementsAre("R.Awake with target", "R.OnEnable"));
+
+  world.step(kFrame);
+  EXPECT_THAT(log.take(), ElementsAre("R.Start", "R.Update", "R.LateUpdate"));
+  world.step(kFrame);
+  EXPECT_THAT(log.take(), ElementsAre("R.Update", "R.LateUpdate"));
+
+  // Outside a build, a new component wakes at once.
+  world.CreateObject("later").AddComponent<Reader>(log, "L");
+  EXPECT_THAT(log.take(), ElementsAre("L.Awake without target", "L.OnEnable"));
+}
+
+TEST_F(LifecycleTest, ParentActivationDisablesChildrenFirstAndEnablesParentsFirst) {
+  GameObject& parent = world.CreateObject("parent");
+  parent.AddComponent<Probe>(log, "P");
+  parent.AddChild("child").AddComponent<Probe>(log, "C");
+  world.step(kFrame);
+  log.take();
+
+  parent.SetActive(false);
+  EXPECT_THAT(log.take(), ElementsAre("C.OnDisable", "P.OnDisable"));
+  world.step(kFrame);
+  EXPECT_THAT(log.take(), IsEmpty());
+
+  parent.SetActive(true);
+  EXPECT_THAT(log.take(), ElementsAre("P.OnEnable", "C.OnEnable"));
+}
+
+TEST_F(LifecycleTest, AnObjectActivatedInactiveFirstWakesWhenItIsShown) {
+  GameObject& panel = world.CreateObject("panel");
+  panel.SetActive(false);
+  panel.AddComponent<Probe>(log, "P");
+  world.step(kFrame);
+  EXPECT_THAT(log.take(), IsEmpty());
+
+  panel.SetActive(true);
+  world.step(kFrame);
+  EXPECT_THAT(log.take(), ElementsAre("P.Awake", "P.OnEnable", "P.Start", "P.Update", "P.LateUpdate"));
+}
+
+TEST_F(LifecycleTest, AComponentThatHidesItsObjectWhenEnabledKeepsTheChildrenHidden) {
+  struct HidesOnEnable : Probe {
+    using Probe::Probe;
+    void OnEnable() override {
+      hook("OnEnable");
+      gameObject().SetActive(false);
+    }
+  };
+  GameObject& panel = world.CreateObject("panel");
+  panel.SetActive(false);
+  panel.AddComponent<HidesOnEnable>(log, "P");
+  GameObject& child = panel.AddChild("child");
+  child.AddComponent<Probe>(log, "C");
+
+  panel.SetActive(true);
+  EXPECT_FALSE(panel.activeInHierarchy());
+  EXPECT_FALSE(child.activeInHierarchy());
+  EXPECT_THAT(log.take(), ElementsAre("P.Awake", "P.OnEnable", "P.OnDisable"));
+  world.step(kFrame);
+  EXPECT_THAT(log.take(), IsEmpty());
+}
+
+TEST_F(LifecycleTest, ObjectsCreatedDuringAFrameUpdateFromTheNextOne) {
+  struct Spawner : Probe {
+    using Probe::Probe;
+    void Update() override {
+      hook("Update");
+      if (time().frameCount == 2) world().CreateObject("spawned").AddComponent<Probe>(log_, "S");
+    }
+  };
+  world.CreateObject("spawner").AddComponent<Spawner>(log, "A");
+  world.step(kFrame);
+  log.take();
+
+  world.step(kFrame);
+  EXPECT_THAT(log.take(), ElementsAre("A.Update", "S.Awake", "S.OnEnable", "A.LateUpdate"));
+  world.step(kFrame);
+  EXPECT_THAT(log.take(), ElementsAre("S.Start", "A.Update", "S.Update", "A.LateUpdate", "S.LateUpdate"));
+}
+
+TEST_F(LifecycleTest, DestroyDisablesAtOnceAndDestroysAtTheEndOfTheFrame) {
+  // A destroys B in its Update, before B's turn: B gets no Update in that frame.
+  struct Killer : Probe {
+    using Probe::Probe;
+    Ref<GameObject> victim;
+    void Update() override {
+      hook("Update");
+      if (victim) world().Destroy(*victim);
+    }
+  };
+  auto& killer = world.CreateObject("killer").AddComponent<Killer>(log, "A");
+  GameObject& victim = world.CreateObject("victim");
+  victim.AddComponent<Probe>(log, "B");
+  victim.AddChild("part").AddComponent<Probe>(log, "C");
+  world.step(kFrame);
+  log.take();
+
+  Ref<GameObject> ref = &victim;
+  killer.victim = &victim;
+  world.step(kFrame);
+  EXPECT_THAT(log.take(), ElementsAre("A.Update", "C.OnDisable", "B.OnDisable", "A.LateUpdate", "C.OnDestroy",
+                                      "B.OnDestroy"));
+  EXPECT_FALSE(ref);
+  EXPECT_EQ(world.Find("victim"), nullptr);
+  EXPECT_EQ(world.FindIncludingInactive("part"), nullptr);
+}
+
+TEST_F(LifecycleTest, ADestroyedObjectIsGoneFromFindAtOnceAndItsRefReadsNullAfterTheFrame) {
+  GameObject& bubble = world.CreateObject("bubble");
+  bubble.tag = "Finish";
+  Ref<GameObject> ref = &bubble;
+  world.Destroy(bubble);
+  EXPECT_EQ(world.Find("bubble"), nullptr);
+  EXPECT_EQ(world.FindWithTag("Finish"), nullptr);
+  EXPECT_TRUE(ref) << "the object lives until the end of the frame";
+  world.step(kFrame);
+  EXPECT_FALSE(ref);
+}
+
+TEST_F(LifecycleTest, DelayedDestroyWaitsItsGameTime) {
+  GameObject& star = world.CreateObject("star");
+  Ref<GameObject> ref = &star;
+  world.Destroy(star, 0.1f);
+  for (int frame = 1; frame < 6; ++frame) world.step(kFrame);
+  EXPECT_TRUE(ref);
+  world.step(kFrame);
+  EXPECT_FALSE(ref);
+}
+
+TEST_F(LifecycleTest, DestroyingAComponentLeavesItsObjectAndTheOtherComponents) {
+  GameObject& object = world.CreateObject("object");
+  auto& doomed = object.AddComponent<Probe>(log, "D");
+  object.AddComponent<Probe>(log, "K");
+  world.step(kFrame);
+  log.take();
+
+  world.Destroy(doomed);
+  EXPECT_THAT(log.take(), ElementsAre("D.OnDisable"));
+  world.step(kFrame);
+  EXPECT_THAT(log.take(), ElementsAre("K.Update", "K.LateUpdate", "D.OnDestroy"));
+  EXPECT_EQ(object.components().size(), 1u);
+  EXPECT_EQ(world.Find("object"), &object);
+}
+
+TEST_F(LifecycleTest, AComponentDestroyedAndThenItsObjectHearsOnDestroyOnce) {
+  GameObject& object = world.CreateObject("object");
+  auto& doomed = object.AddComponent<Probe>(log, "D");
+  world.Destroy(doomed);
+  world.Destroy(object);
+  world.step(kFrame);
+  EXPECT_THAT(log.take(), ElementsAre("D.Awake", "D.OnEnable", "D.OnDisable", "D.OnDestroy"));
+}
+
+TEST_F(LifecycleTest, AComponentThatNeverWokeGetsNoOnDestroy) {
+  GameObject& hidden = world.CreateObject("hidden");
+  hidden.SetActive(false);
+  hidden.AddComponent<Probe>(log, "H");
+  world.Destroy(hidden);
+  world.step(kFrame);
+  EXPECT_THAT(log.take(), IsEmpty());
+}
+
+TEST_F(LifecycleTest, AnObjectMadeUnderADyingParentAndDestroyedGoesWithIt) {
+  GameObject& parent = world.CreateObject("parent");
+  world.Destroy(parent);
+  GameObject& late = parent.AddChild("late");
+  late.AddComponent<Probe>(log, "L");
+  world.Destroy(late);
+  world.step(kFrame);
+  EXPECT_EQ(world.root().childCount(), 0);
+}
+
+}  // namespace
+}  // namespace engine

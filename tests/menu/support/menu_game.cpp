@@ -1,0 +1,94 @@
+#include "menu/support/menu_game.h"
+
+#include <stdexcept>
+
+#include "engine/input.h"
+#include "engine/registry.h"
+#include "engine/ui/button.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/text.h"
+#include "scene/scenes.h"
+
+MenuRun::MenuRun() : world({BUKVA_FIXTURES "/menu", 7}) {
+  world.setEventSink([this](const nlohmann::json& e) {
+    if (e.value("ev", "") != "sound") return;
+    std::string clip = e["clip"].is_string() ? e["clip"].get<std::string>() : e.value("path", "");
+    std::string source = e["source"].is_string() ? e["source"].get<std::string>() : "";
+    sounds.push_back({e["t"].get<double>(), clip, e["how"].get<std::string>(), source});
+  });
+  scene::registerAll(world);
+}
+
+void MenuRun::run(float seconds) {
+  int frames = std::max(1, static_cast<int>(seconds * 100 + 0.5f));
+  for (int i = 0; i < frames; ++i) world.step(0.01f);
+}
+
+void MenuRun::tap(const std::string& path) {
+  engine::Vec2 at = object(path).worldCenter();
+  world.input().pointerDown(at);
+  world.input().pointerUp(at);
+  frame();
+}
+
+void MenuRun::call(const std::string& target, const std::string& op, const nlohmann::json& args) {
+  std::string error;
+  if (!world.registry().call(world, target, op, args, error)) throw std::runtime_error(error);
+  world.applyPendingSceneLoad();
+}
+
+MenuHandler& MenuRun::menu() const {
+  if (!MenuHandler::Instance) throw std::runtime_error("no live MenuHandler");
+  return *MenuHandler::Instance;
+}
+
+engine::GameObject& MenuRun::object(const std::string& path) const {
+  auto* o = world.FindIncludingInactive(path);
+  if (!o) throw std::runtime_error("no object " + path);
+  return *o;
+}
+
+std::string MenuRun::text(const std::string& path) const {
+  auto* t = object(path).GetComponentInChildren<engine::Text>(true);
+  if (!t) throw std::runtime_error("no text on " + path);
+  return t->text;
+}
+
+engine::Color MenuRun::color(const std::string& path) const {
+  return object(path).GetComponent<engine::Graphic>()->color;
+}
+
+bool MenuRun::interactable(const std::string& path) const {
+  return object(path).GetComponent<engine::Button>()->interactable;
+}
+
+std::vector<Sound> MenuRun::takeSounds() { return std::exchange(sounds, {}); }
+
+std::vector<std::string> MenuRun::takeClips() {
+  std::vector<std::string> clips;
+  for (auto& s : takeSounds()) clips.push_back(s.clip);
+  return clips;
+}
+
+MenuRun& MenuTest::launch() {
+  game.reset();
+  game = std::make_unique<MenuRun>();
+  game->world.LoadScene(0);
+  game->frame();
+  return *game;
+}
+
+void MenuTest::reload() {
+  game->world.LoadScene(0);
+  game->world.applyPendingSceneLoad();
+  game->frame();
+}
+
+void MenuTest::setStars(int letter, std::vector<int> stars) {
+  for (size_t g = 0; g < stars.size(); ++g) set(kStarPrefixes[g] + std::to_string(letter), stars[g]);
+}
+
+void MenuTest::winGame(const std::string& launcher, const std::string& panel) {
+  game->tap("pnGame/" + launcher + "/PlayGame");
+  for (int i = 0; i < 3; ++i) game->tap(panel + "/EarnStar");
+}

@@ -1,0 +1,75 @@
+#pragma once
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "engine/world.h"
+#include "menu/MenuHandler.h"
+#include "menu/support/journal_prefs.h"
+
+// A sound the game started, as the world reported it.
+struct Sound {
+  double t;
+  std::string clip;  // the asked path, also when the file is missing
+  std::string how;   // "play", "oneshot" or "free"
+  std::string source;
+};
+
+// One run of the app: the real scene 0 (and the kid scenes) in a headless world on tiny fixture sounds.
+// Frames are 0.01 s. The store is the test's and outlives the run, as the player's store does.
+class MenuRun {
+ public:
+  MenuRun();
+  engine::World world;
+  std::vector<Sound> sounds;
+
+  // Runs frames for `seconds` of game time (at least one frame).
+  void run(float seconds);
+  void frame() { run(0.01f); }
+  // A press and a release on the centre of the object, through the real hit test, then one frame.
+  void tap(const std::string& path);
+  // Calls a public operation through the registry, as a scene binding or the driver does.
+  void call(const std::string& target, const std::string& op,
+            const nlohmann::json& args = nlohmann::json::array());
+
+  MenuHandler& menu() const;
+  engine::GameObject& object(const std::string& path) const;  // inactive ones too
+  bool active(const std::string& path) const { return object(path).activeInHierarchy(); }
+  std::string text(const std::string& path) const;
+  engine::Color color(const std::string& path) const;
+  bool interactable(const std::string& path) const;
+  // The sounds started since the last call.
+  std::vector<Sound> takeSounds();
+  std::vector<std::string> takeClips();
+};
+
+// Each test owns a store; `launch()` starts the app on it, `reload()` loads scene 0 again for real.
+class MenuTest : public testing::Test {
+ protected:
+  void SetUp() override { engine::PlayerPrefs::Use(&store); }
+  void TearDown() override {
+    game.reset();
+    engine::PlayerPrefs::Use(nullptr);
+  }
+
+  // A new start of the app: a fresh world, scene 0 and its first frame.
+  MenuRun& launch();
+  // Scene 0 anew in the same run (the store keeps its unsaved writes), and its first frame.
+  void reload();
+  void set(const std::string& key, int value) { store.SetInt(key, value); }
+  int get(const std::string& key, int defaultValue = 0) const { return store.GetInt(key, defaultValue); }
+  bool has(const std::string& key) const { return store.HasKey(key); }
+  // Stars of the four games (in launcher order) at one letter.
+  void setStars(int letter, std::vector<int> stars);
+  // Plays a game at the current letter through its stand-in to the third star.
+  void winGame(const std::string& launcher, const std::string& panel);
+
+  JournalPrefs store;
+  std::unique_ptr<MenuRun> game;
+};
+
+inline const std::vector<std::string> kStarPrefixes = {"PathGame", "ItemLetterGame", "FindWordGame",
+                                                       "ScratchGame"};
