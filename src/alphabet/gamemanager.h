@@ -38,6 +38,7 @@ class gamemanager : public engine::Component {
   engine::Ref<engine::GameObject> Pn_game;  // parent of the bubbles
   engine::Template sharik;                  // the bubble
   engine::Ref<engine::GameObject> PnLng;
+  engine::Ref<engine::GameObject> ShareNote;  // says on screen that the share text is on the clipboard
 
   // --- run-time state ------------------------------------------------------------------------------
   std::vector<QuestionList> questions;
@@ -79,6 +80,11 @@ class gamemanager : public engine::Component {
   void CloseBuildTableCharacters();
   void RndColor();
   void RndFonts();
+  // The store page, any web address, sharing the game, quitting.
+  void ExitRate();
+  void onOpenWeb(std::string site);
+  void OnShareClicked();
+  void Exit();
   void spaun(engine::Vec2 StartPos, std::shared_ptr<engine::Sprite> msp, std::string namik);
 
   void Awake() override;

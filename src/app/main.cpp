@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "app/command_line.h"
+#include "build_settings.h"
+#include "core/AppSettings.h"
 #include "engine/data_dir.h"
 #include "engine/log.h"
 #include "engine/prefs.h"
@@ -72,6 +74,7 @@ int main(int argc, char** argv) {
   engine::PlayerPrefs::Use(store.get());
   if (cl->verbose) engine::setDebugLogSink([](const std::string& line) { std::cerr << "bukva: " << line << "\n"; });
 
+  AppSettings::use({build_settings::kStoreUrl, build_settings::kShareTitle, build_settings::kAnalyticsKey});
   uint32_t seed = cl->seedGiven ? cl->seed : std::random_device{}();
   engine::World world({content, seed});
   scene::registerAll(world);

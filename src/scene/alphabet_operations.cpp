@@ -26,6 +26,10 @@ void registerAlphabetOperations(engine::Registry& registry) {
   registry.add("gamemanager", "CloseBuildTableCharacters", &gamemanager::CloseBuildTableCharacters);
   registry.add("gamemanager", "RndColor", &gamemanager::RndColor);
   registry.add("gamemanager", "RndFonts", &gamemanager::RndFonts);
+  registry.add("gamemanager", "ExitRate", &gamemanager::ExitRate);
+  registry.add("gamemanager", "onOpenWeb", &gamemanager::onOpenWeb);
+  registry.add("gamemanager", "OnShareClicked", &gamemanager::OnShareClicked);
+  registry.add("gamemanager", "Exit", &gamemanager::Exit);
   registry.add("ButMusic", "PlaySndButton", &ButMusic::PlaySndButton);
   registry.add("PuzirDvig", "death", &PuzirDvig::death);
   registry.add("PanelCloser", "Close", &PanelCloser::Close);

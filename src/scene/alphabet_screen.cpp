@@ -147,6 +147,15 @@ void buildGreeting(engine::GameObject& screen, gamemanager& gm) {
   gm.Pn_Start2 = &shade.gameObject();
 }
 
+// Shown for a moment after sharing: on the desktop the share text goes to the clipboard.
+void buildShareNote(engine::GameObject& layer, gamemanager& gm) {
+  auto& note = panel(layer, "ShareNote", {0, 440}, {1100, 120}, style::kInk, 60);
+  label(note.gameObject(), "ShareNoteText", "Ссылка на игру скопирована — вставьте её в сообщение", {0, 0},
+        {1060, 110}, 40, style::kWhite);
+  note.gameObject().SetActive(false);
+  gm.ShareNote = &note.gameObject();
+}
+
 }  // namespace
 
 void buildAlphabetScreen(engine::GameObject& alphabetLayer) {
@@ -161,6 +170,7 @@ void buildAlphabetScreen(engine::GameObject& alphabetLayer) {
   buildHelp(screen, gm);
   buildGreeting(screen, gm);
   screen.SetActive(false);
+  buildShareNote(alphabetLayer, gm);
 }
 
 }  // namespace scene

@@ -76,6 +76,7 @@ void AlphabetTest::build() {
   world_.reset();
   world_ = std::make_unique<engine::World>(engine::WorldOptions{content_.path().string(), 7});
   world_->setEventSink([this](const nlohmann::json& e) {
+    events_.push_back(e);
     if (e.value("ev", "") == "analytics") analytics_.push_back(e.value("name", ""));
     if (e.value("ev", "") != "sound") return;
     sounds_.push_back({e["clip"].is_string() ? e["clip"].get<std::string>() : "",
@@ -153,6 +154,13 @@ std::string AlphabetTest::pictureOf(const std::string& button) {
 
 bool AlphabetTest::sounding(const std::string& button) {
   return object(button).GetComponent<engine::Animator>()->GetBool("an");
+}
+
+std::vector<nlohmann::json> AlphabetTest::eventsOf(const std::string& kind) const {
+  std::vector<nlohmann::json> out;
+  for (auto& e : events_)
+    if (e.value("ev", "") == kind) out.push_back(e);
+  return out;
 }
 
 }  // namespace alphabet_test

@@ -63,6 +63,7 @@ class AlphabetTest : public testing::Test {
   std::vector<std::string> clipsOn(const std::string& source) const;
   void forgetSounds() { sounds_.clear(); }
   const std::vector<std::string>& analyticsEvents() const { return analytics_; }
+  std::vector<nlohmann::json> eventsOf(const std::string& kind) const;
   std::vector<std::string> letterButtons();
   // The picture child 0 of a letter button shows, or "" when none.
   std::string pictureOf(const std::string& button);
@@ -75,6 +76,7 @@ class AlphabetTest : public testing::Test {
   std::unique_ptr<engine::World> world_;
   std::vector<Sound> sounds_;
   std::vector<std::string> analytics_;
+  std::vector<nlohmann::json> events_;
 };
 
 }  // namespace alphabet_test
