@@ -36,7 +36,7 @@ std::shared_ptr<Sprite> Resources::LoadSprite(const std::string& path) {
   std::string file = fileFor(path, {".png"});
   std::shared_ptr<Sprite> sprite;
   if (file.empty())
-    logDebug("missing picture " + path);
+    logError("missing picture " + path + " (no " + (fs::path(root_) / path).string() + ".png)");
   else
     sprite = std::make_shared<Sprite>(Sprite{path, file});
   sprites_[path] = sprite;
@@ -50,7 +50,7 @@ std::shared_ptr<AudioClip> Resources::LoadClip(const std::string& path) {
   clip->file = fileFor(path, {".wav"});
   if (clip->file.empty()) {
     clip->missing = true;
-    logDebug("missing sound " + path);
+    logError("missing sound " + path + " (no " + (fs::path(root_) / path).string() + ".wav)");
   } else if (!readWavInfo(clip->file, *clip)) {
     clip->missing = true;
     logError("not a PCM WAV file: " + clip->file);

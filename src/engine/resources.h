@@ -31,7 +31,8 @@ struct AudioClip {
 };
 
 // App resources by path under the content folder. A resource path has no extension; ".png", ".wav",
-// ".ttf", ".json" and ".txt" are tried. A missing resource is a debug line, never an error for the child.
+// ".ttf", ".json" and ".txt" are tried. A missing resource is a line on stderr (once per path) and then
+// plays or shows nothing.
 class Resources {
  public:
   explicit Resources(std::string root);

@@ -34,6 +34,7 @@ void buildSoundPlayers(engine::GameObject& menuObject, MenuHandler& menu) {
 
 void buildMainMenu(engine::GameObject& layer, MenuHandler& menu, PanelSwitch& panels) {
   auto& main = node(layer, "MainMenu", {0, 0}, layer.rect.size);
+  picture(main, "MainMenuBackground", "Sprites/bg1", {0, 0}, layer.rect.size).raycastTarget = false;
   label(main, "MenuTitle", "Букварь", {0, -350}, {1200, 200}, 150, style::kInk);
 
   auto& alphabet = button(main, "OpenAlphabet", {-330, 0}, {560, 320}, style::kOrange, 70);
