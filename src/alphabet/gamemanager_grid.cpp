@@ -1,4 +1,6 @@
 // The grid of letter buttons, built anew one button every 0.07 s.
+#include <algorithm>
+
 #include "alphabet/ButMusic.h"
 #include "alphabet/gamemanager.h"
 #include "core/ruAlphabet.h"
@@ -55,6 +57,8 @@ engine::Routine gamemanager::BuildTableCharacters() {
   buildcat = true;
   showBackground();
   destroyLetterButtons();
+  if (auto* layout = FullAlphabetGrid ? FullAlphabetGrid->GetComponent<engine::GridLayout>() : nullptr)
+    layout->reserve = std::min(kMaxButtons, static_cast<int>(questions.size()));
   for (int i = 0; i < kMaxButtons; ++i) {
     if (i < static_cast<int>(questions.size()) && FullAlphabetGrid && template_cat) {
       buildLetterButton(i);

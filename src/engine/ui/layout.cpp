@@ -24,8 +24,9 @@ void GridLayout::arrange() {
   int cols = columns > 0 ? columns
                          : std::max(1, static_cast<int>(std::floor((area.x + spacing.x) / (cellSize.x + spacing.x))));
   int n = static_cast<int>(kids.size());
-  int usedCols = std::min(cols, n);
-  int rows = (n + cols - 1) / cols;
+  int cells = std::max(n, reserve);
+  int usedCols = std::min(cols, cells);
+  int rows = (cells + cols - 1) / cols;
   float blockW = usedCols * cellSize.x + (usedCols - 1) * spacing.x;
   float blockH = rows * cellSize.y + (rows - 1) * spacing.y;
   for (int i = 0; i < n; ++i) {

@@ -11,6 +11,9 @@ class GridLayout : public Component {
   Vec2 cellSize{100, 100};
   Vec2 spacing{0, 0};
   int columns = 0;
+  // The block is laid out for at least this many cells, so cells keep their places while children are
+  // added one by one.
+  int reserve = 0;
   void arrange();
   void LateUpdate() override { arrange(); }
 };
