@@ -82,5 +82,17 @@ TEST_F(WindowAppTest, WithoutADisplayItSaysWhatToUseInstead) {
   EXPECT_EQ(QuitAfterFrames::frames, 0);
 }
 
+TEST_F(WindowAppTest, AnInvisibleWindowIsOnlyOpenedWhenAskedFor) {
+  ScopedEnv any("SDL_VIDEODRIVER", nullptr);
+  ScopedEnv display("DISPLAY", nullptr);
+  ScopedEnv wayland("WAYLAND_DISPLAY", nullptr);
+  testing::internal::CaptureStderr();
+  int code = runWindow(world, {});
+  std::string said = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(code, 1);
+  EXPECT_NE(said.find("--screenshot"), std::string::npos) << said;
+  EXPECT_EQ(QuitAfterFrames::frames, 0);
+}
+
 }  // namespace
 }  // namespace sdl

@@ -137,15 +137,25 @@ class FrameLoop {
   uint64_t shown_ = 0;
 };
 
+// SDL falls back to its offscreen driver when there is no display; a window nobody can see is only
+// wanted when asked for by name (benchmarks and tests set SDL_VIDEODRIVER).
+bool invisibleByChance() {
+  std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+  bool invisible = driver == "offscreen" || driver == "dummy";
+  return invisible && !SDL_getenv("SDL_VIDEODRIVER");
+}
+
 }  // namespace
 
 int runWindow(engine::World& world, const WindowOptions& options) {
   // The game asks for the screen to stay on when it needs it (keepScreenOn).
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
-  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+  bool opened = SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0;
+  if (!opened || invisibleByChance()) {
     std::cerr
-        << "bukva: cannot open a window: " << SDL_GetError() << "\n"
+        << "bukva: cannot open a window: " << (opened ? "no display" : SDL_GetError()) << "\n"
         << "bukva: without a display, use --screenshot FILE --after S for a picture, or --headless --drive\n";
+    if (opened) SDL_Quit();
     return 1;
   }
   SdlSession session;
