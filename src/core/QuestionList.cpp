@@ -24,12 +24,7 @@ std::string letterListResource(int type) {
 
 std::vector<QuestionList> readLetterList(engine::Resources& resources, const std::string& resource) {
   auto json = resources.LoadJson(resource);
-  if (!json) {
-    // A malformed file has been reported by the loader already.
-    if (resources.fileFor(resource, {}).empty())
-      engine::logError("letter list " + resources.root() + "/" + resource + " is missing");
-    return {};
-  }
+  if (!json) return {};  // the loader has said what is wrong with the file
   if (!json->is_array()) {
     engine::logError("letter list " + resources.fileFor(resource, {}) + " is not a JSON array");
     return {};

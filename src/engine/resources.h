@@ -25,7 +25,6 @@ struct AudioClip {
   int frequency = 0;
   int channels = 0;
   int samples = 0;  // per channel
-  std::shared_ptr<void> native;  // decoded data, owned by the audio backend
   // The name, as an engine would show it: the last part of the path.
   std::string name() const;
 };
