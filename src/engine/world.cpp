@@ -284,7 +284,6 @@ void World::applyPendingSceneLoad() {
 
 void World::replaceScene(int buildIndex) {
   destroyAllObjects();
-  std::erase_if(quitHandlers_, [](auto& q) { return !q.owner; });
   activeScene_ = buildIndex;
   emit({{"ev", "scene"}, {"index", buildIndex}});
   BuildScope scope(*this);
@@ -301,8 +300,12 @@ void World::focusChanged(bool focused) {
     if (c) c->OnApplicationFocus(focused);
 }
 
-void World::onQuit(Component& owner, std::function<void()> handler) {
-  quitHandlers_.push_back({Ref<Component>(&owner), std::move(handler)});
+void World::onQuit(const std::string& name, std::function<void()> handler) {
+  auto same = std::find_if(quitHandlers_.begin(), quitHandlers_.end(), [&](auto& q) { return q.name == name; });
+  if (same != quitHandlers_.end())
+    same->handler = std::move(handler);
+  else
+    quitHandlers_.push_back({name, std::move(handler)});
 }
 
 void World::quit() {
@@ -315,7 +318,7 @@ void World::quit() {
   for (auto& c : all)
     if (c) c->OnApplicationQuit();
   for (auto& q : std::vector(quitHandlers_))
-    if (q.owner) q.handler();
+    q.handler();
   PlayerPrefs::store().Save();
 }
 

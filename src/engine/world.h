@@ -95,8 +95,9 @@ class World {
   void quit();
   bool quitRequested() const { return quitRequested_; }
   void requestQuit() { quitRequested_ = true; }
-  // Runs once at quit, after the components' OnApplicationQuit, unless the owner is gone.
-  void onQuit(Component& owner, std::function<void()> handler);
+  // Runs once at quit, after the components' OnApplicationQuit, whichever scene is loaded then. A second
+  // registration under the same name replaces the first.
+  void onQuit(const std::string& name, std::function<void()> handler);
   // The Back key went down in this frame.
   bool backKeyDown() const { return backKeyDown_; }
   void pressBackKey() { backKeyDown_ = true; }
@@ -136,7 +137,7 @@ class World {
     double due = 0;
   };
   struct QuitHandler {
-    Ref<Component> owner;
+    std::string name;
     std::function<void()> handler;
   };
 

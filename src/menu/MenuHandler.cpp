@@ -30,7 +30,7 @@ void MenuHandler::Awake() {
   reopenHandedOverPanel();
   if (PrefsStore::GetInt(PrefsKeys::BackGame) == 1) PrefsStore::SetVariable(PrefsKeys::BackGame, 0);
   if (PrefsStore::GetInt(PrefsKeys::FirstStart) == 0) PrefsStore::SetVariable(PrefsKeys::CurrentLevel, 0);
-  world().onQuit(*this, &MenuHandler::ClearMenuPrefKey);
+  world().onQuit("ClearMenuPrefKey", &MenuHandler::ClearMenuPrefKey);
   SetProgressTxt();
 }
 

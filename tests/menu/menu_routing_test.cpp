@@ -82,6 +82,16 @@ TEST_F(MenuTest, QuittingWhileInThePathGameStartsTheNextLaunchOnThePlainMenu) {
   EXPECT_TRUE(openPanels(*game).empty());
 }
 
+TEST_F(MenuTest, QuittingFromAKidGameSceneStillClearsTheHandOverKeys) {
+  launch();
+  store.SetInt("PathGameLvl", 1);
+  game->world.LoadScene(1);
+  game->run(0.1f);
+  ASSERT_EQ(game->world.activeSceneIndex(), 1);
+  game->world.quit();
+  EXPECT_EQ(get("PathGameLvl", -1), 0);
+}
+
 TEST_F(MenuTest, ClearGameThenReloadStartsAgainAtTheFirstLetter) {
   setStars(0, {3, 3, 3, 3});
   set("AllStarCount", 12);
