@@ -125,6 +125,8 @@ class World {
   friend class RoutineHandle;
   friend void detail::setWait(Routine::Handle, detail::Wait);
 
+  static constexpr double kTimeEpsilon = 1e-6;  // 7 frames of 0.01 s reach a 0.07 s wait despite rounding
+
   struct DelayedCall {
     Ref<Component> owner;
     std::string name;

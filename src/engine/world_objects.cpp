@@ -1,0 +1,224 @@
+// The object tree of the world and the lifecycle of its components.
+#include "engine/world.h"
+
+#include <algorithm>
+
+#include "engine/component.h"
+
+namespace engine {
+
+// --- the object tree -------------------------------------------------------------------------------
+
+GameObject& World::CreateObject(std::string name, GameObject* parent) {
+  GameObject* p = parent ? parent : root_.get();
+  p->children_.push_back(std::make_unique<GameObject>(*this, std::move(name)));
+  GameObject& o = *p->children_.back();
+  o.parent_ = p;
+  o.activeInHierarchy_ = p->activeInHierarchy_ && !p->destroyed_;
+  touch();
+  return o;
+}
+
+GameObject& World::Instantiate(const Template& t, GameObject& parent) {
+  BuildScope scope(*this);
+  return t(parent);
+}
+
+void World::Destroy(GameObject& object, float delay) {
+  if (&object == root_.get()) return;
+  if (delay > 0) {
+    delayedDestroys_.push_back({Ref<GameObject>(&object), time_.time + delay});
+    return;
+  }
+  object.markDestroyed();
+}
+
+void World::Destroy(Component& c) {
+  if (c.destroyed_) return;
+  c.destroyed_ = true;
+  componentDeactivated(c);
+  c.CancelInvoke();
+  destroyedComponents_.emplace_back(&c);
+}
+
+void World::objectMarkedDestroyed(GameObject& o) { destroyedObjects_.emplace_back(&o); }
+
+bool World::alive(const Component& c) { return !c.destroyed_ && !c.object_->destroyed(); }
+
+namespace {
+GameObject* findIn(const GameObject& from, std::string_view name, bool activeOnly) {
+  for (auto& ch : from.children()) {
+    if (activeOnly && !ch->activeInHierarchy()) continue;
+    if (ch->destroyed()) continue;
+    if (ch->name == name) return ch.get();
+    if (auto* f = findIn(*ch, name, activeOnly)) return f;
+  }
+  return nullptr;
+}
+
+GameObject* findPath(const GameObject& root, std::string_view path, bool activeOnly) {
+  const GameObject* at = &root;
+  GameObject* found = nullptr;
+  while (!path.empty()) {
+    size_t slash = path.find('/');
+    std::string_view part = path.substr(0, slash);
+    found = findIn(*at, part, activeOnly);
+    if (!found) return nullptr;
+    at = found;
+    path = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
+  }
+  return found;
+}
+
+void collectTagged(const GameObject& from, std::string_view tag, std::vector<GameObject*>& out) {
+  for (auto& ch : from.children()) {
+    if (!ch->activeInHierarchy() || ch->destroyed()) continue;
+    if (ch->tag == tag) out.push_back(ch.get());
+    collectTagged(*ch, tag, out);
+  }
+}
+
+void visitActive(GameObject& o, const std::function<void(GameObject&)>& visit) {
+  for (auto& ch : o.children()) {
+    if (!ch->activeInHierarchy()) continue;
+    visit(*ch);
+    visitActive(*ch, visit);
+  }
+}
+}  // namespace
+
+GameObject* World::Find(std::string_view nameOrPath) const { return findPath(*root_, nameOrPath, true); }
+
+GameObject* World::FindIncludingInactive(std::string_view nameOrPath) const {
+  return findPath(*root_, nameOrPath, false);
+}
+
+GameObject* World::FindWithTag(std::string_view tag) const {
+  auto all = FindGameObjectsWithTag(tag);
+  return all.empty() ? nullptr : all.front();
+}
+
+std::vector<GameObject*> World::FindGameObjectsWithTag(std::string_view tag) const {
+  std::vector<GameObject*> out;
+  collectTagged(*root_, tag, out);
+  return out;
+}
+
+void World::forEachActive(const std::function<void(GameObject&)>& visit) const { visitActive(*root_, visit); }
+
+World::BuildScope::BuildScope(World& w) : world_(w) { ++world_.buildDepth_; }
+
+World::BuildScope::~BuildScope() {
+  if (--world_.buildDepth_ > 0) return;
+  // Awake may build more (templates), which appends to the list; index, do not iterate.
+  for (size_t i = 0; i < world_.pendingAwake_.size(); ++i)
+    if (Component* c = world_.pendingAwake_[i].get()) world_.awakeAndEnable(*c);
+  world_.pendingAwake_.clear();
+}
+
+// --- lifecycle -------------------------------------------------------------------------------------
+
+void World::componentActivated(Component& c) {
+  if (c.destroyed_) return;
+  if (buildDepth_ > 0) {
+    pendingAwake_.emplace_back(&c);
+    return;
+  }
+  awakeAndEnable(c);
+}
+
+void World::awakeAndEnable(Component& c) {
+  if (c.destroyed_ || !c.object_->activeInHierarchy()) return;
+  if (!c.awoken_) {
+    c.awoken_ = true;
+    c.Awake();
+    if (c.destroyed_ || !c.object_->activeInHierarchy()) return;
+  }
+  if (!c.enabled_ || c.enabledCalled_) return;
+  c.enabledCalled_ = true;
+  addLive(c);
+  if (!c.started_) pendingStart_.emplace_back(&c);
+  c.OnEnable();
+}
+
+void World::componentDeactivated(Component& c) {
+  // Routines end with their object, not when only the component is switched off.
+  if (!c.object_->activeInHierarchy() || c.destroyed_) c.stopRoutines();
+  if (!c.enabledCalled_) return;
+  c.enabledCalled_ = false;
+  removeLive(c);
+  c.OnDisable();
+}
+
+void World::addLive(Component& c) {
+  c.liveIndex_ = live_.size();
+  live_.push_back(&c);
+}
+
+// Hiding a screen of many components costs what it hides, not what stays.
+void World::removeLive(Component& c) {
+  if (c.liveIndex_ >= live_.size() || live_[c.liveIndex_] != &c) return;
+  live_[c.liveIndex_] = nullptr;
+  liveHoles_ = true;
+}
+
+// What is destroyed in the sweep marks more for the next one.
+void World::sweepDestroyed() {
+  if (destroyedObjects_.empty() && destroyedComponents_.empty()) return;
+  auto components = std::exchange(destroyedComponents_, {});
+  auto objects = std::exchange(destroyedObjects_, {});
+  for (auto& c : components) {
+    if (!c) continue;
+    notifyDestroyed(*c);
+    // A component destroyed on its own leaves its object; one whose object goes too leaves with it.
+    if (!c->object_->destroyed())
+      std::erase_if(c->object_->components_, [&](auto& owned) { return owned.get() == c.get(); });
+  }
+  for (auto& o : objects)
+    if (o && o->parent_ && !o->parent_->destroyed_) finalizeDestroy(*o);
+  compactLists();
+  touch();
+}
+
+// OnDestroy goes once to each component that woke: one that never did has nothing to take down.
+void World::notifyDestroyed(Component& c) {
+  if (!c.awoken_ || c.destroyNotified_) return;
+  c.destroyNotified_ = true;
+  c.OnDestroy();
+}
+
+void World::finalizeDestroy(GameObject& o) {
+  std::function<void(GameObject&)> notify = [&](GameObject& g) {
+    for (auto& ch : g.children_) notify(*ch);
+    for (auto& c : g.components_) {
+      c->destroyed_ = true;
+      notifyDestroyed(*c);
+    }
+  };
+  notify(o);
+  auto& sib = o.parent_->children_;
+  auto it = std::find_if(sib.begin(), sib.end(), [&](auto& c) { return c.get() == &o; });
+  if (it != sib.end()) sib.erase(it);
+}
+
+void World::runDelayedDestroys() {
+  std::vector<GameObject*> due;
+  for (auto& d : delayedDestroys_)
+    if (d.object && time_.time + kTimeEpsilon >= d.due) due.push_back(d.object.get());
+  std::erase_if(delayedDestroys_, [&](auto& d) { return !d.object || time_.time + kTimeEpsilon >= d.due; });
+  for (GameObject* o : due) o->markDestroyed();
+}
+
+void World::destroyAllObjects() {
+  std::vector<GameObject*> scene;
+  for (auto& c : root_->children_) scene.push_back(c.get());
+  for (GameObject* o : scene) o->markDestroyed();
+  sweepDestroyed();
+  delayedCalls_.clear();
+  delayedDestroys_.clear();
+  pendingStart_.clear();
+  pendingAwake_.clear();
+  std::erase_if(routines_, [](auto& r) { return r->ended; });
+}
+
+}  // namespace engine
