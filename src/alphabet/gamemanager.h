@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -7,6 +8,7 @@
 #include "engine/audio.h"
 #include "engine/component.h"
 #include "engine/math.h"
+#include "engine/particles.h"
 #include "engine/ref.h"
 #include "engine/routine.h"
 #include "engine/ui/button.h"
@@ -39,6 +41,12 @@ class gamemanager : public engine::Component {
   engine::Template sharik;                  // the bubble
   engine::Ref<engine::GameObject> PnLng;
   engine::Ref<engine::GameObject> ShareNote;  // says on screen that the share text is on the clipboard
+  // Sequence play, speed, loop and the song panel. `soundman` shows buttonSprites 6 while a sequence
+  // runs and 7 after a pause; the sequence taps the buttons of `level_roditel`.
+  engine::Ref<engine::GameObject> soundman, Bt1, Bt2, Bt4, Text_TImer1, NamePesnia;
+  engine::Ref<engine::GameObject> Pn_Pesni, Img_Pesni, Text_Pesni, level_roditel;
+  engine::Ref<engine::ParticleSystem> confettiParticles;
+  std::vector<std::shared_ptr<engine::AudioClip>> audioVins;  // praise after a right guess
 
   // --- run-time state ------------------------------------------------------------------------------
   std::vector<QuestionList> questions;
@@ -59,6 +67,10 @@ class gamemanager : public engine::Component {
   int fid = 0;
   int bc = 1;
   int bc_ugadai = 0;
+  int okno = 1, i_random = 0, vr = 0;  // sequence position: page, id of the next letter, slot
+  std::vector<int> guessQueue;         // letters still to be found; the first is the one asked for
+  bool finishzvuk = false;             // the closing celebration of guess-the-sound is running
+  std::optional<std::string> mydata;   // the song text loaded last
   std::string lng = "en";
   int _backGroundIndex = 8;
 
@@ -85,6 +97,23 @@ class gamemanager : public engine::Component {
   void onOpenWeb(std::string site);
   void OnShareClicked();
   void Exit();
+  // Sequence play, pages, shuffle, loop and speed.
+  void Stop();
+  void SndRandom();
+  void LeftPesni();
+  void RightPesni();
+  void Random();
+  void Stopik();
+  void SndLoop();
+  void SndBad();
+  void SndNormal();
+  void SndFast();
+  void ShowPesnia();
+  void ClosePesnia();
+  void ClickPlivi();
+  // The guessing games.
+  void Start_UgadaiZvuk();
+  void Start_UgadaiKartinku();
   void spaun(engine::Vec2 StartPos, std::shared_ptr<engine::Sprite> msp, std::string namik);
 
   void Awake() override;
@@ -93,7 +122,7 @@ class gamemanager : public engine::Component {
   void startUp();
   void LoadJson(int TypeJson);
   void showModeTick();
-  void startBuild();
+  engine::RoutineHandle startBuild();
   void setBuildControlsInteractable(bool interactable);
   void showBackground();
   void destroyLetterButtons();
@@ -102,9 +131,23 @@ class gamemanager : public engine::Component {
 
   engine::Routine PlaySndPesnia();
   engine::Routine BuildTableCharacters();
-  // Where the guessing games judge the tapped letter, and where sequence play goes on to the next letter.
-  engine::Routine judgeGuess();
+  // Where the guessing games judge the tapped letter against `target`, and where sequence play goes on
+  // to the next letter.
+  engine::Routine judgeGuess(int target);
   engine::Routine sequenceStep();
+  engine::Routine PlaySndPesnia2();
+  engine::Routine Start_UgadaiZvukIE();
+  engine::Routine Start_UgadaiKartinkuIE();
+  engine::Routine rightGuess();
+  engine::Routine wrongGuess();
+  void applyPosition();
+  void playSequenceLetter();
+  void changePage(int step);
+  void setSpeed(float speed, float captionSpeed, float letterSpeed);
+  void resetSpeedButtons();
+  void setLooping(bool on);
+  void buildGuessQueue();
+  void colourFrame(size_t colour);
 
   int letterType_ = 0;
 };

@@ -22,7 +22,9 @@ T* component(engine::GameObject& object, int child) {
 
 }  // namespace
 
-void gamemanager::startBuild() { StartRoutine(BuildTableCharacters(), "BuildTableCharacters"); }
+engine::RoutineHandle gamemanager::startBuild() {
+  return StartRoutine(BuildTableCharacters(), "BuildTableCharacters");
+}
 
 void gamemanager::OpenFullAlphabet() { startBuild(); }
 

@@ -26,9 +26,11 @@ engine::Routine gamemanager::PlaySndPesnia() {
     if (zvuki == 1) audio_src->clip = world().resources().LoadClip("Music/" + letter);
     if (zvuki == 2) audio_src->clip = world().resources().LoadClip("Music/" + letter + "0");
     audio_src->Play();
-    if (!bfirststart && chey_i <= 99) co_await judgeGuess();
+    // The guess is taken before its waits, so that a second tap meanwhile is not judged too.
+    int target = !bfirststart && chey_i <= 99 ? chey_i : 100;
     bfirststart = false;
     chey_i = 100;
+    if (target <= 99) co_await judgeGuess(target);
     co_await engine::WaitSeconds{1};
     setSounding(Last.get(), true);
     co_await engine::WaitUntil{[this] { return !audio_src || !audio_src->isPlaying(); }};
@@ -37,7 +39,3 @@ engine::Routine gamemanager::PlaySndPesnia() {
   }
   if (TypePesnia == 2 && audio_src && !audio_src->isPlaying() && bsound) co_await sequenceStep();
 }
-
-engine::Routine gamemanager::judgeGuess() { co_return; }
-
-engine::Routine gamemanager::sequenceStep() { co_return; }

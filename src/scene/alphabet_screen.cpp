@@ -1,5 +1,6 @@
 // The talking alphabet: "GameManager" with its three sound channels, and the alphabet screen "Pn_Start"
-// with the letter modes, the grid of letter buttons, the bubbles, the owl and its greeting.
+// with the letter modes, the grid of letter buttons, the bubbles, the owl and its greeting, and the bar of
+// sequence, song and guessing-game controls.
 #include <array>
 
 #include "alphabet/gamemanager.h"
@@ -7,6 +8,7 @@
 #include "engine/object.h"
 #include "engine/ui/image.h"
 #include "engine/ui/layout.h"
+#include "scene/alphabet_controls.h"
 #include "scene/alphabet_templates.h"
 #include "scene/panel_closer.h"
 #include "scene/scene0.h"
@@ -168,6 +170,7 @@ void buildAlphabetScreen(engine::GameObject& alphabetLayer) {
   buildOwl(screen, gm);
   gm.Pn_game = &node(screen, "Pn_game", kGridCentre, kGridSize);
   buildHelp(screen, gm);
+  buildAlphabetControls(screen, gm);
   buildGreeting(screen, gm);
   screen.SetActive(false);
   buildShareNote(alphabetLayer, gm);

@@ -3,6 +3,7 @@
 #include "engine/registry.h"
 #include "games/StandInGame.h"
 #include "games/kids/BalloonPopGame.h"
+#include "games/letters/LetterBoard.h"
 #include "games/letters/LevelSpawner.h"
 #include "menu/MenuHandler.h"
 #include "menu/PanelSwitch.h"
@@ -25,6 +26,8 @@ void registerMenuOperations(engine::Registry& registry) {
   registry.add("LevelSpawner", "LvlClicked", &LevelSpawner::LvlClicked);
   registry.add("StandInGame", "EarnStar", &StandInGame::EarnStar);
   registry.add("StandInGame", "ExitToMenu", &StandInGame::ExitToMenu);
+  registry.add("LetterBoard", "StartLevel", &LetterBoard::StartLevel);
+  registry.add("LetterBoard", "ExitToMenu", &LetterBoard::ExitToMenu);
   registry.add("PanelSwitch", "Show", &PanelSwitch::Show);
   registry.add("PanelSwitch", "Hide", &PanelSwitch::Hide);
   registry.add("BalloonPopGame", "Pop", &BalloonPopGame::Pop);

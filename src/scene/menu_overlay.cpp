@@ -6,6 +6,7 @@
 #include "menu/MenuHandler.h"
 #include "menu/VictoryController.h"
 #include "scene/menu_parts.h"
+#include "scene/menu_path_game.h"
 #include "scene/style.h"
 #include "scene/widgets.h"
 
@@ -73,7 +74,12 @@ engine::Animator& firework(engine::GameObject& parent, const std::string& name, 
 
 void buildGamePanels(engine::GameObject& overlay, MenuHandler& menu,
                      std::vector<engine::Ref<engine::Button>>& lockedButtons) {
-  for (const auto& game : games()) buildGamePanelStandIn(overlay, menu, game, lockedButtons);
+  for (const auto& game : games()) {
+    if (std::string(game.panel) == "pathGamePn")
+      buildPathGamePanel(overlay, menu, game, lockedButtons);
+    else
+      buildGamePanelStandIn(overlay, menu, game, lockedButtons);
+  }
   auto& world = overlay.world();
   menu.pathGamePn = world.FindIncludingInactive("pathGamePn");
   menu.letterGamePn = world.FindIncludingInactive("letterGamePn");

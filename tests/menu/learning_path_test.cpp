@@ -185,7 +185,7 @@ TEST_F(MenuTest, AWinAtAnEarlierLetterReturnsHomeToTheFrontier) {
   set("GameCatalog", 1);
   launch();
   game->call("MenuHandler", "SetCurrentLevel", {0});
-  winGame("PathLauncher", "pathGamePn");
+  winGame("LetterLauncher", "letterGamePn");
   game->run(2.5f);
   game->tap("VictoryHome");
   EXPECT_EQ(game->text("currentWord"), "Б");

@@ -86,31 +86,31 @@ TEST_F(MenuTest, TheSlideShowsFireworksBookNothing) {
 TEST_F(MenuTest, TheVictoryPanelLocksTheGamesButtons) {
   set("GameCatalog", 1);
   launch();
-  winGame("PathLauncher", "pathGamePn");
-  EXPECT_TRUE(game->interactable("pathGamePn/EarnStar"));
+  winGame("LetterLauncher", "letterGamePn");
+  EXPECT_TRUE(game->interactable("letterGamePn/EarnStar"));
   game->run(2);
   EXPECT_TRUE(game->active("victoryPn"));
-  for (auto* button : {"pathGamePn/EarnStar", "pathGamePn/ExitButton", "pathGamePn/HomeButton"})
+  for (auto* button : {"letterGamePn/EarnStar", "letterGamePn/ExitButton", "letterGamePn/HomeButton"})
     EXPECT_FALSE(game->interactable(button)) << button;
 }
 
 TEST_F(MenuTest, TheStandInRaisesStarsAndKnowsARepeatedWin) {
   set("GameCatalog", 1);
   launch();
-  game->tap("pnGame/PathLauncher/PlayGame");
-  game->tap("pathGamePn/EarnStar");
-  EXPECT_EQ(get("PathGame0"), 1);
-  game->tap("pathGamePn/EarnStar");
-  game->tap("pathGamePn/EarnStar");
-  EXPECT_EQ(get("PathGame0"), 3);
+  game->tap("pnGame/LetterLauncher/PlayGame");
+  game->tap("letterGamePn/EarnStar");
+  EXPECT_EQ(get("ItemLetterGame0"), 1);
+  game->tap("letterGamePn/EarnStar");
+  game->tap("letterGamePn/EarnStar");
+  EXPECT_EQ(get("ItemLetterGame0"), 3);
   EXPECT_EQ(get("PassGameCount"), 1);
   game->run(2.5f);
   game->tap("VictoryHome");
   game->tap("OpenLearningPath");
-  winGame("PathLauncher", "pathGamePn");
+  winGame("LetterLauncher", "letterGamePn");
   EXPECT_EQ(get("PassGameCount"), 1) << "the letter was already passed in this game";
   EXPECT_EQ(get("AllStarCount"), 6);
-  EXPECT_EQ(get("PathGame0"), 3);
+  EXPECT_EQ(get("ItemLetterGame0"), 3);
 }
 
 TEST_F(MenuTest, FourFirstWinsEarnAStickerRewardAtTheReturnHome) {

@@ -7,6 +7,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/text.h"
+#include "menu/support/path_board.h"
 #include "scene/scenes.h"
 
 MenuRun::MenuRun() : world({BUKVA_FIXTURES "/menu", 7}) {
@@ -88,7 +89,19 @@ void MenuTest::setStars(int letter, std::vector<int> stars) {
   for (size_t g = 0; g < stars.size(); ++g) set(kStarPrefixes[g] + std::to_string(letter), stars[g]);
 }
 
+// The path game is won by tapping its path tile by tile in three rounds; the stand-ins by their star.
 void MenuTest::winGame(const std::string& launcher, const std::string& panel) {
   game->tap("pnGame/" + launcher + "/PlayGame");
-  for (int i = 0; i < 3; ++i) game->tap(panel + "/EarnStar");
+  if (panel != "pathGamePn") {
+    for (int i = 0; i < 3; ++i) game->tap(panel + "/EarnStar");
+    return;
+  }
+  for (int round = 0; round < 3; ++round) {
+    if (round > 0) game->run(1.1f);
+    for (LetterTile* tile : currentPath(*LetterBoard::Instance)) {
+      game->world.input().pointerDown(tile->gameObject().worldCenter());
+      game->world.input().pointerUp(tile->gameObject().worldCenter());
+      game->frame();
+    }
+  }
 }

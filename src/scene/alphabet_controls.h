@@ -1,0 +1,12 @@
+#pragma once
+#include "engine/object.h"
+
+class gamemanager;
+
+namespace scene {
+
+// The bar under the letter grid (play/pause, slow, fast, loop, pages, shuffle, the two guessing games,
+// the song), the song panel and the confetti of guess-the-sound.
+void buildAlphabetControls(engine::GameObject& screen, gamemanager& gm);
+
+}  // namespace scene

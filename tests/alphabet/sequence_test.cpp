@@ -1,0 +1,178 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+
+#include "alphabet/support/alphabet_world.h"
+#include "alphabet/support/full_alphabet.h"
+#include "engine/object.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+
+namespace alphabet_test {
+namespace {
+
+class SequenceTest : public AlphabetTest {
+ protected:
+  void SetUp() override {
+    writeFullAlphabet(content_.path(), {"DM-CGS-21", "button2"});
+    build();
+    openScreen();
+    forgetSounds();
+  }
+  float scaleOf(const std::string& name) { return object(name).rect.localScale.x; }
+};
+
+// Runs the sequence and notes, for each letter it plays, whether a grid build ran since the previous one.
+TEST_F(SequenceTest, PlaysTheListPageByPageRebuildingAtPageStartsAndTheWrap) {
+  tap("soundman");
+  std::vector<std::string> played;
+  std::vector<size_t> rebuiltBefore;
+  size_t soundsSeen = 0;
+  bool building = false;
+  while (played.size() < 34 && world().time().time < 120) {
+    world().step(0.01f);
+    if (gm().buildcat && !building) rebuiltBefore.push_back(played.size());
+    building = gm().buildcat;
+    auto clips = clipsOn("audio_src");
+    for (; soundsSeen < clips.size(); ++soundsSeen) {
+      played.push_back(clips[soundsSeen]);
+      if (played.size() == 13) {
+        EXPECT_EQ(gm().bc, 2) << "the page follows the sequence";
+      }
+    }
+  }
+  ASSERT_EQ(played.size(), 34u);
+  for (size_t id = 0; id < 33; ++id) EXPECT_EQ(played[id], "Music/" + fullAlphabet()[id]) << "id " << id;
+  EXPECT_EQ(played[33], "Music/А");
+  EXPECT_EQ(rebuiltBefore, (std::vector<size_t>{0, 12, 24, 33}));
+  EXPECT_EQ(gm().bc, 1);
+}
+
+TEST_F(SequenceTest, PauseStopsTheSequenceAndPlayRestartsAtTheStartOfThePage) {
+  tap("soundman");
+  run(6);
+  tap("soundman");
+  EXPECT_FALSE(gm().bsound);
+  EXPECT_FALSE(gm().audio_src->isPlaying());
+  EXPECT_FALSE(gm().questions[static_cast<size_t>(gm().ID2)].Down);
+  forgetSounds();
+  run(5);
+  EXPECT_TRUE(clipsOn("audio_src").empty());
+  tap("soundman");
+  run(3);
+  ASSERT_FALSE(clipsOn("audio_src").empty());
+  EXPECT_EQ(clipsOn("audio_src").front(), "Music/А");
+}
+
+TEST_F(SequenceTest, ALetterTapEndsTheSequence) {
+  tap("soundman");
+  run(3);
+  tap("Level5");
+  forgetSounds();
+  run(5);
+  EXPECT_TRUE(clipsOn("audio_src").empty());
+}
+
+TEST_F(SequenceTest, PageButtonsWrapByModeAndDoNothingInTheShortModes) {
+  struct Case {
+    const char* mode;
+    const char* button;
+    int presses;
+    int page;    // after the presses
+    bool pages;  // false in the modes whose page buttons do nothing, not even a sound
+  };
+  const Case cases[] = {
+      {"звуки", "LeftPesni", 1, 3, true},    {"буквы", "LeftPesni", 1, 3, true},
+      {"soglas", "LeftPesni", 1, 2, true},   {"звуки", "RightPesni", 3, 1, true},
+      {"soglas", "RightPesni", 2, 1, true},  {"звуки", "RightPesni", 1, 2, true},
+      {"гласные", "LeftPesni", 1, 1, false}, {"zvon", "RightPesni", 1, 1, false},
+      {"glux", "LeftPesni", 1, 1, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.mode) + " " + c.button);
+    gm().ChangeZvuki(c.mode);
+    run(2.5f);
+    forgetSounds();
+    for (int i = 0; i < c.presses; ++i) {
+      tap(c.button);
+      run(2.5f);
+    }
+    EXPECT_EQ(gm().bc, c.page);
+    auto clicks = static_cast<size_t>(c.pages ? c.presses : 0);
+    EXPECT_EQ(clipsOn("music_src"), std::vector<std::string>(clicks, "Music/DM-CGS-21"));
+    if (c.pages) {
+      EXPECT_EQ(gm().LetterType(), 0) << "paging shows all letters";
+    }
+  }
+}
+
+TEST_F(SequenceTest, SlowAndFastToggleBackToNormalAndNeedASound) {
+  struct Case {
+    const char* button;
+    const char* scaled;
+    float speed;
+  };
+  for (const Case& c : {Case{"Bt1", "Bt1", 1.5f}, Case{"Bt2", "Bt2", 0.6f}}) {
+    SCOPED_TRACE(c.button);
+    run(2);
+    tap(c.button);
+    EXPECT_EQ(gm().gspeed, 1) << "nothing plays";
+    EXPECT_EQ(scaleOf(c.scaled), 1);
+    tap("Level0");
+    tap("Level1");  // Б sounds 1.5 s
+    tap(c.button);
+    EXPECT_FLOAT_EQ(gm().gspeed, c.speed);
+    EXPECT_FLOAT_EQ(gm().audio_src->pitch(), c.speed);
+    EXPECT_FLOAT_EQ(scaleOf(c.scaled), 1.3f);
+    tap(c.button);
+    EXPECT_EQ(gm().gspeed, 1);
+    EXPECT_EQ(gm().audio_src->pitch(), 1);
+    EXPECT_EQ(scaleOf("Bt1"), 1);
+    EXPECT_EQ(scaleOf("Bt2"), 1);
+    EXPECT_TRUE(gm().audio_src->isPlaying());
+  }
+}
+
+TEST_F(SequenceTest, LoopTogglesWithItsButtonAndLabel) {
+  auto labelColour = [&] { return object("Text_TImer1").GetComponent<engine::Text>()->color; };
+  tap("Bt4");
+  EXPECT_TRUE(gm().audio_src->loop());
+  EXPECT_FLOAT_EQ(scaleOf("Bt4"), 1.3f);
+  EXPECT_EQ(labelColour(), gm().colorar[4]);
+  EXPECT_EQ(clipsOn("music_src"), std::vector<std::string>{"Music/button2"});
+  tap("Bt4");
+  EXPECT_FALSE(gm().audio_src->loop());
+  EXPECT_EQ(scaleOf("Bt4"), 1);
+  EXPECT_EQ(labelColour(), gm().colorar[0]);
+  tap("Bt4");
+  tap("soundman");
+  EXPECT_FALSE(gm().audio_src->loop()) << "sequence play never loops";
+  EXPECT_EQ(scaleOf("Bt4"), 1);
+}
+
+TEST_F(SequenceTest, ShuffleKeepsTheLettersAndRebuildsTheGrid) {
+  tap("Random");
+  run(2.5f);
+  std::vector<std::string> shown;
+  for (auto& q : gm().questions) shown.push_back(q.Question);
+  EXPECT_NE(shown, fullAlphabet());
+  std::sort(shown.begin(), shown.end());
+  auto sorted = fullAlphabet();
+  std::sort(sorted.begin(), sorted.end());
+  EXPECT_EQ(shown, sorted);
+  EXPECT_EQ(object("Level0").child(2)->GetComponent<engine::Text>()->text, gm().questions[0].Question);
+}
+
+TEST_F(SequenceTest, SongPanelShowsThePictureOfTheSelectedLetterAndCloses) {
+  std::filesystem::copy_file(content_.path() / "Sprites/Б1.png", content_.path() / "Sprites/Б_pic.png");
+  tap("Level1");
+  tap("ShowPesnia");
+  ASSERT_TRUE(active("Pn_Pesni"));
+  EXPECT_EQ(gm().Img_Pesni->GetComponent<engine::Image>()->sprite->path, "Sprites/Б_pic");
+  tap("ClosePesnia");
+  EXPECT_FALSE(active("Pn_Pesni"));
+}
+
+}  // namespace
+}  // namespace alphabet_test
