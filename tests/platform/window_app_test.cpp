@@ -70,28 +70,21 @@ TEST_F(WindowAppTest, RunsTheSceneUntilTheGameQuits) {
   EXPECT_EQ(dynamic_cast<DesktopServices*>(&world.services()), nullptr);
 }
 
+// With no display the window says what to use instead, whether SDL fails (a named driver) or would fall
+// back to an invisible offscreen window (no driver named).
 TEST_F(WindowAppTest, WithoutADisplayItSaysWhatToUseInstead) {
-  ScopedEnv x11("SDL_VIDEODRIVER", "x11");
-  ScopedEnv display("DISPLAY", nullptr);
-  ScopedEnv wayland("WAYLAND_DISPLAY", nullptr);
-  testing::internal::CaptureStderr();
-  int code = runWindow(world, {});
-  std::string said = testing::internal::GetCapturedStderr();
-  EXPECT_EQ(code, 1);
-  EXPECT_NE(said.find("--screenshot"), std::string::npos) << said;
-  EXPECT_EQ(QuitAfterFrames::frames, 0);
-}
-
-TEST_F(WindowAppTest, AnInvisibleWindowIsOnlyOpenedWhenAskedFor) {
-  ScopedEnv any("SDL_VIDEODRIVER", nullptr);
-  ScopedEnv display("DISPLAY", nullptr);
-  ScopedEnv wayland("WAYLAND_DISPLAY", nullptr);
-  testing::internal::CaptureStderr();
-  int code = runWindow(world, {});
-  std::string said = testing::internal::GetCapturedStderr();
-  EXPECT_EQ(code, 1);
-  EXPECT_NE(said.find("--screenshot"), std::string::npos) << said;
-  EXPECT_EQ(QuitAfterFrames::frames, 0);
+  for (const char* driver : {"x11", static_cast<const char*>(nullptr)}) {
+    SCOPED_TRACE(driver ? driver : "no driver named");
+    ScopedEnv video("SDL_VIDEODRIVER", driver);
+    ScopedEnv display("DISPLAY", nullptr);
+    ScopedEnv wayland("WAYLAND_DISPLAY", nullptr);
+    testing::internal::CaptureStderr();
+    int code = runWindow(world, {});
+    std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(code, 1);
+    EXPECT_NE(said.find("--screenshot"), std::string::npos) << said;
+    EXPECT_EQ(QuitAfterFrames::frames, 0);
+  }
 }
 
 }  // namespace
