@@ -11,6 +11,7 @@
 #include "engine/registry.h"
 #include "engine/resources.h"
 #include "engine/services.h"
+#include "engine/ui/back_key.h"
 
 namespace engine {
 
@@ -157,6 +158,7 @@ void World::step(float dt) {
   audio_->advance(time_.deltaTime);
   runStarts();
   input_->dispatch();
+  if (backKeyDown_) dispatchBackKey(*this);
   runFixedSteps();
   runUpdates(&Component::Update);
   runRoutines(false);

@@ -63,6 +63,8 @@ class MenuHandler : public engine::Component {
   // --- the learning path (learning_path.cpp) -------------------------------------------------------
   void SetProgressTxt();
   void SetCurrentLevel(int level);
+  // Shows the game panel pnGame at that letter with fresh star counts (for a game left by the Back key).
+  void ShowLetterPanel(int letterIndex);
   void RemoveStars();
   void LoadKidGame(engine::GameObject* panel);
 
@@ -86,6 +88,7 @@ class MenuHandler : public engine::Component {
   void nextLetter();
   void previousLetter();
   void showLetter(int index);
+  void selectLetter(int level);
   void RefreshData(int currentWordIndex);
   void showGamesLeft();
   void bindLaunchers(int currentWordIndex);

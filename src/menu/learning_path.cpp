@@ -126,11 +126,27 @@ void MenuHandler::SetCurrentLevel(int level) {
     engine::logError("MenuHandler.SetCurrentLevel: no letter " + std::to_string(level) + " (0 to 32)");
     return;
   }
+  selectLetter(level);
+  playLetterSound(_currentLetter);
+  RefreshData(CurrentLevelIndex);
+}
+
+void MenuHandler::selectLetter(int level) {
   CurrentLevelIndex = level;
   showLetter(level);
   setText(leftText, level == 0 ? "" : menuTexts::letterAt(level - 1));
-  playLetterSound(_currentLetter);
+}
+
+// A game left with the Back key: its letter's game panel again, showing the stars earned meanwhile.
+void MenuHandler::ShowLetterPanel(int letterIndex) {
+  int total = 0;
+  for (auto& launcher : lvlSpawner)
+    if (launcher)
+      for (int i = 0; i < ruAlphabet::kCount; ++i) total += storedStars(*launcher, i);
+  setText(starsText, std::to_string(total));
+  selectLetter(ruAlphabet::inRange(letterIndex) ? letterIndex : CurrentLevelIndex);
   RefreshData(CurrentLevelIndex);
+  if (pnGame) pnGame->SetActive(true);
 }
 
 void MenuHandler::RefreshData(int currentWordIndex) {

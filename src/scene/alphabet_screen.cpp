@@ -6,6 +6,7 @@
 #include "alphabet/gamemanager.h"
 #include "engine/audio.h"
 #include "engine/object.h"
+#include "engine/ui/back_key.h"
 #include "engine/ui/image.h"
 #include "engine/ui/layout.h"
 #include "scene/alphabet_controls.h"
@@ -172,6 +173,7 @@ void buildAlphabetScreen(engine::GameObject& alphabetLayer) {
   buildHelp(screen, gm);
   buildAlphabetControls(screen, gm);
   buildGreeting(screen, gm);
+  screen.AddComponent<engine::BackKeyHandler>().onBack.Bind(gm, "CloseAlphabet");
   screen.SetActive(false);
   buildShareNote(alphabetLayer, gm);
 }

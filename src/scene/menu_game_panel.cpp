@@ -1,5 +1,6 @@
 // The letter's game panel pnGame: the current letter large between its neighbours, the four game
 // buttons with their launchers, the star total and the games-left line.
+#include "engine/ui/back_key.h"
 #include "engine/world.h"
 #include "games/letters/LevelSpawner.h"
 #include "menu/MenuHandler.h"
@@ -93,6 +94,7 @@ void buildGamePanel(engine::GameObject& menuLayer, MenuHandler& menu, PanelSwitc
   for (size_t g = 0; g < all.size(); ++g)
     menu.lvlSpawner.emplace_back(&buildLauncher(pn, all[g], (static_cast<float>(g) - 1.5f) * 445));
   menu.wordProgressTxt = &label(pn, "wordProgressTxt", "", {0, 470}, {1700, 90}, 48, style::kInk);
+  pn.AddComponent<engine::BackKeyHandler>();
   pn.SetActive(false);
 }
 

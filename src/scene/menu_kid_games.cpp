@@ -1,4 +1,5 @@
 // The kid games bought with stars (kidsGamesPn) and the note shown when the stars do not suffice (starInfo).
+#include "engine/ui/back_key.h"
 #include "engine/world.h"
 #include "games/letters/LevelSpawner.h"
 #include "menu/KidGamesPanel.h"
@@ -14,6 +15,7 @@ namespace {
 
 engine::GameObject& dialog(engine::GameObject& layer, const char* name, engine::Vec2 size) {
   auto& shade = panel(layer, name, {0, 0}, layer.rect.size, style::kShade).gameObject();
+  shade.AddComponent<engine::BackKeyHandler>();
   panel(shade, std::string(name) + "Card", {0, 0}, size, style::kWhite, 60);
   return shade;
 }

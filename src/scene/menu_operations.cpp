@@ -18,6 +18,7 @@ void registerMenuOperations(engine::Registry& registry) {
   registry.add("MenuHandler", "ClearGame", &MenuHandler::ClearGame);
   registry.add("MenuHandler", "SetProgressTxt", &MenuHandler::SetProgressTxt);
   registry.add("MenuHandler", "SetCurrentLevel", &MenuHandler::SetCurrentLevel);
+  registry.add("MenuHandler", "ShowLetterPanel", &MenuHandler::ShowLetterPanel);
   registry.add("MenuHandler", "RemoveStars", &MenuHandler::RemoveStars);
   registry.add("MenuHandler", "LoadKidGame", &MenuHandler::LoadKidGame);
   registry.add("MenuHandler", "VictoryPn", &MenuHandler::VictoryPn);

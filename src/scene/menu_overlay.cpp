@@ -1,5 +1,6 @@
 // Above everything: the four game panels (stand-ins until the games are built) and the victory panel.
 #include "engine/animator.h"
+#include "engine/ui/back_key.h"
 #include "engine/world.h"
 #include "games/StandInGame.h"
 #include "menu/FireworkBurst.h"
@@ -99,6 +100,8 @@ void buildVictoryPanel(engine::GameObject& overlay, MenuHandler& menu,
       &label(card, "victoryLearnedLetter", "", {0, 140}, {400, 200}, 170, style::kBerry);
   auto& next = textButton(card, "VictoryHome", "Дальше", {0, 310}, {460, 140}, style::kGrass, 64);
   next.onClick.Bind(menu, "ReturnHome");
+  // The win is booked; leaving the panel goes the way of its button.
+  pn.AddComponent<engine::BackKeyHandler>().onBack.Bind(menu, "ReturnHome");
   menu.fireworks = {&firework(pn, "Firework1", {-700, -250}), &firework(pn, "Firework2", {0, -470}),
                     &firework(pn, "Firework3", {700, -250})};
   pn.SetActive(false);

@@ -1,6 +1,7 @@
 // The main menu: the way to the talking alphabet, to the learning path and to the kid games, the
 // progress summary and the sticker counter; then the catalogue, the game panel and the overlays.
 #include "alphabet/gamemanager.h"
+#include "engine/ui/back_key.h"
 #include "engine/world.h"
 #include "menu/MenuHandler.h"
 #include "menu/PanelSwitch.h"
@@ -72,6 +73,7 @@ void buildCatalogue(engine::GameObject& layer, MenuHandler& menu, PanelSwitch& p
   auto& play = button(catalogue, "OpenGamePanel", {0, 60}, {520, 300}, style::kGrass, 70);
   iconCaption(play, "play", "Играть", 76);
   play.onClick.Bind(panels, "Show", {"pnGame"});
+  catalogue.AddComponent<engine::BackKeyHandler>();
   catalogue.SetActive(false);
 }
 
