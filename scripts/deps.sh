@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(cmake g++ pkg-config libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libopenal-dev
           libsndfile1-dev libsqlite3-dev nlohmann-json3-dev espeak-ng sox fonts-noto-core
-          fonts-noto-color-emoji fonts-comfortaa nodejs)
+          fonts-noto-color-emoji fonts-sil-andika nodejs)
 # A nodejs from NodeSource brings its own npm and conflicts with Debian's npm package.
 command -v npm >/dev/null || packages+=(npm)
 if [ "${1:-build}" = test ]; then

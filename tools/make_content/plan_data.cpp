@@ -17,7 +17,8 @@ struct FontCopy {
 };
 
 const FontCopy fonts[] = {
-    {"Fonts/main.ttf", "/usr/share/fonts/truetype/comfortaa/Comfortaa-Bold.ttf", "fonts-comfortaa"},
+    // Andika draws the Cyrillic letters in their school forms (Л and Д with feet, not the Greek Λ).
+    {"Fonts/main.ttf", "/usr/share/fonts/truetype/andika/Andika-Bold.ttf", "fonts-sil-andika"},
     {"Fonts/text.ttf", "/usr/share/fonts/truetype/noto/NotoSans-Regular.ttf", "fonts-noto-core"},
 };
 
