@@ -39,6 +39,7 @@ void registerMenuOperations(engine::Registry& registry) {
   registry.add("PanelSwitch", "Hide", &PanelSwitch::Hide);
   registry.add("BalloonPopGame", "Pop", &BalloonPopGame::Pop);
   registry.add("BalloonPopGame", "GoHome", &BalloonPopGame::GoHome);
+  registerFirstStartOperations(registry);
 }
 
 }  // namespace scene

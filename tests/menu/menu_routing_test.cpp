@@ -38,7 +38,7 @@ TEST_F(MenuTest, TheHandOverKeysReopenOnePanelFirstMatchWinning) {
 }
 
 TEST_F(MenuTest, AnEmptyStoreOpensThePlainMenuOnTheFirstLetter) {
-  launch();
+  launchAsItIs();
   EXPECT_TRUE(openPanels(*game).empty());
   EXPECT_TRUE(has("CurrentLevel"));
   EXPECT_EQ(get("CurrentLevel", -1), 0);

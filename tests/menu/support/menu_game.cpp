@@ -68,6 +68,12 @@ std::vector<std::string> MenuRun::takeClips() {
 }
 
 MenuRun& MenuTest::launch() {
+  store.SetInt("FirstStart", 1);
+  store.SetInt("OneLoading", 1);
+  return launchAsItIs();
+}
+
+MenuRun& MenuTest::launchAsItIs() {
   game.reset();
   game = std::make_unique<MenuRun>();
   game->world.LoadScene(0);
