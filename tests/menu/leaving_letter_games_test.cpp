@@ -37,11 +37,11 @@ class LeavingLetterGamesTest : public MenuTest {
     launch();
     play(g);
   }
-  void play(const LetterGame& g) {
+  void play(const LetterGame& g, float wait = 1.5f) {
     ASSERT_TRUE(game->active("pnGame"));
     game->tap(std::string("pnGame/") + g.launcher + "/PlayGame");
     ASSERT_TRUE(game->active(g.panel));
-    game->run(1.5f);
+    game->run(wait);
   }
 
   void winRound(const LetterGame& g) {
@@ -155,7 +155,7 @@ TEST_F(LeavingLetterGamesTest, EveryActivationStartsACleanGame) {
       act(g);
       back();
       game->world.input().pointerUp({0, 0});
-      play(g);
+      play(g, 0.01f);
       expectClean(g);
     }
 }

@@ -61,6 +61,9 @@ void ItemLetterBoard::OnEnable() {
   StartGame();
   MenuHandler::ClearMenuPrefKey();
   store().SetInt(PrefsKeys::ActiveWordLvlPn, 1);
+  if (!hasLevel())
+    std::cerr << "find-the-letter game: no level " << _currentLvl << " in levels.json (" << _settings.levels.size()
+              << " levels); playing its letter without pictures\n";
 }
 
 // The next deal of a game that was left does not come.
@@ -100,9 +103,6 @@ int ItemLetterBoard::targetCount() const {
 
 void ItemLetterBoard::StartGame() {
   _currentLvl = store().GetInt(PrefsKeys::ItemLetterGameLvl, 0);
-  if (!hasLevel())
-    std::cerr << "find-the-letter game: no level " << _currentLvl << " in levels.json (" << _settings.levels.size()
-              << " levels); playing its letter without pictures\n";
   std::string word = levelWord();
   letterTxt->text = word;
   SetLvlImage();
