@@ -9,6 +9,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "games/letters/ItemLetterBoard.h"
+#include "games/letters/readable_color.h"
 #include "menu/support/menu_game.h"
 #include "menu/support/step_log.h"
 
@@ -78,7 +79,8 @@ class FindLetterRandomTest : public MenuTest {
   }
 
   void pause() {
-    float seconds = chance(0.7) ? 0.05f * static_cast<float>(1 + pick(6)) : 0.9f + 0.1f * static_cast<float>(pick(5));
+    float seconds =
+        chance(0.7) ? 0.05f * static_cast<float>(1 + pick(6)) : 0.9f + 0.1f * static_cast<float>(pick(5));
     log.add("pause " + std::to_string(seconds));
     game->run(seconds);
   }
@@ -94,7 +96,8 @@ class FindLetterRandomTest : public MenuTest {
     Letter* tile = choice[static_cast<size_t>(pick(static_cast<int>(choice.size())))];
     bool finds = tile->CorrectLetter && !tile->Selected();
     bool covered = game->active("victoryPn");
-    log.add(std::string("tap ") + tile->gameObject().name + " " + tile->letterText->text + (finds ? " (a find)" : ""));
+    log.add(std::string("tap ") + tile->gameObject().name + " " + tile->letterText->text +
+            (finds ? " (a find)" : ""));
     game->takeSounds();
     game->tap(tile->gameObject());
     if (covered) return;
@@ -127,7 +130,8 @@ class FindLetterRandomTest : public MenuTest {
       if (t->Selected() != t->Founded || (t->Founded && !t->CorrectLetter))
         return fail(t->gameObject().name + " is marked out of turn");
       found += t->Founded;
-      if (t->letterText->color != (t->Selected() ? kWhite : kBlack)) return fail(t->gameObject().name + " letter colour");
+      if (t->letterText->color != (t->Selected() ? readableOn(t->selectColor, kWhite) : kBlack))
+        return fail(t->gameObject().name + " letter colour");
       engine::Color bg = t->backgroundImage->color;
       if (bg != t->wrongColor && bg != (t->Selected() ? t->selectColor : kWhite))
         return fail(t->gameObject().name + " background");
@@ -136,11 +140,13 @@ class FindLetterRandomTest : public MenuTest {
     std::string expectedLine;
     for (int k = 0; k < board.wordCount; ++k) expectedLine += k < found ? letter : "-";
     if (game->text("letterGamePn/answerText") != expectedLine)
-      return fail("answer line " + game->text("letterGamePn/answerText") + " for " + std::to_string(found) + " found");
+      return fail("answer line " + game->text("letterGamePn/answerText") + " for " + std::to_string(found) +
+                  " found");
     countRounds(found == board.wordCount);
     int lit = 0;
     for (auto& star : board.stars) lit += star->color == board.starColor;
-    if (lit != std::min(rounds, 3)) return fail(std::to_string(lit) + " stars lit after " + std::to_string(rounds) + " rounds");
+    if (lit != std::min(rounds, 3))
+      return fail(std::to_string(lit) + " stars lit after " + std::to_string(rounds) + " rounds");
   }
 
   void countRounds(bool complete) {
@@ -164,7 +170,8 @@ TEST_F(FindLetterRandomTest, TheFieldStaysTrueUnderRandomPlay) {
     step();
     check();
   }
-  EXPECT_GT(get("PassGameCount") + get("AllLevelsPassed"), 0) << "the run never won a level\n" << log.report();
+  EXPECT_GT(get("PassGameCount") + get("AllLevelsPassed"), 0) << "the run never won a level\n"
+                                                              << log.report();
 }
 
 }  // namespace

@@ -57,8 +57,10 @@ class LeavingLetterGamesTest : public MenuTest {
   int starsLit(const LetterGame& g) const {
     int lit = 0;
     for (int i = 1; i <= 3; ++i)
-      lit += game->object(std::string(g.panel) + "/Star" + std::to_string(i)).GetComponent<engine::Image>()->color ==
-             (g.path ? LetterBoard::Instance->starColor : ItemLetterBoard::Instance->starColor);
+      lit +=
+          game->object(std::string(g.panel) + "/Star" + std::to_string(i))
+              .GetComponent<engine::Image>()
+              ->color == (g.path ? LetterBoard::Instance->starColor : ItemLetterBoard::Instance->starColor);
     return lit;
   }
   // The letters of the board, tile by tile.

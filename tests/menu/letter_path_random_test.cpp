@@ -145,7 +145,8 @@ class LetterPathRandomTest : public MenuTest {
     game->tap(path);
   }
   void pause() {
-    float seconds = chance(0.7) ? 0.05f * static_cast<float>(1 + pick(8)) : 0.9f + 0.1f * static_cast<float>(pick(5));
+    float seconds =
+        chance(0.7) ? 0.05f * static_cast<float>(1 + pick(8)) : 0.9f + 0.1f * static_cast<float>(pick(5));
     log.add("pause " + std::to_string(seconds));
     game->run(seconds);
   }
@@ -169,12 +170,15 @@ class LetterPathRandomTest : public MenuTest {
     bool flashing = false;
     for (auto& t : b.letterTiles) {
       correct += t->CorrectLetter;
-      if (t->CorrectLetter != (t->LetterText() == letter)) return fail(name(t.get()) + " shows the letter off the path");
+      if (t->CorrectLetter != (t->LetterText() == letter))
+        return fail(name(t.get()) + " shows the letter off the path");
       selected += t->Selected;
       flashing |= t->backgroundImage->color == b.wrongPathColor;
-      if (!t->Selected && t->backgroundImage->color != t->backgroundNormalColor) return fail(name(t.get()) + " background");
+      if (!t->Selected && t->backgroundImage->color != t->backgroundNormalColor)
+        return fail(name(t.get()) + " background");
     }
-    if (path.empty() || static_cast<int>(path.size()) != correct) return fail("the path tiles are no prepared path");
+    if (path.empty() || static_cast<int>(path.size()) != correct)
+      return fail("the path tiles are no prepared path");
     countRounds(b.GameEnd);
     if (b.GameEnd) {
       if (selected != correct) return fail("a completed path not all selected");
@@ -191,11 +195,13 @@ class LetterPathRandomTest : public MenuTest {
       for (auto& t : b.letterTiles)
         if (t->Selected && !t->CorrectLetter) return fail(name(t.get()) + " is in the stroke off the path");
       if (std::abs(b.audioSource->pitch() - (1 + 0.1f * static_cast<float>(selected))) > 1e-3f)
-        return fail("pitch " + std::to_string(b.audioSource->pitch()) + " for a stroke of " + std::to_string(selected));
+        return fail("pitch " + std::to_string(b.audioSource->pitch()) + " for a stroke of " +
+                    std::to_string(selected));
     }
     int lit = 0;
     for (auto& star : b.stars) lit += star->color == b.starColor;
-    if (lit != std::min(rounds, 3)) return fail(std::to_string(lit) + " stars lit after " + std::to_string(rounds) + " paths");
+    if (lit != std::min(rounds, 3))
+      return fail(std::to_string(lit) + " stars lit after " + std::to_string(rounds) + " paths");
   }
 
   void countRounds(bool done) {

@@ -3,10 +3,9 @@
 // home to the menu with the new stars; a replay of a passed level gives no second reward.
 #include <gtest/gtest.h>
 
-#include <nlohmann/json.hpp>
-
 #include <algorithm>
 #include <functional>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
@@ -53,7 +52,8 @@ class DrivenGame {
     std::vector<std::string> clips;
     for (auto& e : events)
       if (e["ev"] == "sound") {
-        std::string clip = e["clip"].is_string() ? e["clip"].get<std::string>() : "missing " + e.value("path", "");
+        std::string clip =
+            e["clip"].is_string() ? e["clip"].get<std::string>() : "missing " + e.value("path", "");
         clips.push_back(clip + " " + e["how"].get<std::string>());
       }
     events.clear();
@@ -113,7 +113,8 @@ class LetterGamesScenario : public testing::TestWithParam<int> {
   void reachLetter() {
     game.ask("frames 1");
     for (int i = 0; i < GetParam(); ++i)
-      for (const char* prefix : kStarPrefixes) game.ask("prefs-set " + std::string(prefix) + std::to_string(i) + " 3");
+      for (const char* prefix : kStarPrefixes)
+        game.ask("prefs-set " + std::string(prefix) + std::to_string(i) + " 3");
     seededStars = GetParam() * 12;
     game.ask("call MenuHandler.LoadScene 0");
     game.ask("frames 1");
@@ -207,7 +208,8 @@ TEST(LetterPathWithAMouse, OnlyAHeldButtonDraws) {
   game.ask("tap pnGame/PathLauncher/PlayGame");
   game.ask("advance 2");
   std::vector<bool> onPath;
-  for (int i = 0; i < kPathTiles; ++i) onPath.push_back(game.text("pathGamePn/Tile" + std::to_string(i)) == "А");
+  for (int i = 0; i < kPathTiles; ++i)
+    onPath.push_back(game.text("pathGamePn/Tile" + std::to_string(i)) == "А");
   std::vector<int> order = pathOrder(onPath);
   ASSERT_GE(order.size(), 4u);
   auto tile = [&](size_t k) { return "pathGamePn/Tile" + std::to_string(order[k]); };
@@ -218,7 +220,8 @@ TEST(LetterPathWithAMouse, OnlyAHeldButtonDraws) {
   game.ask("move " + tile(2) + " " + tile(3));
   EXPECT_EQ(game.text("pathGamePn/SelectedLetters"), "АААА");
   game.ask("release");
-  EXPECT_EQ(game.text("pathGamePn/SelectedLetters"), "") << "lifting the finger after a drag clears the stroke";
+  EXPECT_EQ(game.text("pathGamePn/SelectedLetters"), "")
+      << "lifting the finger after a drag clears the stroke";
   game.ask("quit");
 }
 

@@ -50,8 +50,8 @@ void LetterBoard::OnEnable() {
   StartLevel();
   store().SetInt(PrefsKeys::PathGameLvl, 1);
   if (!hasLevel())
-    std::cerr << "letter path game: no level " << _currentLvl << " in levels.json (" << _settings.levels.size()
-              << " levels); playing its letter without pictures\n";
+    std::cerr << "letter path game: no level " << _currentLvl << " in levels.json ("
+              << _settings.levels.size() << " levels); playing its letter without pictures\n";
 }
 
 // The next round of a game that was left does not come.

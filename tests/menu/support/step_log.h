@@ -9,7 +9,8 @@
 class StepLog {
  public:
   explicit StepLog(uint32_t defaultSeed) : seed_(defaultSeed) {
-    if (const char* s = std::getenv("BUKVA_SEED")) seed_ = static_cast<uint32_t>(std::strtoul(s, nullptr, 10));
+    if (const char* s = std::getenv("BUKVA_SEED"))
+      seed_ = static_cast<uint32_t>(std::strtoul(s, nullptr, 10));
   }
   uint32_t seed() const { return seed_; }
   void add(std::string step) {
@@ -17,7 +18,8 @@ class StepLog {
     if (steps_.size() > kKept) steps_.pop_front();
   }
   std::string report() const {
-    std::string out = "seed " + std::to_string(seed_) + " (BUKVA_SEED=" + std::to_string(seed_) + "), last steps:";
+    std::string out =
+        "seed " + std::to_string(seed_) + " (BUKVA_SEED=" + std::to_string(seed_) + "), last steps:";
     for (const auto& s : steps_) out += "\n  " + s;
     return out;
   }
