@@ -96,7 +96,7 @@ TEST_F(FindLetterGameTest, EachFindFillsTheNextDashAndSpeaksTheLetter) {
     tap(found[2 - i]);
     EXPECT_EQ(answer(), lines[i]);
     EXPECT_EQ(found[2 - i]->backgroundImage->color, kColorOfА);
-    EXPECT_EQ(found[2 - i]->letterText->color, kWhite);
+    EXPECT_EQ(found[2 - i]->letterText->color, kBlack) << "white would not show on the light orange";
     EXPECT_TRUE(found[2 - i]->Founded);
     game->run(0.2f);
     auto sounds = heard();
@@ -129,7 +129,7 @@ TEST_F(FindLetterGameTest, AWrongTapAfterTwoFindsStartsTheAttemptAnew) {
   EXPECT_EQ(wrong->backgroundImage->color, wrong->wrongColor);
   game->run(0.2f);
   EXPECT_EQ(heard(), (std::vector<std::string>{"Music/Sfx/wrong free +0.00",
-                                                     "Music/" + wrong->letterText->text + " play +0.15"}));
+                                               "Music/" + wrong->letterText->text + " play +0.15"}));
   game->run(0.1f);
   EXPECT_EQ(wrong->backgroundImage->color, kWhite);
   findAll();
@@ -238,7 +238,8 @@ TEST_F(FindLetterGameTest, ThreeRoundsWinTheLevelAndAReplayIsKnown) {
   game->run(1);
   EXPECT_TRUE(game->active("victoryPn"));
   EXPECT_EQ(game->text("victoryLearnedLetter"), "А");
-  EXPECT_EQ(game->text("victoryText"), "Поздравляем!!! \n Вы прошли игру \n<color='#06EE0C'>Найди букву</color>");
+  EXPECT_EQ(game->text("victoryText"),
+            "Поздравляем!!! \n Вы прошли игру \n<color='#06EE0C'>Найди букву</color>");
 
   game->tap("VictoryHome");
   game->tap("pnGame/LetterLauncher/PlayGame");
