@@ -5,6 +5,8 @@
 #include "games/kids/BalloonPopGame.h"
 #include "games/letters/LetterBoard.h"
 #include "games/letters/LevelSpawner.h"
+#include "games/words/FindWordManager.h"
+#include "games/words/ScratchCardCreator.h"
 #include "menu/MenuHandler.h"
 #include "menu/PanelSwitch.h"
 #include "scene/scene0.h"
@@ -29,6 +31,12 @@ void registerMenuOperations(engine::Registry& registry) {
   registry.add("StandInGame", "ExitToMenu", &StandInGame::ExitToMenu);
   registry.add("LetterBoard", "StartLevel", &LetterBoard::StartLevel);
   registry.add("LetterBoard", "ExitToMenu", &LetterBoard::ExitToMenu);
+  registry.add("FindWordManager", "SayLetter", &FindWordManager::SayLetter);
+  registry.add("FindWordManager", "ExitToMenu", &FindWordManager::ExitToMenu);
+  registry.add("FindWordManager", "LeaveToLetterPanel", &FindWordManager::LeaveToLetterPanel);
+  registry.addClass<ScratchCardCreator>("ScratchCardCreator", [] { return ScratchCardCreator::Instance.get(); });
+  registry.add("ScratchCardCreator", "ExitToMenu", &ScratchCardCreator::ExitToMenu);
+  registry.add("ScratchCardCreator", "LeaveToLetterPanel", &ScratchCardCreator::LeaveToLetterPanel);
   registry.add("PanelSwitch", "Show", &PanelSwitch::Show);
   registry.add("PanelSwitch", "Hide", &PanelSwitch::Hide);
   registry.add("BalloonPopGame", "Pop", &BalloonPopGame::Pop);

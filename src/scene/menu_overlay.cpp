@@ -1,4 +1,4 @@
-// Above everything: the four game panels (stand-ins until the games are built) and the victory panel.
+// Above everything: the four game panels (a stand-in where a game is not built yet) and the victory panel.
 #include "engine/animator.h"
 #include "engine/ui/back_key.h"
 #include "engine/world.h"
@@ -8,6 +8,7 @@
 #include "menu/VictoryController.h"
 #include "scene/menu_parts.h"
 #include "scene/menu_path_game.h"
+#include "scene/menu_word_games.h"
 #include "scene/style.h"
 #include "scene/widgets.h"
 
@@ -76,8 +77,13 @@ engine::Animator& firework(engine::GameObject& parent, const std::string& name, 
 void buildGamePanels(engine::GameObject& overlay, MenuHandler& menu,
                      std::vector<engine::Ref<engine::Button>>& lockedButtons) {
   for (const auto& game : games()) {
-    if (std::string(game.panel) == "pathGamePn")
+    std::string panelName = game.panel;
+    if (panelName == "pathGamePn")
       buildPathGamePanel(overlay, menu, game, lockedButtons);
+    else if (panelName == "findWordPn")
+      buildFindWordPanel(overlay, menu, game, lockedButtons);
+    else if (panelName == "scratchLvl")
+      buildScratchGamePanel(overlay, menu, game, lockedButtons);
     else
       buildGamePanelStandIn(overlay, menu, game, lockedButtons);
   }

@@ -8,6 +8,8 @@
 #include "engine/ui/graphic.h"
 #include "engine/ui/text.h"
 #include "menu/support/path_board.h"
+#include "menu/support/word_games.h"
+#include "platform/draw/picture_pixels.h"
 #include "scene/scenes.h"
 
 MenuRun::MenuRun() : world({BUKVA_FIXTURES "/menu", 7}) {
@@ -18,6 +20,7 @@ MenuRun::MenuRun() : world({BUKVA_FIXTURES "/menu", 7}) {
     sounds.push_back({e["t"].get<double>(), clip, e["how"].get<std::string>(), source});
   });
   scene::registerAll(world);
+  draw::usePictureReader(world.resources());
 }
 
 void MenuRun::run(float seconds) {
@@ -89,9 +92,12 @@ void MenuTest::setStars(int letter, std::vector<int> stars) {
   for (size_t g = 0; g < stars.size(); ++g) set(kStarPrefixes[g] + std::to_string(letter), stars[g]);
 }
 
-// The path game is won by tapping its path tile by tile in three rounds; the stand-ins by their star.
+// The path game is won by tapping its path tile by tile in three rounds, the word games as a child plays
+// them, a stand-in by its star.
 void MenuTest::winGame(const std::string& launcher, const std::string& panel) {
   game->tap("pnGame/" + launcher + "/PlayGame");
+  if (panel == "findWordPn") return winFindWord(*game);
+  if (panel == "scratchLvl") return winScratch(*game);
   if (panel != "pathGamePn") {
     for (int i = 0; i < 3; ++i) game->tap(panel + "/EarnStar");
     return;

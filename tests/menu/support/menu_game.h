@@ -64,7 +64,7 @@ class MenuTest : public testing::Test {
   bool has(const std::string& key) const { return store.HasKey(key); }
   // Stars of the four games (in launcher order) at one letter.
   void setStars(int letter, std::vector<int> stars);
-  // Plays a game at the current letter through its stand-in to the third star.
+  // Plays a game at the current letter to the third star.
   void winGame(const std::string& launcher, const std::string& panel);
 
   JournalPrefs store;
