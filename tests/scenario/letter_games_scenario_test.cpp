@@ -204,6 +204,8 @@ TEST(LetterPathWithAMouse, OnlyAHeldButtonDraws) {
   TempFolder data;
   DrivenGame game{data};
   game.ask("frames 1");
+  game.ask("call MenuHandler.LoadScene 0");  // past the first start's welcome
+  game.ask("frames 1");
   game.ask("tap OpenLearningPath");
   game.ask("tap pnGame/PathLauncher/PlayGame");
   game.ask("advance 2");
