@@ -39,6 +39,7 @@ std::shared_ptr<Sprite> Resources::LoadSprite(const std::string& path) {
     logError("missing picture " + path + " (no " + (fs::path(root_) / path).string() + ".png)");
   else
     sprite = std::make_shared<Sprite>(Sprite{path, file});
+  if (sprite) readPngSize(file, *sprite);  // an unreadable picture is reported when it is drawn
   sprites_[path] = sprite;
   return sprite;
 }
@@ -94,7 +95,22 @@ std::optional<nlohmann::json> Resources::LoadJson(const std::string& path) {
 namespace {
 uint32_t le32(const unsigned char* p) { return p[0] | p[1] << 8 | p[2] << 16 | uint32_t(p[3]) << 24; }
 uint16_t le16(const unsigned char* p) { return static_cast<uint16_t>(p[0] | p[1] << 8); }
+uint32_t be32(const unsigned char* p) { return uint32_t(p[0]) << 24 | p[1] << 16 | p[2] << 8 | p[3]; }
 }  // namespace
+
+bool readPngSize(const std::string& file, Sprite& sprite) {
+  // The signature, then the IHDR chunk: length, "IHDR", width, height (big-endian).
+  static constexpr unsigned char kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+  std::ifstream in(file, std::ios::binary);
+  unsigned char header[24];
+  if (!in.read(reinterpret_cast<char*>(header), 24)) return false;
+  if (!std::equal(std::begin(kSignature), std::end(kSignature), header) ||
+      std::string(reinterpret_cast<char*>(header) + 12, 4) != "IHDR")
+    return false;
+  sprite.width = static_cast<int>(be32(header + 16));
+  sprite.height = static_cast<int>(be32(header + 20));
+  return sprite.width > 0 && sprite.height > 0;
+}
 
 bool readWavInfo(const std::string& file, AudioClip& clip) {
   std::ifstream in(file, std::ios::binary);

@@ -9,10 +9,13 @@
 
 namespace engine {
 
-// A picture by resource path ("Sprites/Б1b"); the renderer loads its pixels on first use.
+// A picture by resource path ("Sprites/Б1b"); the renderer loads its pixels on first use. The size in
+// pixels is read from the file's header when the sprite is loaded (0 when it cannot be read).
 struct Sprite {
   std::string path;
   std::string file;
+  int width = 0;
+  int height = 0;
 };
 
 // A sound by resource path ("Music/Б"). A clip whose file is missing or unreadable is still an object
@@ -53,5 +56,7 @@ class Resources {
 
 // Reads length and format from a RIFF/WAVE file's header; false when it is not one.
 bool readWavInfo(const std::string& file, AudioClip& clip);
+// Reads the width and height from a PNG file's header; false when it is not one.
+bool readPngSize(const std::string& file, Sprite& sprite);
 
 }  // namespace engine

@@ -12,6 +12,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "menu/LevelLauncher.h"
+#include "menu/StickerReward.h"
 
 // The main menu's controller on scene 0: reopens the panel a mini-game handed over, keeps the learning
 // path (frontier letter, current letter, the game panel's texts), books victories and grants stickers.
@@ -48,6 +49,7 @@ class MenuHandler : public engine::Component {
   engine::Ref<engine::Text> starsText, wordProgressTxt, leftText, rightText;
   engine::Ref<engine::AudioSource> source;
   engine::Ref<engine::Button> cancelMenu;
+  engine::Ref<StickerReward> stickerReward;  // shows the stickers that a reward opens
 
   // --- run-time state ------------------------------------------------------------------------------
   int CurrentLevelIndex = 0;
@@ -72,6 +74,8 @@ class MenuHandler : public engine::Component {
   void VictoryPn(float delay, std::string letter, std::string lvlKey, std::string gameName,
                  int currentLvlIndex, bool alreadyPassed);
   void StartFireworkAnimationSlideShow(float delay);
+  // stickers.cpp: the sticker label, "placed/earned"
+  void showStickerCount();
 
   void Awake() override;
   void Start() override;
@@ -100,7 +104,6 @@ class MenuHandler : public engine::Component {
   // stickers.cpp
   void grantStickerReward();
   void OpenNewStickers();
-  void showStickerCount();
 
   int _starLeftCount = 0;
   char16_t _currentLetter = u'А';

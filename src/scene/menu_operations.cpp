@@ -5,6 +5,9 @@
 #include "games/kids/BalloonPopGame.h"
 #include "games/letters/LetterBoard.h"
 #include "games/letters/LevelSpawner.h"
+#include "games/words/StickerManager.h"
+#include "games/words/TrainerGameController.h"
+#include "menu/MainLogo.h"
 #include "menu/MenuHandler.h"
 #include "menu/PanelSwitch.h"
 #include "scene/scene0.h"
@@ -33,6 +36,10 @@ void registerMenuOperations(engine::Registry& registry) {
   registry.add("PanelSwitch", "Hide", &PanelSwitch::Hide);
   registry.add("BalloonPopGame", "Pop", &BalloonPopGame::Pop);
   registry.add("BalloonPopGame", "GoHome", &BalloonPopGame::GoHome);
+  registry.add("StickerManager", "ExitToMenu", &StickerManager::ExitToMenu);
+  registry.add("StickerManager", "Close", &StickerManager::Close);
+  registry.add("TrainerGameController", "Close", &TrainerGameController::Close);
+  registry.add("MainLogo", "Click", &MainLogo::Click);
 }
 
 }  // namespace scene
