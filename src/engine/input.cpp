@@ -43,6 +43,7 @@ void send(const Ref<GameObject>& target, F&& call) {
 void Input::pointerDown(Vec2 p) { queue_.push_back({Kind::Down, p}); }
 void Input::pointerMove(Vec2 p) { queue_.push_back({Kind::Move, p}); }
 void Input::pointerUp(Vec2 p) { queue_.push_back({Kind::Up, p}); }
+void Input::keyDown(Key key) { queue_.push_back({Kind::KeyDown, {}, key}); }
 
 GameObject* Input::raycast(Vec2 p) const {
   GameObject* top = nullptr;
@@ -62,6 +63,7 @@ void Input::dispatch() {
       case Kind::Down: handleDown(q.point); break;
       case Kind::Move: handleMove(q.point); break;
       case Kind::Up: handleUp(q.point); break;
+      case Kind::KeyDown: handleKey(q.key); break;
     }
   }
 }
@@ -113,6 +115,14 @@ void Input::handleUp(Vec2 p) {
   updateHover(nullptr, event_);
   event_.dragging = false;
   press_ = click_ = drag_ = nullptr;
+}
+
+void Input::handleKey(Key key) {
+  IKeyDownHandler* topmost = nullptr;
+  world_.forEachActive([&](GameObject& o) {
+    if (auto* h = handlerOn<IKeyDownHandler>(o)) topmost = h;
+  });
+  if (topmost) topmost->OnKeyDown(key);
 }
 
 void Input::updateHover(GameObject* hit, PointerEvent& e) {

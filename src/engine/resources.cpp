@@ -129,6 +129,7 @@ std::optional<nlohmann::json> Resources::LoadJson(const std::string& path) {
 namespace {
 uint32_t le32(const unsigned char* p) { return p[0] | p[1] << 8 | p[2] << 16 | uint32_t(p[3]) << 24; }
 uint16_t le16(const unsigned char* p) { return static_cast<uint16_t>(p[0] | p[1] << 8); }
+uint32_t be32(const unsigned char* p) { return uint32_t(p[0]) << 24 | p[1] << 16 | p[2] << 8 | p[3]; }
 }  // namespace
 
 bool readPngSize(const std::string& file, int& width, int& height) {
@@ -138,9 +139,8 @@ bool readPngSize(const std::string& file, int& width, int& height) {
   if (!in.read(reinterpret_cast<char*>(header), 24) || !std::equal(signature, signature + 8, header) ||
       std::string(reinterpret_cast<char*>(header) + 12, 4) != "IHDR")
     return false;
-  auto be32 = [](const unsigned char* p) { return (p[0] << 24) | (p[1] << 16) | (p[2] << 8) | p[3]; };
-  width = be32(header + 16);
-  height = be32(header + 20);
+  width = static_cast<int>(be32(header + 16));
+  height = static_cast<int>(be32(header + 20));
   return width > 0 && height > 0;
 }
 

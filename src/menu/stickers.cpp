@@ -6,7 +6,10 @@
 
 void MenuHandler::grantStickerReward() {
   if (audioSource) audioSource->PlayOneShot(nextLevelMusic);
+  int first = PrefsStore::GetInt("LAST_OPEN_STICKER");
   OpenNewStickers();
+  if (stickerReward)
+    stickerReward->Show(first, openStickerCount, nextLevelMusic ? nextLevelMusic->length : 0);
   PrefsStore::SetVariable(PrefsKeys::PassGameCount, 0);
   PrefsStore::SetVariable(PrefsKeys::StickerCount, PrefsStore::GetInt(PrefsKeys::StickerCount) + 1);
 }

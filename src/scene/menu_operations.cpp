@@ -7,6 +7,9 @@
 #include "games/letters/LevelSpawner.h"
 #include "games/words/FindWordManager.h"
 #include "games/words/ScratchCardCreator.h"
+#include "games/words/StickerManager.h"
+#include "games/words/TrainerGameController.h"
+#include "menu/MainLogo.h"
 #include "menu/MenuHandler.h"
 #include "menu/PanelSwitch.h"
 #include "scene/scene0.h"
@@ -45,6 +48,10 @@ void registerMenuOperations(engine::Registry& registry) {
   registry.add("BalloonPopGame", "Pop", &BalloonPopGame::Pop);
   registry.add("BalloonPopGame", "GoHome", &BalloonPopGame::GoHome);
   registerFirstStartOperations(registry);
+  registry.add("StickerManager", "ExitToMenu", &StickerManager::ExitToMenu);
+  registry.add("StickerManager", "Close", &StickerManager::Close);
+  registry.add("TrainerGameController", "Close", &TrainerGameController::Close);
+  registry.add("MainLogo", "Click", &MainLogo::Click);
 }
 
 }  // namespace scene

@@ -53,7 +53,7 @@ class FindLetterRandomTest : public MenuTest {
       }
       return tapNamed("pnGame/LetterLauncher/PlayGame");
     }
-    if (game->active("pnGameLevels")) return tapNamed("OpenGamePanel");
+    if (game->active("pnGameLevels")) return tapNamed("LevelBlock0");
     tapNamed("OpenLearningPath");
   }
 

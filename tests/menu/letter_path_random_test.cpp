@@ -49,7 +49,7 @@ class LetterPathRandomTest : public MenuTest {
       }
       return tapNamed("pnGame/PathLauncher/PlayGame");
     }
-    if (game->active("pnGameLevels")) return tapNamed("OpenGamePanel");
+    if (game->active("pnGameLevels")) return tapNamed("LevelBlock0");
     tapNamed("OpenLearningPath");
   }
 

@@ -135,9 +135,10 @@ TEST_F(MenuTest, FourFirstWinsEarnAStickerRewardAtTheReturnHome) {
   }
   game->frame();
   EXPECT_EQ(game->takeClips(), std::vector<std::string>{"Music/Sfx/jingle"});
-  for (int n : {3, 4, 5}) EXPECT_TRUE(has("STICKER_OPEN" + std::to_string(n))) << n;
-  EXPECT_FALSE(has("STICKER_OPEN6"));
-  EXPECT_EQ(get("LAST_OPEN_STICKER"), 6);
+  // One sticker a reward, after those opened before.
+  EXPECT_TRUE(has("STICKER_OPEN3"));
+  EXPECT_FALSE(has("STICKER_OPEN4"));
+  EXPECT_EQ(get("LAST_OPEN_STICKER"), 4);
   EXPECT_EQ(get("PassGameCount", -1), 0);
   EXPECT_EQ(get("StickerCount"), 1);
   EXPECT_EQ(game->text("stickerCountTxt"), "2/1");
