@@ -45,7 +45,8 @@ class OnboardingPresses : public MenuTest {
   void step(std::mt19937& rnd) {
     int kind = std::uniform_int_distribution<int>(0, 99)(rnd);
     if (kind < 58) {
-      const std::string& target = kTargets[std::uniform_int_distribution<size_t>(0, kTargets.size() - 1)(rnd)];
+      const std::string& target =
+          kTargets[std::uniform_int_distribution<size_t>(0, kTargets.size() - 1)(rnd)];
       note("tap " + target);
       game->tap(target);
     } else if (kind < 64) {
