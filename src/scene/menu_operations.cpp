@@ -3,6 +3,7 @@
 #include "engine/registry.h"
 #include "games/StandInGame.h"
 #include "games/kids/BalloonPopGame.h"
+#include "games/letters/ItemLetterBoard.h"
 #include "games/letters/LetterBoard.h"
 #include "games/letters/LevelSpawner.h"
 #include "menu/MenuHandler.h"
@@ -27,8 +28,13 @@ void registerMenuOperations(engine::Registry& registry) {
   registry.add("LevelSpawner", "LvlClicked", &LevelSpawner::LvlClicked);
   registry.add("StandInGame", "EarnStar", &StandInGame::EarnStar);
   registry.add("StandInGame", "ExitToMenu", &StandInGame::ExitToMenu);
+  registry.addClass<LetterBoard>("LetterBoard", [] { return LetterBoard::Instance.get(); });
   registry.add("LetterBoard", "StartLevel", &LetterBoard::StartLevel);
   registry.add("LetterBoard", "ExitToMenu", &LetterBoard::ExitToMenu);
+  registry.add("LetterBoard", "BackToLetterPanel", &LetterBoard::BackToLetterPanel);
+  registry.addClass<ItemLetterBoard>("ItemLetterBoard", [] { return ItemLetterBoard::Instance.get(); });
+  registry.add("ItemLetterBoard", "ExitToMenu", &ItemLetterBoard::ExitToMenu);
+  registry.add("ItemLetterBoard", "BackToLetterPanel", &ItemLetterBoard::BackToLetterPanel);
   registry.add("PanelSwitch", "Show", &PanelSwitch::Show);
   registry.add("PanelSwitch", "Hide", &PanelSwitch::Hide);
   registry.add("BalloonPopGame", "Pop", &BalloonPopGame::Pop);

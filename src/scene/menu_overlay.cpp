@@ -1,4 +1,4 @@
-// Above everything: the four game panels (stand-ins until the games are built) and the victory panel.
+// Above everything: the four game panels (stand-ins for the games not yet built) and the victory panel.
 #include "engine/animator.h"
 #include "engine/ui/back_key.h"
 #include "engine/world.h"
@@ -6,6 +6,7 @@
 #include "menu/FireworkBurst.h"
 #include "menu/MenuHandler.h"
 #include "menu/VictoryController.h"
+#include "scene/menu_letter_game.h"
 #include "scene/menu_parts.h"
 #include "scene/menu_path_game.h"
 #include "scene/style.h"
@@ -78,6 +79,8 @@ void buildGamePanels(engine::GameObject& overlay, MenuHandler& menu,
   for (const auto& game : games()) {
     if (std::string(game.panel) == "pathGamePn")
       buildPathGamePanel(overlay, menu, game, lockedButtons);
+    else if (std::string(game.panel) == "letterGamePn")
+      buildLetterGamePanel(overlay, menu, game, lockedButtons);
     else
       buildGamePanelStandIn(overlay, menu, game, lockedButtons);
   }

@@ -41,7 +41,12 @@ void buildMainMenu(engine::GameObject& layer, MenuHandler& menu, PanelSwitch& pa
   auto& alphabet = button(main, "OpenAlphabet", {-330, 0}, {560, 320}, style::kOrange, 70);
   iconCaption(alphabet, "sound", "Азбука", 76);
   if (auto* gm = layer.world().FindIncludingInactive("GameManager"))
-    if (auto* c = gm->GetComponent<gamemanager>()) alphabet.onClick.Bind(*c, "StartGame");
+    if (auto* c = gm->GetComponent<gamemanager>()) {
+      alphabet.onClick.Bind(*c, "StartGame");
+      main.AddComponent<engine::BackKeyHandler>().onBack.Bind(*c, "ShowExit");
+      c->ProgressReset.Bind(menu, "ClearGame");
+      c->ProgressReset.Bind(menu, "SetProgressTxt");
+    }
 
   auto& path = button(main, "OpenLearningPath", {330, 0}, {560, 320}, style::kGrass, 70);
   iconCaption(path, "star", "Учимся", 76);

@@ -103,6 +103,19 @@ json drag(DriverState& state, const Arguments& args) {
   return {{"hit", hit}};
 }
 
+// Moves the pointer from where it is through the objects' centres, pressed or not: with no press it
+// touches nothing, as a mouse moved with no button held.
+json move(DriverState& state, const Arguments& args) {
+  for (const std::string& name : args) {
+    Vec2 from = state.pointer, to = activeObject(state.world, name).worldCenter();
+    for (int step = 1; step <= kFramesPerDragLeg; ++step) {
+      moveTo(state, from + (to - from) * (static_cast<float>(step) / kFramesPerDragLeg));
+      runFrames(state.world, 1);
+    }
+  }
+  return {{"hit", hitAt(state.world, state.pointer)}};
+}
+
 json key(DriverState& state, const Arguments& args) {
   if (plainArgument(args[0]) != "back") throw CommandError("unknown key " + args[0] + " (there is: back)");
   state.world.pressBackKey();
@@ -142,6 +155,7 @@ constexpr CommandInfo kCommands[] = {
     {"press", 1, 1, press},
     {"release", 0, 0, release},
     {"drag", 2, kAnyNumber, drag},
+    {"move", 1, kAnyNumber, move},
     {"key", 1, 1, key},
     {"focus-lost", 0, 0, focusLost},
     {"quit", 0, 0, quit},
