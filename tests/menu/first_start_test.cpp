@@ -62,6 +62,24 @@ TEST_F(FirstStartTest, TheFirstLaunchShowsTheSplashAndTheOnboardingOnce) {
   EXPECT_FALSE(splash()) << "once per run";
 }
 
+TEST_F(FirstStartTest, TheOnboardingGreetsOnceAndASceneFlagBringsItBackOnEveryStart) {
+  launchAsItIs();
+  auto clips = game->takeClips();
+  EXPECT_EQ(std::count(clips.begin(), clips.end(), "Music/button2"), 1);
+  launchAsItIs();
+  clips = game->takeClips();
+  EXPECT_EQ(std::count(clips.begin(), clips.end(), "Music/button2"), 0);
+  for (int start = 0; start < 2; ++start) {
+    game.reset();
+    game = std::make_unique<MenuRun>();
+    game->world.LoadScene(0);
+    controller().isFirstStart = true;
+    game->frame();
+    EXPECT_TRUE(onboarding()) << "start " << start;
+    EXPECT_EQ(get("FirstStart"), 1);
+  }
+}
+
 TEST_F(FirstStartTest, TheSplashClosesByItselfAtATapOrAtTheBackKey) {
   launchAsItIs();
   game->run(1.9f);
