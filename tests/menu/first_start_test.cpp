@@ -82,10 +82,10 @@ TEST_F(FirstStartTest, TheOnboardingGreetsOnceAndASceneFlagBringsItBackOnEverySt
 
 TEST_F(FirstStartTest, TheSplashClosesByItselfAtATapOrAtTheBackKey) {
   launchAsItIs();
-  game->run(1.9f);
+  game->run(1.4f);
   EXPECT_TRUE(splash());
   game->run(0.2f);
-  EXPECT_FALSE(splash());
+  EXPECT_FALSE(splash()) << "a moment, not a wait";
   for (bool byTap : {true, false}) {
     game->world.quit();
     launchAsItIs();
