@@ -35,6 +35,8 @@ void CircularProgressBar::FixedUpdate() {
   if (loadingImage) loadingImage->fillAmount = amount;
   if (loadingText) loadingText->text = std::to_string(roundedPercent(amount));
   if (approximately(amount, 1)) {
+    // Counted steps may stop a rounding error short of full.
+    if (loadingImage) loadingImage->fillAmount = 1;
     isComplete = true;
     engine::logDebug("Loading Complete");
   }

@@ -21,7 +21,7 @@ namespace {
 
 using first_start::Wiring;
 
-constexpr float kSplashSeconds = 2;
+constexpr float kSplashSeconds = 1.5f;
 
 // Grows from nothing with a little overshoot, `delay` seconds after the splash opens.
 engine::Motion dropIn(float delay) {
@@ -76,7 +76,7 @@ void buildFirstStartScreen(engine::GameObject& layer) {
   auto& onboarding =
       panel(controllerObject, "FirstStartPanel", {0, 0}, layer.rect.size, style::kPaper).gameObject();
   controller.FirstStartPanel = &onboarding;
-  picture(onboarding, "FirstStartBackground", "Sprites/bg2", {0, 0}, layer.rect.size).raycastTarget = false;
+  picture(onboarding, "FirstStartBackground", "Sprites/bg1", {0, 0}, layer.rect.size).raycastTarget = false;
   first_start::buildCounterPage(onboarding, wiring);
   first_start::buildCategoryPage(onboarding, wiring);
   first_start::buildPlanPage(onboarding, wiring);

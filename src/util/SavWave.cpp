@@ -60,7 +60,7 @@ class WavFile {
     if (!file_) fail("cannot create the sound file", path_);
   }
   void bytes(const void* data, size_t size) {
-    if (std::fwrite(data, 1, size, file_.get()) != size) fail("cannot write the sound file", path_);
+    if (size > 0 && std::fwrite(data, 1, size, file_.get()) != size) fail("cannot write the sound file", path_);
   }
   void u16(uint16_t v) {
     unsigned char b[2] = {static_cast<unsigned char>(v), static_cast<unsigned char>(v >> 8)};

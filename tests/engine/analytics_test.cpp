@@ -127,4 +127,18 @@ TEST_F(AnalyticsTest, AFullLogIsMovedAsideAndAFreshOneBegun) {
   EXPECT_EQ(std::distance(names, fs::directory_iterator()), 2) << "one older log is kept, no more";
 }
 
+TEST(GameAnalyticsFacade, TheFirstInstanceIsTheLiveOneAndASecondRemovesItsObject) {
+  engine::World world;
+  world.RegisterScene(0, [](engine::World& w) {
+    auto& canvas = w.CreateObject("Canvas");
+    for (const char* name : {"First", "Second"})
+      w.CreateObject(name, &canvas).AddComponent<engine::GameAnalytics>();
+  });
+  world.LoadScene(0);
+  world.step(0.01f);
+  ASSERT_TRUE(engine::GameAnalytics::gameAnalytics);
+  EXPECT_EQ(engine::GameAnalytics::gameAnalytics->gameObject().name, "First");
+  EXPECT_EQ(world.FindIncludingInactive("Second"), nullptr);
+}
+
 }  // namespace
