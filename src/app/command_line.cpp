@@ -39,7 +39,9 @@ std::optional<CommandLine> parseCommandLine(const std::vector<std::string>& args
         return false;
       }
       out = args[++i];
-      return true;
+      // An empty path would quietly mean the default one.
+      if (out.empty()) error = a + " needs a value, not an empty one";
+      return !out.empty();
     };
     std::string v;
     if (a == "--headless") {
@@ -72,8 +74,9 @@ std::optional<CommandLine> parseCommandLine(const std::vector<std::string>& args
     } else if (a == "--size") {
       if (!value(v)) return std::nullopt;
       auto x = v.find('x');
-      if (x == std::string::npos || !number(v.substr(0, x), cl.width) || !number(v.substr(x + 1), cl.height) ||
-          cl.width < 160 || cl.height < 90 || cl.width > 16384 || cl.height > 16384) {
+      if (x == std::string::npos || !number(v.substr(0, x), cl.width) ||
+          !number(v.substr(x + 1), cl.height) || cl.width < 160 || cl.height < 90 || cl.width > 16384 ||
+          cl.height > 16384) {
         error = "--size wants WIDTHxHEIGHT in pixels, such as 1280x720, not '" + v + "'";
         return std::nullopt;
       }

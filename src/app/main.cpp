@@ -1,4 +1,8 @@
+#include <unistd.h>
+
+#include <cerrno>
 #include <chrono>
+#include <cstring>
 #include <filesystem>
 #include <iostream>
 #include <random>
@@ -6,9 +10,10 @@
 #include <vector>
 
 #include "app/command_line.h"
+#include "app/player_data.h"
 #include "build_settings.h"
 #include "core/AppSettings.h"
-#include "engine/data_dir.h"
+#include "core/HandOverKeys.h"
 #include "engine/log.h"
 #include "engine/prefs.h"
 #include "engine/world.h"
@@ -27,24 +32,22 @@ std::string defaultContentDir(const char* argv0) {
   return (exe.parent_path() / "content").string();
 }
 
-// The player's store; on any trouble the game still runs, on a store in memory.
-std::unique_ptr<engine::Prefs> openStore(const std::string& dataDirArg) {
-  std::string dir = dataDirArg.empty() ? engine::defaultDataDir() : dataDirArg;
-  std::string error;
-  if (dir.empty()) {
-    std::cerr << "bukva: no data folder (set HOME or use --data-dir); progress will not be kept\n";
-    return engine::makeMemoryPrefs();
+// A file the screenshot can go to: an existing file that may be written, or a new one in a folder that may.
+bool canWrite(const std::string& file, std::string& error) {
+  std::error_code ec;
+  fs::path path(file);
+  if (fs::is_directory(path, ec)) {
+    error = file + " is a folder";
+    return false;
   }
-  if (!engine::ensureDataDir(dir, error)) {
-    std::cerr << "bukva: " << error << "; progress will not be kept\n";
-    return engine::makeMemoryPrefs();
+  std::string target = fs::exists(path, ec)         ? file
+                       : path.parent_path().empty() ? "."
+                                                    : path.parent_path().string();
+  if (access(target.c_str(), W_OK) != 0) {
+    error = "cannot write " + file + ": " + std::strerror(errno);
+    return false;
   }
-  auto store = engine::openSqlitePrefs((fs::path(dir) / "prefs.sqlite").string(), error);
-  if (!store) {
-    std::cerr << "bukva: " << error << "; progress will not be kept\n";
-    return engine::makeMemoryPrefs();
-  }
-  return store;
+  return true;
 }
 
 }  // namespace
@@ -70,9 +73,16 @@ int main(int argc, char** argv) {
     return 1;
   }
 
-  auto store = openStore(cl->dataDir);
-  engine::PlayerPrefs::Use(store.get());
-  if (cl->verbose) engine::setDebugLogSink([](const std::string& line) { std::cerr << "bukva: " << line << "\n"; });
+  if (!cl->screenshot.empty() && !canWrite(cl->screenshot, error)) {
+    std::cerr << "bukva: " << error << "\n";
+    return 1;
+  }
+  std::optional<app::PlayerData> player = app::openPlayerData(cl->dataDir);
+  if (!player) return 1;
+  engine::PlayerPrefs::Use(player->store.get());
+  clearStaleHandOverKeys();
+  if (cl->verbose)
+    engine::setDebugLogSink([](const std::string& line) { std::cerr << "bukva: " << line << "\n"; });
 
   AppSettings::use({build_settings::kStoreUrl, build_settings::kShareTitle, build_settings::kAnalyticsKey});
   uint32_t seed = cl->seedGiven ? cl->seed : std::random_device{}();

@@ -1,12 +1,55 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/draw/scene_renderer.h"
 
 namespace draw {
+
+namespace {
+
+// An SDL stream that collects what is written to it in `bytes`.
+SDL_RWops* memorySink(std::vector<unsigned char>& bytes) {
+  SDL_RWops* sink = SDL_AllocRW();
+  if (!sink) return nullptr;
+  sink->hidden.unknown.data1 = &bytes;
+  sink->write = [](SDL_RWops* self, const void* data, size_t size, size_t count) -> size_t {
+    auto* out = static_cast<std::vector<unsigned char>*>(self->hidden.unknown.data1);
+    auto* from = static_cast<const unsigned char*>(data);
+    out->insert(out->end(), from, from + size * count);
+    return count;
+  };
+  sink->close = [](SDL_RWops* self) {
+    SDL_FreeRW(self);
+    return 0;
+  };
+  return sink;
+}
+
+// Writes the bytes and checks every step, so that a full disk is an error and not a short file.
+bool writeFile(const std::string& file, const std::vector<unsigned char>& bytes, std::string& error) {
+  std::FILE* out = std::fopen(file.c_str(), "wb");
+  if (!out) {
+    error = "cannot write " + file + ": " + std::strerror(errno);
+    return false;
+  }
+  bool written = std::fwrite(bytes.data(), 1, bytes.size(), out) == bytes.size() && std::fflush(out) == 0;
+  int reason = errno;
+  if (std::fclose(out) != 0 && written) {
+    written = false;
+    reason = errno;
+  }
+  if (!written) error = "cannot write " + file + ": " + std::strerror(reason);
+  return written;
+}
+
+}  // namespace
 
 bool saveScreenshot(engine::World& world, const std::string& file, int width, int height,
                     std::string& error) {
@@ -31,11 +74,13 @@ bool saveScreenshot(engine::World& world, const std::string& file, int width, in
     scene.draw(width, height);
     SDL_RenderPresent(renderer.get());
   }
-  if (IMG_SavePNG(surface.get(), file.c_str()) != 0) {
-    error = "cannot write " + file + ": " + IMG_GetError();
+  std::vector<unsigned char> png;
+  SDL_RWops* sink = memorySink(png);
+  if (!sink || IMG_SavePNG_RW(surface.get(), sink, 1) != 0) {
+    error = std::string("cannot make the PNG: ") + IMG_GetError();
     return false;
   }
-  return true;
+  return writeFile(file, png, error);
 }
 
 }  // namespace draw
