@@ -32,20 +32,23 @@ SDL_RWops* memorySink(std::vector<unsigned char>& bytes) {
   return sink;
 }
 
+using File = std::unique_ptr<std::FILE, decltype(&std::fclose)>;
+
+std::string failure(const std::string& file, int reason) {
+  return "cannot write " + file + ": " + std::strerror(reason);
+}
+
 // Writes the bytes and checks every step, so that a full disk is an error and not a short file.
-bool writeFile(const std::string& file, const std::vector<unsigned char>& bytes, std::string& error) {
-  std::FILE* out = std::fopen(file.c_str(), "wb");
-  if (!out) {
-    error = "cannot write " + file + ": " + std::strerror(errno);
-    return false;
-  }
-  bool written = std::fwrite(bytes.data(), 1, bytes.size(), out) == bytes.size() && std::fflush(out) == 0;
+bool writeAll(File out, const std::string& file, const std::vector<unsigned char>& bytes,
+              std::string& error) {
+  bool written =
+      std::fwrite(bytes.data(), 1, bytes.size(), out.get()) == bytes.size() && std::fflush(out.get()) == 0;
   int reason = errno;
-  if (std::fclose(out) != 0 && written) {
+  if (std::fclose(out.release()) != 0 && written) {
     written = false;
     reason = errno;
   }
-  if (!written) error = "cannot write " + file + ": " + std::strerror(reason);
+  if (!written) error = failure(file, reason);
   return written;
 }
 
@@ -55,6 +58,12 @@ bool saveScreenshot(engine::World& world, const std::string& file, int width, in
                     std::string& error) {
   if (width <= 0 || height <= 0) {
     error = "bad screenshot size " + std::to_string(width) + "x" + std::to_string(height);
+    return false;
+  }
+  // Opened first: a file that cannot be written costs no drawing.
+  File out(std::fopen(file.c_str(), "wb"), &std::fclose);
+  if (!out) {
+    error = failure(file, errno);
     return false;
   }
   std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface(
@@ -80,7 +89,7 @@ bool saveScreenshot(engine::World& world, const std::string& file, int width, in
     error = std::string("cannot make the PNG: ") + IMG_GetError();
     return false;
   }
-  return writeFile(file, png, error);
+  return writeAll(std::move(out), file, png, error);
 }
 
 }  // namespace draw
