@@ -2,6 +2,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -30,8 +31,9 @@ struct AudioClip {
 };
 
 // App resources by path under the content folder. A resource path has no extension; ".png", ".wav",
-// ".ttf", ".json" and ".txt" are tried. A missing resource is a line on stderr (once per path) and then
-// plays or shows nothing.
+// ".ttf", ".json" and ".txt" are tried. A missing or faulty resource is a line on stderr (once per path)
+// and then plays or shows nothing. A name that would lead outside the content folder (absolute, or
+// through "..") is refused the same way.
 class Resources {
  public:
   explicit Resources(std::string root);
@@ -44,9 +46,16 @@ class Resources {
   std::optional<nlohmann::json> LoadJson(const std::string& path);
   // The file behind a resource path, or empty when there is none.
   std::string fileFor(const std::string& path, const std::vector<std::string>& extensions) const;
+  // Writes `message` on stderr unless a fault of the resource at `path` has been reported already.
+  void report(const std::string& path, const std::string& message);
+  // A relative path that stays inside the content folder.
+  static bool isContentName(const std::string& path);
 
  private:
+  // Reports a name that leads outside the content folder; true for one.
+  bool refuse(const std::string& path);
   std::string root_;
+  std::set<std::string> reported_;
   std::map<std::string, std::shared_ptr<Sprite>> sprites_;
   std::map<std::string, std::shared_ptr<AudioClip>> clips_;
 };
