@@ -6,6 +6,7 @@
 #include "engine/component.h"
 #include "engine/object.h"
 #include "engine/ui/graphic.h"
+#include "engine/ui/scroll_view.h"
 #include "engine/world.h"
 
 namespace engine {
@@ -38,6 +39,20 @@ void send(const Ref<GameObject>& target, F&& call) {
       if (auto* h = dynamic_cast<H*>(c)) call(*h);
 }
 
+// The last raycast target under `p` below `parent`, in drawing order. An enabled scroll view shows its
+// content only within its own rect, so only there does the content take taps.
+void topmostTarget(GameObject& parent, Vec2 p, GameObject*& top) {
+  for (auto& child : parent.children()) {
+    if (!child->activeInHierarchy()) continue;
+    bool inside = child->worldRect().contains(p);
+    if (auto* g = child->GetComponent<Graphic>(); g && g->raycastTarget && g->isActiveAndEnabled() && inside)
+      top = child.get();
+    auto* scroll = child->GetComponent<ScrollView>();
+    if (scroll && scroll->enabled() && !inside) continue;
+    topmostTarget(*child, p, top);
+  }
+}
+
 }  // namespace
 
 void Input::pointerDown(Vec2 p) { queue_.push_back({Kind::Down, p}); }
@@ -47,11 +62,7 @@ void Input::keyDown(Key key) { queue_.push_back({Kind::KeyDown, {}, key}); }
 
 GameObject* Input::raycast(Vec2 p) const {
   GameObject* top = nullptr;
-  world_.forEachActive([&](GameObject& o) {
-    if (auto* g = o.GetComponent<Graphic>(); g && g->raycastTarget && g->isActiveAndEnabled() &&
-                                                o.worldRect().contains(p))
-      top = &o;
-  });
+  topmostTarget(world_.root(), p, top);
   return top;
 }
 

@@ -24,7 +24,7 @@ void setText(const engine::Ref<engine::Text>& label, const std::string& text) {
 }  // namespace
 
 int MenuHandler::storedStars(const LevelLauncher& launcher, int letterIndex) const {
-  return PrefsStore::GetInt(composedKey(launcher.levelKey, letterIndex));
+  return PrefsStore::GetIntInRange(composedKey(launcher.levelKey, letterIndex), 0, storedRange::kMostStars);
 }
 
 void MenuHandler::SetProgressTxt() {
@@ -194,14 +194,15 @@ void MenuHandler::bindLaunchers(int currentWordIndex) {
 }
 
 void MenuHandler::RemoveStars() {
-  int balance = PrefsStore::GetInt(PrefsKeys::AllStarCount) - kidsGamesPrice;
+  int balance =
+      PrefsStore::GetIntInRange(PrefsKeys::AllStarCount, 0, storedRange::kMostCount) - kidsGamesPrice;
   PrefsStore::SetVariable(PrefsKeys::AllStarCount, balance);
   setText(allStarCount, std::to_string(balance));
   setText(allStarCount2, std::to_string(balance));
 }
 
 void MenuHandler::LoadKidGame(engine::GameObject* panel) {
-  if (PrefsStore::GetInt(PrefsKeys::AllStarCount) - kidsGamesPrice < 0) {
+  if (PrefsStore::GetIntInRange(PrefsKeys::AllStarCount, 0, storedRange::kMostCount) - kidsGamesPrice < 0) {
     if (starInfo) starInfo->SetActive(true);
   } else if (panel) {
     panel->SetActive(true);
