@@ -1,5 +1,6 @@
 // The phrase table: Russian plurals, one clip per letter and per count, and the table's checks.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -18,9 +19,9 @@ TEST(RussianPlural, PicksOneFewOrManyByTheLastTwoDigits) {
     int n;
     const char* form;
   };
-  for (auto c : {Case{0, "игр"}, Case{1, "игра"}, Case{2, "игры"}, Case{4, "игры"}, Case{5, "игр"}, Case{11, "игр"},
-                 Case{12, "игр"}, Case{14, "игр"}, Case{21, "игра"}, Case{22, "игры"}, Case{25, "игр"},
-                 Case{101, "игра"}, Case{111, "игр"}, Case{184, "игры"}})
+  for (auto c : {Case{0, "игр"}, Case{1, "игра"}, Case{2, "игры"}, Case{4, "игры"}, Case{5, "игр"},
+                 Case{11, "игр"}, Case{12, "игр"}, Case{14, "игр"}, Case{21, "игра"}, Case{22, "игры"},
+                 Case{25, "игр"}, Case{101, "игра"}, Case{111, "игр"}, Case{184, "игры"}})
     EXPECT_EQ(plural_form(c.n, "игра", "игры", "игр"), c.form) << c.n;
   EXPECT_EQ(fill_plurals("{звезда|звезды|звёзд} и {name}", 5), "звёзд и {name}");
 }

@@ -1,13 +1,13 @@
-// Soft л and н are said soft: the clips of "соль" and "сол" differ, and where they differ the soft
-// one's second formant lies far above the hard one's. espeak-ng 1.51 alone says them alike.
+// Soft л and н are said soft: the clips of "соль" and "сол" differ, and at the end of the word the
+// soft one's second formant lies far above the hard one's. espeak-ng 1.51 alone says them alike.
 #include "soft_consonants.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
 #include <optional>
-#include <sstream>
 
 #include "content_error.h"
 #include "formants.h"
@@ -33,10 +33,10 @@ TEST(SoftenPhonemes, PutsAGlideAfterEveryLOrNThatTheSignMarksSoftAndThePhonemesS
       {"правильно", "p@-r'Av;ilnV", "p@-r'Av;iljnV"},
       {"колокольчик", "kVlVk'oltS;ik", "kVlVk'oljtS;ik"},
       {"тюлень", "t;u\"l;'en", "t;u\"l;'enj"},
-      {"лиса", "l;is'A", "l;is'A"},        // soft before a vowel: espeak-ng says it soft
+      {"лиса", "l;is'A", "l;is'A"},              // soft before a vowel: espeak-ng says it soft
       {"тюлень", "t;u\"l;'en;", "t;u\"l;'en;"},  // already soft
-      {"лось", "l'os;", "l'os;"},          // no soft л or н
-      {"соль", "s'o", "s'o"},              // the phonemes have no л: nothing to match, nothing changed
+      {"лось", "l'os;", "l'os;"},                // no soft л or н
+      {"соль", "s'o", "s'o"},                    // the phonemes have no л: nothing to match, nothing changed
   };
   for (const auto& c : cases) EXPECT_EQ(soften_phonemes(c.word, c.phonemes), c.mended) << c.word;
   EXPECT_TRUE(has_soft_sonorant("Конь"));
@@ -45,7 +45,8 @@ TEST(SoftenPhonemes, PutsAGlideAfterEveryLOrNThatTheSignMarksSoftAndThePhonemesS
 }
 
 TEST(PhonemeCache, AsksEachWordOnceAndKeepsTheAnswersForTheSameVersion) {
-  const fs::path file = fs::temp_directory_path() / ("bukva_phonemes_" + std::to_string(::getpid()) + ".json");
+  const fs::path file =
+      fs::temp_directory_path() / ("bukva_phonemes_" + std::to_string(::getpid()) + ".json");
   int asked = 0;
   auto ask = [&](const std::string& word) {
     ++asked;
@@ -93,7 +94,9 @@ class SoftClips : public ::testing::Test {
   fs::path scratch_;
 };
 
-Pcm generated(const std::string& resource) { return read_wav(fs::path(BUKVA_CONTENT_DIR) / (resource + ".wav")); }
+Pcm generated(const std::string& resource) {
+  return read_wav(fs::path(BUKVA_CONTENT_DIR) / (resource + ".wav"));
+}
 
 // The highest second formant of the voiced frames in the last 80 ms of the direct sound (frames
 // within 25 dB of the loudest; the voice's echo trails below that): the word's final consonant
@@ -137,7 +140,8 @@ TEST_F(SoftClips, TheContentSaysItsSoftLAndNSoft) {
     EXPECT_GT(final_second_formant(clip), final_second_formant(hard) + kFarAboveHz) << resource;
   }
   // Inside a word the same glide is added; the clip is then not espeak-ng's own reading.
-  for (auto [resource, text] : {std::pair{"Words/апельсин", "апельсин"}, {"Words/дельфин", "дельфин"},
+  for (auto [resource, text] : {std::pair{"Words/апельсин", "апельсин"},
+                                {"Words/дельфин", "дельфин"},
                                 {"Music/Praise/5", "Правильно!"}}) {
     const Pcm clip = generated(resource);
     EXPECT_FALSE(same_sound(clip, say(text, false))) << resource;

@@ -33,10 +33,10 @@ TEST(MenuTexts, CountsTakeTheRussianPluralForm) {
     int n;
     std::string stars;
   };
-  for (auto c : {Case{0, "0 звёзд"}, Case{1, "1 звезда"}, Case{2, "2 звезды"}, Case{4, "4 звезды"}, Case{5, "5 звёзд"},
-                 Case{11, "11 звёзд"}, Case{12, "12 звёзд"}, Case{14, "14 звёзд"}, Case{21, "21 звезда"},
-                 Case{23, "23 звезды"}, Case{111, "111 звёзд"}, Case{183, "183 звезды"}, Case{184, "184 звезды"},
-                 Case{185, "185 звёзд"}})
+  for (auto c : {Case{0, "0 звёзд"}, Case{1, "1 звезда"}, Case{2, "2 звезды"}, Case{4, "4 звезды"},
+                 Case{5, "5 звёзд"}, Case{11, "11 звёзд"}, Case{12, "12 звёзд"}, Case{14, "14 звёзд"},
+                 Case{21, "21 звезда"}, Case{23, "23 звезды"}, Case{111, "111 звёзд"},
+                 Case{183, "183 звезды"}, Case{184, "184 звезды"}, Case{185, "185 звёзд"}})
     EXPECT_EQ(menuTexts::countOf(c.n, "звезда", "звезды", "звёзд"), c.stars);
 }
 

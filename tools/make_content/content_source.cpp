@@ -112,7 +112,9 @@ bool is_key(const std::string& key) {
   });
 }
 
-bool has(const std::string& text, const char* placeholder) { return text.find(placeholder) != std::string::npos; }
+bool has(const std::string& text, const char* placeholder) {
+  return text.find(placeholder) != std::string::npos;
+}
 
 std::vector<std::string> optional_texts(const Reader& reader, const json& entry, const std::string& name,
                                         const std::string& where) {

@@ -86,7 +86,8 @@ json sticker_list(const ContentSource& source) {
 json phrase_list(const ContentSource& source) {
   json list = json::array();
   for (const SpokenPhrase& phrase : spoken_phrases(source))
-    for (const auto& resource : phrase.resources) list.push_back({{"sound", resource}, {"text", phrase.text}});
+    for (const auto& resource : phrase.resources)
+      list.push_back({{"sound", resource}, {"text", phrase.text}});
   return list;
 }
 

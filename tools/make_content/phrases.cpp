@@ -9,7 +9,8 @@ namespace {
 const std::string say_folder = "Music/Say/";
 
 std::string replaced(std::string text, const std::string& placeholder, const std::string& value) {
-  for (size_t at = text.find(placeholder); at != std::string::npos; at = text.find(placeholder, at + value.size()))
+  for (size_t at = text.find(placeholder); at != std::string::npos;
+       at = text.find(placeholder, at + value.size()))
     text.replace(at, placeholder.size(), value);
   return text;
 }
@@ -33,7 +34,8 @@ void add_counted(std::vector<SpokenPhrase>& out, const Phrase& phrase, const std
 
 }  // namespace
 
-const std::string& plural_form(int n, const std::string& one, const std::string& few, const std::string& many) {
+const std::string& plural_form(int n, const std::string& one, const std::string& few,
+                               const std::string& many) {
   const int last_two = std::abs(n) % 100, last = last_two % 10;
   if (last_two >= 11 && last_two <= 14) return many;
   if (last == 1) return one;
@@ -54,7 +56,8 @@ std::string fill_plurals(const std::string& text, int n) {
       continue;
     }
     out += text.substr(from, open - from);
-    out += plural_form(n, inner.substr(0, bar), inner.substr(bar + 1, bar2 - bar - 1), inner.substr(bar2 + 1));
+    out +=
+        plural_form(n, inner.substr(0, bar), inner.substr(bar + 1, bar2 - bar - 1), inner.substr(bar2 + 1));
     from = close + 1;
   }
   return out + text.substr(from);

@@ -17,7 +17,8 @@ struct SpokenPhrase {
 std::vector<SpokenPhrase> spoken_phrases(const ContentSource& source);
 
 // The Russian plural form for n: one (1, 21, 101), few (2-4, 22-24) or many (0, 5-20, 25-30, 11-14).
-const std::string& plural_form(int n, const std::string& one, const std::string& few, const std::string& many);
+const std::string& plural_form(int n, const std::string& one, const std::string& few,
+                               const std::string& many);
 
 // Every "{one|few|many}" in the text becomes its form for n.
 std::string fill_plurals(const std::string& text, int n);

@@ -52,7 +52,7 @@ void LevelSpawner::LvlClicked(int i1) {
   if (gamePn) gamePn->SetActive(true);
   if (PlayGame) PlayGame->onClick.RemoveAllListeners();
   if (!_source) return;
-  playOn(*_source, promptLetterInside && wordsOnlyContain(ruAlphabet::at(i1)) ? promptLetterInside
-                                                                              : _soundActivateLvl);
+  playOn(*_source,
+         promptLetterInside && wordsOnlyContain(ruAlphabet::at(i1)) ? promptLetterInside : _soundActivateLvl);
   speakAfterPrompt(world(), _source, levelKey == "FindWordGame", gdeBukva, letter);
 }
