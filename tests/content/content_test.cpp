@@ -222,7 +222,8 @@ double longest_silence(const content::Pcm& pcm) {
 }
 
 TEST(Levels, TheLetterAndTheWordOfAVoicingClipHaveAShortPauseBetweenThem) {
-  for (const json& level : read_json("levels.json")["levels"])
+  const json levels = read_json("levels.json");
+  for (const json& level : levels["levels"])
     for (const json& voicing : level["Voicing"]) {
       const std::string resource = voicing.get<std::string>();
       const double pause = longest_silence(content::read_wav(content_dir / (resource + ".wav")));
