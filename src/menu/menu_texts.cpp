@@ -59,6 +59,16 @@ std::string gamesLeftLine(int gamesLeft, int frontier) {
   return games + ", чтобы открыть букву \"" + letterAt(frontier + 1) + "\"";
 }
 
+std::string saySound(const std::string& key) { return "Music/Say/" + key; }
+
+std::string saySound(const std::string& key, int letterIndex) {
+  return saySound(key) + "/" + letterAt(letterIndex);
+}
+
+std::string saySound(const std::string& key, int count, int letterIndex) {
+  return saySound(key) + "/" + std::to_string(count) + "/" + letterAt(letterIndex);
+}
+
 std::string victoryText(const std::string& gameName) {
   if (gameName == "Найди слова") return "Поздравляем\nВы УСПЕШНО\nСДАЛИ!\n<color='#FF00D8'>ЭКЗАМЕН</color>";
   return "Поздравляем!!! \n Вы прошли игру \n<color='#06EE0C'>" + gameName + "</color>";

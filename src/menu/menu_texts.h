@@ -27,6 +27,12 @@ std::string frontierCaption(int frontier);
 std::string gamesLeftLine(int gamesLeft, int frontier);
 inline constexpr const char* kAllGamesPassed = "Все игры пройдены!";
 
+// The clip of a phrase of content/phrases.json: "Music/Say/<key>", then "/<count>" for a phrase said per
+// count and "/<letter>" for one said per letter: saySound("games_left", 2, 1) is "Music/Say/games_left/2/Б".
+std::string saySound(const std::string& key);
+std::string saySound(const std::string& key, int letterIndex);
+std::string saySound(const std::string& key, int count, int letterIndex);
+
 std::string victoryText(const std::string& gameName);
 // "placed/earned", or empty while both are 0.
 std::string stickerLabel(int placed, int earned);

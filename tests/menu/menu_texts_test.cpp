@@ -47,4 +47,10 @@ TEST(MenuTexts, TheGamesLeftLineSaysHowManyGamesInTheRightForm) {
   EXPECT_EQ(menuTexts::gamesLeftLine(1, 32), "осталось пройти 1 игру, чтобы закончить азбуку");
 }
 
+TEST(MenuTexts, PhraseClipsAreNamedByKeyCountAndLetter) {
+  EXPECT_EQ(menuTexts::saySound("menu"), "Music/Say/menu");
+  EXPECT_EQ(menuTexts::saySound("new_letter", 1), "Music/Say/new_letter/Б");
+  EXPECT_EQ(menuTexts::saySound("games_left", 2, 2), "Music/Say/games_left/2/В");
+}
+
 }  // namespace
