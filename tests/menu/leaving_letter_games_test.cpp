@@ -114,7 +114,7 @@ TEST_F(LeavingLetterGamesTest, BackLeavesForTheLettersGamePanelWithItsStars) {
     EXPECT_TRUE(menu) << "no reload";
     EXPECT_EQ(game->text("currentWord"), "Б");
     EXPECT_EQ(get(std::string(g.starPrefix) + "1"), 1) << "the star earned stays";
-    EXPECT_EQ(game->text("starsText"), "13");
+    EXPECT_EQ(game->text("starsText"), std::to_string(get("AllStarCount"))) << "the star balance";
     EXPECT_EQ(get("PassGameCount"), 0);
   }
 }

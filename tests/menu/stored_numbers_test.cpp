@@ -31,8 +31,7 @@ TEST_P(StoredNumbersTest, SumsOnStoredNumbersStayInRange) {
   const int count = std::clamp(stored, 0, storedRange::kMostCount);
   storeEverywhere(stored);
   launch();
-  // Every star key reads as 0 or 3: the star total is that of no stars or of the whole alphabet.
-  EXPECT_EQ(game->text("starsText"), stored > 0 ? "396" : "0");
+  EXPECT_EQ(game->text("starsText"), std::to_string(count)) << "the star balance, read within its range";
 
   for (int index : {INT_MIN, -1, 2, INT_MAX}) {
     set("AllStarCount", stored);
