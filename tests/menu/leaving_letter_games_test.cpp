@@ -191,6 +191,26 @@ TEST_F(LeavingLetterGamesTest, NoWayOutBetweenTheThirdStarAndTheVictoryLosesIt) 
     }
 }
 
+TEST_F(LeavingLetterGamesTest, AWinAfterAPassedLetterWasLeftCountsAsNew) {
+  for (const LetterGame& g : kBoth) {
+    SCOPED_TRACE(g.panel);
+    open(g);
+    back();
+    game->call("MenuHandler", "SetCurrentLevel", {0});
+    play(g);
+    winRound(g);
+    back();
+    game->call("MenuHandler", "SetCurrentLevel", {1});
+    play(g);
+    for (int round = 0; round < 3; ++round) {
+      if (round > 0) game->run(1.05f);
+      winRound(g);
+    }
+    EXPECT_EQ(get("PassGameCount"), 1) << "Б was not passed in this game before";
+    EXPECT_EQ(get(std::string(g.starPrefix) + "LastLvl"), 2);
+  }
+}
+
 TEST_F(LeavingLetterGamesTest, ThePathGamesExitPlaysTheLetterAgainFromTheStart) {
   open(kPath);
   winRound(kPath);
