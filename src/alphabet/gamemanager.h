@@ -214,6 +214,7 @@ class gamemanager : public engine::Component {
   void setLooping(bool on);
   void buildGuessQueue();
   int drawPictureTarget();
+  std::string pictureOf(int id) const;
   void showPictureBubble(int target);
   void colourFrame(size_t colour);
   std::optional<int> typedMinutes() const;

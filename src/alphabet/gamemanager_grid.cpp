@@ -83,11 +83,12 @@ void gamemanager::showBackground() {
   ++_backGroundIndex;
 }
 
-// The bubbles go with the grid they came from, a picture guess included: its letter may be gone.
+// The bubbles and a pending guess go with the grid they came from: their letter may be gone.
 void gamemanager::beginBuild() {
   setBuildControlsInteractable(false);
   if (FullAlphabet) FullAlphabet->SetActive(true);
   buildcat = true;
+  chey_i = 101;
   showBackground();
   destroyLetterButtons();
   destroyBubbles();

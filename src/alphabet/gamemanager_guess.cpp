@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <array>
 #include <utility>
+#include <vector>
 
 #include "alphabet/PuzirDvig.h"
 #include "alphabet/gamemanager.h"
@@ -55,13 +56,26 @@ engine::Routine gamemanager::Start_UgadaiZvukIE() {
   PlaySnd(zvuki == 2 ? letter + "0" : letter);
 }
 
-// A letter of the current page, or of the whole list when the page lies beyond it.
+// A letter of the current page that has a picture, or of the whole list when the page has none; -1 when
+// no letter has one.
 int gamemanager::drawPictureTarget() {
+  auto pictured = [this](int first, int last) {
+    std::vector<int> ids;
+    for (int id = first; id < last; ++id)
+      if (world().resources().LoadSprite(pictureOf(id))) ids.push_back(id);
+    return ids;
+  };
   int count = buttonCount();
   int first = std::clamp((bc - 1) * kPageSize, 0, count);
-  int last = std::min(first + kPageSize, count);
-  if (first == last) first = 0;
-  return first + world().random().Range(0, last - first);
+  std::vector<int> ids = pictured(first, std::min(first + kPageSize, count));
+  if (ids.empty()) ids = pictured(0, count);
+  if (ids.empty()) return -1;
+  return ids[static_cast<size_t>(world().random().Range(0, static_cast<int>(ids.size())))];
+}
+
+std::string gamemanager::pictureOf(int id) const {
+  const std::string& name = questions[static_cast<size_t>(id)].Image_Name;
+  return name.empty() ? std::string() : "Sprites/" + name + "1";
 }
 
 // The bubble floats beside the grid, over none of the answers, and says the word of its own picture.
@@ -74,7 +88,7 @@ void gamemanager::showPictureBubble(int target) {
   bubble.rect.rotation = gameObject().rect.rotation;
   bubble.rect.localScale = kPictureBubbleScale;
   if (auto* image = bubble.GetComponent<engine::Image>())
-    image->sprite = world().resources().LoadSprite("Sprites/" + letter.Image_Name + "1");
+    image->sprite = world().resources().LoadSprite(pictureOf(target));
   if (auto* puzir = bubble.GetComponent<PuzirDvig>()) puzir->sname = letter.Image_Name;
   bubble.tag = "Finish";
 }
@@ -84,10 +98,11 @@ engine::Routine gamemanager::Start_UgadaiKartinkuIE() {
   PlaySnd(lng.find("ru") != std::string::npos ? "why_photo_ru" : "why_photo_en");
   co_await engine::WaitSeconds{0.5f};
   co_await gridComplete();
-  if (buttonCount() == 0) co_return;
-  chey_i = drawPictureTarget();
+  int target = drawPictureTarget();
+  if (target < 0) co_return;
+  chey_i = target;
   guessKind_ = Guess::Picture;
-  showPictureBubble(chey_i);
+  showPictureBubble(target);
 }
 
 void gamemanager::colourFrame(size_t colour) {

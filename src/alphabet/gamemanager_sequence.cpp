@@ -71,7 +71,8 @@ engine::Routine gamemanager::PlaySndPesnia2() {
   applyPosition();
   startBuild();
   co_await gridComplete();
-  applyPosition();  // the list may have changed while the grid was built
+  if (!bsound || TypePesnia != 2) co_return;  // a letter tapped meanwhile ends the sequence
+  applyPosition();                            // the list may have changed while the grid was built
   playSequenceLetter();
 }
 
@@ -82,7 +83,7 @@ engine::Routine gamemanager::sequenceStep() {
   bool wrapped = before > static_cast<int>(questions.size()) - 1;
   if (wrapped || (before >= 0 && before <= kLastMappedPosition && vr == 0)) startBuild();
   co_await gridComplete();
-  if (!bsound || TypePesnia != 2) co_return;
+  if (!bsound || TypePesnia != 2) co_return;  // paused, or a letter tapped meanwhile
   applyPosition();
   bc = okno;
   playSequenceLetter();

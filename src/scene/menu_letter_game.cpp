@@ -55,13 +55,15 @@ void buildField(engine::GameObject& pn, ItemLetterBoard& game) {
 }
 
 void buildLetterAndPicture(engine::GameObject& pn, ItemLetterBoard& game, engine::Color color) {
-  auto& letterButton = button(pn, "MainLetterButton", {kLeftX, -200}, {300, 300}, color, 150);
+  // A rounded square, like the tiles: wide letters such as Щ and Ж keep their descenders inside.
+  auto& letterButton = button(pn, "MainLetterButton", {kLeftX, -200}, {300, 300}, color, 70);
   game.mainLetterButton = &letterButton;
-  game.letterTxt = &label(letterButton.gameObject(), "letterTxt", "", {0, 0}, {300, 300}, 230, style::kWhite);
+  game.letterTxt = &label(letterButton.gameObject(), "letterTxt", "", {0, 0}, {300, 300}, 210, style::kWhite);
   game.imageWidth = 380;
   auto& card = button(pn, "LvlImageButton", {kLeftX, 220}, {420, 420}, style::kCard, 60);
   game.lvlImageButton = &card;
-  auto& image = panel(card.gameObject(), "lvlImage", {0, 0}, {game.imageWidth, game.imageWidth}, style::kWhite);
+  auto& image =
+      panel(card.gameObject(), "lvlImage", {0, 0}, {game.imageWidth, game.imageWidth}, style::kWhite);
   image.drawPanel = false;
   image.raycastTarget = false;
   game.lvlImage = &image;

@@ -71,9 +71,11 @@ void buildPictureAndLetter(engine::GameObject& pn, LetterBoard& game) {
   game.lvlImageButton = &button(pn, "LvlImageButton", {-650, -90}, {game.imageWidth, game.imageWidth},
                                 style::kCard, 40);
   game.lvlImageButton->gameObject().GetComponent<engine::Image>()->drawPanel = false;
-  auto& letterButton = button(pn, "MainLetterButton", {-650, 320}, {240, 240}, style::kSky, 120);
+  // A rounded square, like the tiles: wide letters such as Щ and Ж keep their descenders inside.
+  auto& letterButton = button(pn, "MainLetterButton", {-650, 320}, {240, 240}, style::kSky, 56);
   game.mainLetterButton = &letterButton;
-  game.mainLetter = &label(letterButton.gameObject(), "MainLetter", "", {0, 0}, {240, 240}, 170, style::kWhite);
+  game.mainLetter =
+      &label(letterButton.gameObject(), "MainLetter", "", {0, 0}, {240, 240}, 150, style::kWhite);
 }
 
 void buildStarsAndLine(engine::GameObject& pn, LetterBoard& game) {

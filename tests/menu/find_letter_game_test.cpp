@@ -96,7 +96,7 @@ TEST_F(FindLetterGameTest, EachFindFillsTheNextDashAndSpeaksTheLetter) {
     tap(found[2 - i]);
     EXPECT_EQ(answer(), lines[i]);
     EXPECT_EQ(found[2 - i]->backgroundImage->color, kColorOfА);
-    EXPECT_EQ(found[2 - i]->letterText->color, kWhite);
+    EXPECT_EQ(found[2 - i]->letterText->color, kBlack) << "white would not show on the light orange";
     EXPECT_TRUE(found[2 - i]->Founded);
     game->run(0.2f);
     auto sounds = heard();
@@ -129,7 +129,7 @@ TEST_F(FindLetterGameTest, AWrongTapAfterTwoFindsStartsTheAttemptAnew) {
   EXPECT_EQ(wrong->backgroundImage->color, wrong->wrongColor);
   game->run(0.2f);
   EXPECT_EQ(heard(), (std::vector<std::string>{"Music/Sfx/wrong free +0.00",
-                                                     "Music/" + wrong->letterText->text + " play +0.15"}));
+                                               "Music/" + wrong->letterText->text + " play +0.15"}));
   game->run(0.1f);
   EXPECT_EQ(wrong->backgroundImage->color, kWhite);
   findAll();
@@ -172,6 +172,9 @@ TEST_F(FindLetterGameTest, ThePraiseFollowsTheLetterFromTheThirdFindOfAnAttempt)
   };
   const Case cases[] = {{1, {false}}, {3, {false, false, true}}, {5, {false, false, true, true, true}}};
   open();
+  // The praise waits for the letter, which starts 0.15 s after the find.
+  double letterEnds = 0.15 + game->world.resources().LoadClip("Music/А")->length;
+  std::string praiseAt = " oneshot +" + std::to_string(std::round(letterEnds * 100) / 100).substr(0, 4);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.wordCount);
     board().wordCount = c.wordCount;
@@ -183,8 +186,8 @@ TEST_F(FindLetterGameTest, ThePraiseFollowsTheLetterFromTheThirdFindOfAnAttempt)
       tap(found[i]);
       game->run(0.6f);
       auto sounds = heard();
-      bool praised = std::any_of(sounds.begin(), sounds.end(), [](const std::string& h) {
-        return h.starts_with("Music/Praise/") && h.ends_with(" oneshot +0.55");
+      bool praised = std::any_of(sounds.begin(), sounds.end(), [&](const std::string& h) {
+        return h.starts_with("Music/Praise/") && h.ends_with(praiseAt);
       });
       EXPECT_EQ(praised, c.praisedAfterFind[i]) << "find " << i + 1;
     }
@@ -238,7 +241,8 @@ TEST_F(FindLetterGameTest, ThreeRoundsWinTheLevelAndAReplayIsKnown) {
   game->run(1);
   EXPECT_TRUE(game->active("victoryPn"));
   EXPECT_EQ(game->text("victoryLearnedLetter"), "А");
-  EXPECT_EQ(game->text("victoryText"), "Поздравляем!!! \n Вы прошли игру \n<color='#06EE0C'>Найди букву</color>");
+  EXPECT_EQ(game->text("victoryText"),
+            "Поздравляем!!! \n Вы прошли игру \n<color='#06EE0C'>Найди букву</color>");
 
   game->tap("VictoryHome");
   game->tap("pnGame/LetterLauncher/PlayGame");
@@ -254,7 +258,7 @@ TEST_F(FindLetterGameTest, ThePictureAndTheLetterSpeak) {
   open();
   auto& image = *game->object("letterGamePn/lvlImage").GetComponent<engine::Image>();
   EXPECT_EQ(image.sprite->path, "Words/арбуз");
-  const std::vector<std::string> words = {"арбуз", "автобус", "ананас", "арбуз"};
+  const std::vector<std::string> words = {"арбуз", "автобус", "апельсин", "арбуз"};
   for (const std::string& word : words) {
     game->tap("letterGamePn/LvlImageButton");
     EXPECT_EQ(image.sprite->path, "Words/" + word);

@@ -37,11 +37,11 @@ class LeavingLetterGamesTest : public MenuTest {
     launch();
     play(g);
   }
-  void play(const LetterGame& g) {
+  void play(const LetterGame& g, float wait = 1.5f) {
     ASSERT_TRUE(game->active("pnGame"));
     game->tap(std::string("pnGame/") + g.launcher + "/PlayGame");
     ASSERT_TRUE(game->active(g.panel));
-    game->run(1.5f);
+    game->run(wait);
   }
 
   void winRound(const LetterGame& g) {
@@ -57,8 +57,10 @@ class LeavingLetterGamesTest : public MenuTest {
   int starsLit(const LetterGame& g) const {
     int lit = 0;
     for (int i = 1; i <= 3; ++i)
-      lit += game->object(std::string(g.panel) + "/Star" + std::to_string(i)).GetComponent<engine::Image>()->color ==
-             (g.path ? LetterBoard::Instance->starColor : ItemLetterBoard::Instance->starColor);
+      lit +=
+          game->object(std::string(g.panel) + "/Star" + std::to_string(i))
+              .GetComponent<engine::Image>()
+              ->color == (g.path ? LetterBoard::Instance->starColor : ItemLetterBoard::Instance->starColor);
     return lit;
   }
   // The letters of the board, tile by tile.
@@ -155,7 +157,7 @@ TEST_F(LeavingLetterGamesTest, EveryActivationStartsACleanGame) {
       act(g);
       back();
       game->world.input().pointerUp({0, 0});
-      play(g);
+      play(g, 0.01f);
       expectClean(g);
     }
 }

@@ -5,6 +5,7 @@
 
 #include "engine/animator.h"
 #include "menu/support/menu_game.h"
+#include "menu/support/word_games.h"
 
 namespace {
 
@@ -95,15 +96,15 @@ TEST_F(MenuTest, TheVictoryPanelLocksTheGamesButtons) {
   for (auto* button : buttons) EXPECT_FALSE(game->interactable(button)) << button;
 }
 
-TEST_F(MenuTest, TheStandInRaisesStarsAndKnowsARepeatedWin) {
+TEST_F(MenuTest, EachRightCardRaisesTheStarsAndARepeatedWinIsKnown) {
   set("GameCatalog", 1);
   launch();
   game->tap("pnGame/FindWordLauncher/PlayGame");
-  game->tap("findWordPn/EarnStar");
-  EXPECT_EQ(get("FindWordGame0"), 1);
-  game->tap("findWordPn/EarnStar");
-  game->tap("findWordPn/EarnStar");
-  EXPECT_EQ(get("FindWordGame0"), 3);
+  for (int stars = 1; stars <= 3; ++stars) {
+    ASSERT_TRUE(waitForCards(*game));
+    game->tap("findWordPn/Cards/" + rightCard(*game)->name);
+    EXPECT_EQ(get("FindWordGame0"), stars);
+  }
   EXPECT_EQ(get("PassGameCount"), 1);
   game->run(2.5f);
   game->tap("VictoryHome");

@@ -18,9 +18,11 @@ class ChangeBackGroundTest : public testing::Test {
     chooser = &canvas.AddComponent<ChangeBackGround>();
     for (const char* name : {"Back1", "Back2"})
       chooser->MainMenuImage.emplace_back(&world.CreateObject(name, &canvas).AddComponent<engine::Image>());
-    for (int i = 0; i < backgrounds; ++i)
-      chooser->Backgrounds.push_back(
-          std::make_shared<engine::Sprite>(engine::Sprite{"bg" + std::to_string(i), ""}));
+    for (int i = 0; i < backgrounds; ++i) {
+      auto sprite = std::make_shared<engine::Sprite>();
+      sprite->path = "bg" + std::to_string(i);
+      chooser->Backgrounds.push_back(std::move(sprite));
+    }
     change = &world.CreateObject("Change", &canvas).AddComponent<engine::Button>();
     close = &world.CreateObject("Close", &canvas).AddComponent<engine::Button>();
     close->onClick.AddListener([this] { ++closes; });

@@ -61,6 +61,9 @@ void ItemLetterBoard::OnEnable() {
   StartGame();
   MenuHandler::ClearMenuPrefKey();
   store().SetInt(PrefsKeys::ActiveWordLvlPn, 1);
+  if (!hasLevel())
+    std::cerr << "find-the-letter game: no level " << _currentLvl << " in levels.json ("
+              << _settings.levels.size() << " levels); playing its letter without pictures\n";
 }
 
 // The next deal of a game that was left does not come.
@@ -87,7 +90,8 @@ bool ItemLetterBoard::hasLevel() const {
 }
 
 std::string ItemLetterBoard::levelWord() const {
-  return hasLevel() ? level().word : ruAlphabet::toUtf8(ruAlphabet::at(std::clamp(_currentLvl, 0, ruAlphabet::kCount - 1)));
+  return hasLevel() ? level().word
+                    : ruAlphabet::toUtf8(ruAlphabet::at(std::clamp(_currentLvl, 0, ruAlphabet::kCount - 1)));
 }
 
 engine::Color ItemLetterBoard::foundColor() const {
@@ -100,9 +104,6 @@ int ItemLetterBoard::targetCount() const {
 
 void ItemLetterBoard::StartGame() {
   _currentLvl = store().GetInt(PrefsKeys::ItemLetterGameLvl, 0);
-  if (!hasLevel())
-    std::cerr << "find-the-letter game: no level " << _currentLvl << " in levels.json (" << _settings.levels.size()
-              << " levels); playing its letter without pictures\n";
   std::string word = levelWord();
   letterTxt->text = word;
   SetLvlImage();
@@ -193,7 +194,8 @@ void ItemLetterBoard::WrongLetter(Letter& letter) {
 
 engine::Routine ItemLetterBoard::PlayLetterSound(Letter* letter) {
   co_await engine::WaitSeconds{kLetterSoundDelay};
-  auto clip = world().resources().LoadClip(letterSoundPath(ruAlphabet::firstLetter(letter->letterText->text)));
+  auto clip =
+      world().resources().LoadClip(letterSoundPath(ruAlphabet::firstLetter(letter->letterText->text)));
   playOnSource(clip);
   if (_foundCount < kFindsBeforePraise) co_return;
   co_await engine::WaitSeconds{clip ? clip->length : 0};
@@ -242,7 +244,8 @@ void ItemLetterBoard::PlayWordName() {
   if (!hasLevel() || level().wordName.empty()) return;
   const auto& names = level().wordName;
   playOnSource(names[static_cast<size_t>(_currentWordIndex) % names.size()]);
-  _currentWordIndex = _currentWordIndex + 1 >= static_cast<int>(level().words.size()) ? 0 : _currentWordIndex + 1;
+  _currentWordIndex =
+      _currentWordIndex + 1 >= static_cast<int>(level().words.size()) ? 0 : _currentWordIndex + 1;
 }
 
 void ItemLetterBoard::ExitToMenu() {

@@ -24,7 +24,7 @@ class ItemLetterBoard : public engine::Component {
   std::string lvlKey;
   std::string gameName;
   engine::Color starColor{1, 0.8f, 0.1f, 1};
-  std::vector<engine::Ref<engine::Image>> stars;  // three
+  std::vector<engine::Ref<engine::Image>> stars;    // three
   std::shared_ptr<engine::Sprite> starSprite;       // the picture of an earned star
   std::shared_ptr<engine::Sprite> emptyStarSprite;  // and of one still to earn
   engine::Ref<engine::Text> letterTxt;

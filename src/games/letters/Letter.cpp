@@ -4,6 +4,7 @@
 #include "engine/audio.h"
 #include "engine/world.h"
 #include "games/letters/ItemLetterBoard.h"
+#include "games/letters/readable_color.h"
 
 namespace {
 constexpr float kFlashSeconds = 0.25f;
@@ -18,7 +19,7 @@ void Letter::ShowLetter(char16_t letter) {
 
 void Letter::SetSelected(bool selected, engine::Color color) {
   backgroundImage->color = selected ? color : kOpaqueWhite;
-  letterText->color = selected ? kOpaqueWhite : kOpaqueBlack;
+  letterText->color = selected ? readableOn(color, kOpaqueWhite) : kOpaqueBlack;
   _selected = selected;
   if (selected) _markColor = color;
 }

@@ -28,7 +28,8 @@ class Letter : public engine::Component, public engine::IPointerClickHandler {
 
   // Shows the letter on the label and takes it as the tile's letter.
   void ShowLetter(char16_t letter);
-  // Marked: the colour behind a white letter; unmarked: a black letter on white.
+  // Marked: the colour behind a white letter (a black one where white would not show); unmarked: a black
+  // letter on white.
   void SetSelected(bool selected, engine::Color color);
 
   void OnPointerClick(engine::PointerEvent&) override;

@@ -49,6 +49,9 @@ void LetterBoard::OnEnable() {
   MenuHandler::ClearMenuPrefKey();
   StartLevel();
   store().SetInt(PrefsKeys::PathGameLvl, 1);
+  if (!hasLevel())
+    std::cerr << "letter path game: no level " << _currentLvl << " in levels.json ("
+              << _settings.levels.size() << " levels); playing its letter without pictures\n";
 }
 
 // The next round of a game that was left does not come.
@@ -77,9 +80,6 @@ void LetterBoard::ResetGame() {
 void LetterBoard::StartLevel() {
   selectedLetters->text = "";
   _currentLvl = store().GetInt(kLevelKey, 0);
-  if (!hasLevel())
-    std::cerr << "letter path game: no level " << _currentLvl << " in levels.json (" << _settings.levels.size()
-              << " levels); playing its letter without pictures\n";
   ruValue = hasLevel() ? ruAlphabet::firstLetter(level().word)
                        : ruAlphabet::at(std::clamp(_currentLvl, 0, ruAlphabet::kCount - 1));
   mainLetter->text = ruAlphabet::toUtf8(ruValue);

@@ -30,10 +30,10 @@ class LetterBoard : public engine::Component,
   std::string lvlKey;
   engine::Color starColor{1, 0.8f, 0.1f, 1};
   engine::Color wrongPathColor{0.9f, 0.2f, 0.2f, 1};
-  std::vector<engine::Ref<engine::Image>> stars;     // three
-  std::shared_ptr<engine::Sprite> starSprite;        // the picture of an earned star
-  std::shared_ptr<engine::Sprite> emptyStarSprite;   // and of one still to earn
-  engine::Ref<engine::GameObject> gamePn;            // the game's panel, left by the Back key
+  std::vector<engine::Ref<engine::Image>> stars;    // three
+  std::shared_ptr<engine::Sprite> starSprite;       // the picture of an earned star
+  std::shared_ptr<engine::Sprite> emptyStarSprite;  // and of one still to earn
+  engine::Ref<engine::GameObject> gamePn;           // the game's panel, left by the Back key
   engine::Ref<engine::Text> mainLetter;
   engine::Ref<engine::Text> selectedLetters;
   engine::Color startLetterColor{0.1f, 0.6f, 0.1f, 1};

@@ -9,6 +9,8 @@
 #include "engine/ui/text.h"
 #include "menu/support/letter_field.h"
 #include "menu/support/path_board.h"
+#include "menu/support/word_games.h"
+#include "platform/draw/picture_pixels.h"
 #include "scene/scenes.h"
 
 MenuRun::MenuRun() : world({BUKVA_FIXTURES "/menu", 7}) {
@@ -19,6 +21,7 @@ MenuRun::MenuRun() : world({BUKVA_FIXTURES "/menu", 7}) {
     sounds.push_back({e["t"].get<double>(), clip, e["how"].get<std::string>(), source});
   });
   scene::registerAll(world);
+  draw::usePictureReader(world.resources());
 }
 
 void MenuRun::run(float seconds) {
@@ -99,13 +102,11 @@ void MenuRun::tap(const engine::GameObject& object) {
 }
 
 // The path game is won by tapping its path tile by tile in three rounds, the find-the-letter game by
-// tapping its targets, the stand-ins by their star.
+// tapping its targets, the word games as a child plays them.
 void MenuTest::winGame(const std::string& launcher, const std::string& panel) {
   game->tap("pnGame/" + launcher + "/PlayGame");
-  if (panel != "pathGamePn" && panel != "letterGamePn") {
-    for (int i = 0; i < 3; ++i) game->tap(panel + "/EarnStar");
-    return;
-  }
+  if (panel == "findWordPn") return winFindWord(*game);
+  if (panel == "scratchLvl") return winScratch(*game);
   for (int round = 0; round < 3; ++round) {
     if (round > 0) game->run(1.1f);
     if (panel == "pathGamePn")
