@@ -81,6 +81,10 @@ TEST_F(ParentsTest, TheCoverHidesTheExtraButtonsUntilUnlocked) {
   EXPECT_FALSE(active("ExitRate")) << "no store page, no rate button";
   unlock();
   for (const char* extra : kExtras) EXPECT_EQ(reached(extra), "Pn_Block") << extra;
+  unlock();
+  tap("Home");
+  openScreen();
+  EXPECT_TRUE(covered()) << "a child coming back finds them locked";
 }
 
 TEST_F(ParentsTest, TheHintCountsTheSecondsHeldInRussianOrEnglishAndOtherwiseKeepsItsText) {
