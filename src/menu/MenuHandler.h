@@ -72,6 +72,9 @@ class MenuHandler : public engine::Component {
   void VictoryPn(float delay, std::string letter, std::string lvlKey, std::string gameName,
                  int currentLvlIndex, bool alreadyPassed);
   void StartFireworkAnimationSlideShow(float delay);
+  // Between a game's third star and its victory panel: shows the panel at once and says true, so that
+  // leaving the game in that moment does not lose the victory.
+  bool ShowPendingVictory();
 
   void Awake() override;
   void Start() override;
@@ -102,6 +105,7 @@ class MenuHandler : public engine::Component {
   void OpenNewStickers();
   void showStickerCount();
 
+  bool _victoryPending = false;  // a win is booked and its panel not yet shown
   int _starLeftCount = 0;
   char16_t _currentLetter = u'А';
   int _lastLevelIndex = 0;

@@ -133,7 +133,9 @@ TEST(Driver, BadCommandLineExitsWithAMessage) {
 
 TEST(DriverOnTheAlphabet, TappingALetterSpeaksIt) {
   TempFolder data;
-  ProcessRun run = drive(data,
+  std::vector<std::string> arguments = driveArguments(data);
+  arguments.push_back("--skip-first-start");
+  ProcessRun run = runProcess(BUKVA_BINARY, arguments,
                          "call gamemanager.StartGame\n"
                          "advance 0.5\n"
                          "tap Level0\n");
