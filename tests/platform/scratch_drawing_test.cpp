@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <memory>
+#include <vector>
 
 #include "engine/support/temp_folder.h"
 #include "engine/ui/image.h"
@@ -27,27 +28,27 @@ using platform_test::place;
 
 constexpr SDL_Color kRed{255, 0, 0, 255}, kBlue{0, 0, 255, 255};
 
-// One renderer drawing the same world again and again on a 960 x 540 picture, as the window does.
+// One renderer drawing the same world again and again on 960 x 540 pixels, as the window does; each frame is
+// read back before it is shown.
 class Canvas {
  public:
-  explicit Canvas(engine::World& world)
-      : surface_(SDL_CreateRGBSurfaceWithFormat(0, 960, 540, 32, SDL_PIXELFORMAT_RGBA32)),
-        renderer_(SDL_CreateSoftwareRenderer(surface_.get()), SDL_DestroyRenderer),
-        scene_(renderer_.get(), world) {}
+  Canvas(SDL_Renderer* renderer, engine::World& world) : renderer_(renderer), scene_(renderer, world) {}
   void draw() {
     scene_.draw(960, 540);
-    SDL_RenderPresent(renderer_.get());
+    pixels_.assign(960 * 540 * 4, 0);
+    SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, pixels_.data(), 960 * 4);
+    SDL_RenderPresent(renderer_);
   }
   SDL_Color atCanvas(Vec2 p) const {
-    int x = static_cast<int>((p.x + 960) / 2), y = static_cast<int>((p.y + 540) / 2);
-    const auto* px = static_cast<const Uint8*>(surface_->pixels) + y * surface_->pitch + x * 4;
+    size_t x = static_cast<size_t>((p.x + 960) / 2), y = static_cast<size_t>((p.y + 540) / 2);
+    const uint8_t* px = pixels_.data() + (y * 960 + x) * 4;
     return {px[0], px[1], px[2], px[3]};
   }
 
  private:
-  Surface surface_;
-  std::unique_ptr<SDL_Renderer, decltype(&SDL_DestroyRenderer)> renderer_;
+  SDL_Renderer* renderer_;
   SceneRenderer scene_;
+  std::vector<uint8_t> pixels_;
 };
 
 class ScratchDrawingTest : public testing::Test {
@@ -64,20 +65,10 @@ class ScratchDrawingTest : public testing::Test {
   engine::World world{{folder.path().string(), 7}};
 };
 
-TEST_F(ScratchDrawingTest, WhereTheFingerWentWhatLiesUnderTheCoverShowsFrameByFrame) {
-  engine::ScratchCard* card = nullptr;
-  {
-    engine::World::BuildScope scope(world);
-    place(world, nullptr, "Under", {0, 0}, {400, 400}).AddComponent<Image>().color = {1, 0, 0, 1};
-    auto& cover = place(world, nullptr, "Cover", {0, 0}, {400, 400});
-    auto& image = cover.AddComponent<Image>();
-    image.color = {0, 0, 1, 1};
-    image.sprite = world.resources().LoadSprite("Sprites/white");
-    card = &cover.AddComponent<engine::ScratchCard>();
-    card->resolution = 200;
-  }
-  world.step(1 / 60.0f);
-  Canvas canvas(world);
+// A red square under a blue cover; the finger crosses it one way and then the other, and the cover comes
+// back.
+void scratchAndLook(engine::World& world, SDL_Renderer* renderer, engine::ScratchCard* card) {
+  Canvas canvas(renderer, world);
   canvas.draw();
   EXPECT_TRUE(colorNear(canvas.atCanvas({0, 0}), kBlue));
 
@@ -96,6 +87,44 @@ TEST_F(ScratchDrawingTest, WhereTheFingerWentWhatLiesUnderTheCoverShowsFrameByFr
   card->ResetCard();
   canvas.draw();
   EXPECT_TRUE(colorNear(canvas.atCanvas({0, 0}), kBlue));
+}
+
+engine::ScratchCard* buildCoveredSquare(engine::World& world) {
+  engine::ScratchCard* card = nullptr;
+  {
+    engine::World::BuildScope scope(world);
+    place(world, nullptr, "Under", {0, 0}, {400, 400}).AddComponent<Image>().color = {1, 0, 0, 1};
+    auto& cover = place(world, nullptr, "Cover", {0, 0}, {400, 400});
+    auto& image = cover.AddComponent<Image>();
+    image.color = {0, 0, 1, 1};
+    image.sprite = world.resources().LoadSprite("Sprites/white");
+    card = &cover.AddComponent<engine::ScratchCard>();
+    card->resolution = 200;
+  }
+  world.step(1 / 60.0f);
+  return card;
+}
+
+TEST_F(ScratchDrawingTest, WhereTheFingerWentWhatLiesUnderTheCoverShowsFrameByFrame) {
+  engine::ScratchCard* card = buildCoveredSquare(world);
+  Surface surface(SDL_CreateRGBSurfaceWithFormat(0, 960, 540, 32, SDL_PIXELFORMAT_RGBA32));
+  std::unique_ptr<SDL_Renderer, decltype(&SDL_DestroyRenderer)> renderer(
+      SDL_CreateSoftwareRenderer(surface.get()), SDL_DestroyRenderer);
+  scratchAndLook(world, renderer.get(), card);
+}
+
+// The window's own renderer, where the machine has one (an offscreen GL context here).
+TEST_F(ScratchDrawingTest, TheWindowsAcceleratedRendererShowsTheErasedCoverToo) {
+  ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
+  SDL_Window* window = SDL_CreateWindow("scratch", 0, 0, 960, 540, SDL_WINDOW_HIDDEN);
+  SDL_Renderer* renderer = window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED) : nullptr;
+  if (renderer) {
+    scratchAndLook(world, renderer, buildCoveredSquare(world));
+    SDL_DestroyRenderer(renderer);
+  }
+  if (window) SDL_DestroyWindow(window);
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  if (!renderer) GTEST_SKIP() << "no accelerated renderer: " << SDL_GetError();
 }
 
 // The reader sees what the renderer draws: the letter О as a ring of ink around an empty middle, filling most
