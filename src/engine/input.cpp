@@ -6,6 +6,7 @@
 #include "engine/component.h"
 #include "engine/object.h"
 #include "engine/ui/graphic.h"
+#include "engine/ui/scroll_view.h"
 #include "engine/world.h"
 
 namespace engine {
@@ -45,11 +46,21 @@ void Input::pointerMove(Vec2 p) { queue_.push_back({Kind::Move, p}); }
 void Input::pointerUp(Vec2 p) { queue_.push_back({Kind::Up, p}); }
 void Input::keyDown(Key key) { queue_.push_back({Kind::KeyDown, {}, key}); }
 
+namespace {
+// What a scroll view cuts off is not there for the pointer either.
+bool clippedAway(const GameObject& o, Vec2 p) {
+  for (const GameObject* a = o.parent(); a && a->parent(); a = a->parent())
+    if (auto* scroll = a->GetComponent<ScrollView>(); scroll && scroll->enabled() && !a->worldRect().contains(p))
+      return true;
+  return false;
+}
+}  // namespace
+
 GameObject* Input::raycast(Vec2 p) const {
   GameObject* top = nullptr;
   world_.forEachActive([&](GameObject& o) {
     if (auto* g = o.GetComponent<Graphic>(); g && g->raycastTarget && g->isActiveAndEnabled() &&
-                                                o.worldRect().contains(p))
+                                                o.worldRect().contains(p) && !clippedAway(o, p))
       top = &o;
   });
   return top;

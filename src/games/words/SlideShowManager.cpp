@@ -79,6 +79,7 @@ void SlideShowManager::SpawnLetters() {
   const auto& questions = gamemanager::Instance->questions;
   for (int i = 0; i < static_cast<int>(questions.size()); ++i) {
     auto& object = world().Instantiate(slideShowLetterPrefab, *letterContent);
+    object.name += std::to_string(i);  // "SlideShowLetter3", for the driver and the tests
     auto* letter = object.GetComponent<SlideShowLetter>();
     if (!letter) continue;
     if (letter->letterTxt) letter->letterTxt->text = questions[i].Question;

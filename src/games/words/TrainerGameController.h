@@ -50,7 +50,8 @@ class TrainerGameController : public engine::Component, public engine::IKeyDownH
   void Clear();
   std::shared_ptr<engine::AudioClip> clipFor(const std::string& character) const;
   void flashKey(const std::string& letter);
-  engine::Routine LetterClickEffect(engine::Ref<engine::Text> label, float delay, engine::Color rest);
+  static void flash(engine::Component& owner, engine::Ref<engine::Text> label, engine::Color rest);
+  static engine::Routine LetterClickEffect(engine::Ref<engine::Text> label, float delay, engine::Color rest);
   void showRowEnd();
 
   std::vector<engine::Ref<engine::GameObject>> lettersObjects;

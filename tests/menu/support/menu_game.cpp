@@ -10,7 +10,7 @@
 #include "menu/support/path_board.h"
 #include "scene/scenes.h"
 
-MenuRun::MenuRun() : world({BUKVA_FIXTURES "/menu", 7}) {
+MenuRun::MenuRun(const std::string& contentRoot) : world({contentRoot, 7}) {
   world.setEventSink([this](const nlohmann::json& e) {
     if (e.value("ev", "") != "sound") return;
     std::string clip = e["clip"].is_string() ? e["clip"].get<std::string>() : e.value("path", "");
@@ -73,7 +73,7 @@ std::vector<std::string> MenuRun::takeClips() {
 
 MenuRun& MenuTest::launch() {
   game.reset();
-  game = std::make_unique<MenuRun>();
+  game = std::make_unique<MenuRun>(contentRoot);
   game->world.LoadScene(0);
   game->frame();
   return *game;
