@@ -74,12 +74,20 @@ void gamemanager::ChangeStart() {
   PlaySnd("Victory");
 }
 
+// The sleep timer goes on counting: it is the parent's setting, not the screen's.
 void gamemanager::CloseAlphabet() {
-  StopAllRoutines();
+  stopPlayback();
+  finishBuild();
   if (audio_src) audio_src->Stop();
-  for (auto* bubble : world().FindGameObjectsWithTag("Finish")) world().Destroy(*bubble);
+  destroyBubbles();
+  ButDownBlock3 = false;
+  setActive(BlockText.get(), false);
   setActive(FullAlphabet.get(), false);
   setActive(Pn_Start.get(), false);
+}
+
+void gamemanager::destroyBubbles() {
+  for (auto* bubble : world().FindGameObjectsWithTag("Finish")) world().Destroy(*bubble);
 }
 
 void gamemanager::firstRunMarker(const char* key, const char* event) {

@@ -8,6 +8,8 @@
 #include "app/command_line.h"
 #include "build_settings.h"
 #include "core/AppSettings.h"
+#include "core/PrefsKeys.h"
+#include "engine/analytics.h"
 #include "engine/data_dir.h"
 #include "engine/log.h"
 #include "engine/prefs.h"
@@ -27,24 +29,46 @@ std::string defaultContentDir(const char* argv0) {
   return (exe.parent_path() / "content").string();
 }
 
-// The player's store; on any trouble the game still runs, on a store in memory.
-std::unique_ptr<engine::Prefs> openStore(const std::string& dataDirArg) {
+// The folder for the player's data, checked; empty (with a line on stderr) when there is none to write in.
+std::string dataFolder(const std::string& dataDirArg) {
   std::string dir = dataDirArg.empty() ? engine::defaultDataDir() : dataDirArg;
   std::string error;
   if (dir.empty()) {
     std::cerr << "bukva: no data folder (set HOME or use --data-dir); progress will not be kept\n";
-    return engine::makeMemoryPrefs();
+    return "";
   }
   if (!engine::ensureDataDir(dir, error)) {
     std::cerr << "bukva: " << error << "; progress will not be kept\n";
-    return engine::makeMemoryPrefs();
+    return "";
   }
+  return dir;
+}
+
+// The player's store; on any trouble the game still runs, on a store in memory.
+std::unique_ptr<engine::Prefs> openStore(const std::string& dir) {
+  if (dir.empty()) return engine::makeMemoryPrefs();
+  std::string error;
   auto store = engine::openSqlitePrefs((fs::path(dir) / "prefs.sqlite").string(), error);
   if (!store) {
     std::cerr << "bukva: " << error << "; progress will not be kept\n";
     return engine::makeMemoryPrefs();
   }
   return store;
+}
+
+// Once per start, before the first scene: first activation not reported as an update, the service's
+// logging, location tracking and data sending on (the service keeps events on this machine only).
+void activateAnalytics(const std::string& dir) {
+  std::string error;
+  if (!engine::Analytics::Activate(build_settings::kAnalyticsKey, {false, true, true, true}, dir, error))
+    std::cerr << "bukva: " << error << "\n";
+}
+
+// For scripts and tests: the game starts as if the parent had been through the first-start screens.
+void markFirstStartSeen(engine::Prefs& store) {
+  store.SetInt(PrefsKeys::FirstStart, 1);
+  store.SetInt(PrefsKeys::OneLoading, 1);
+  store.Save();
 }
 
 }  // namespace
@@ -70,7 +94,10 @@ int main(int argc, char** argv) {
     return 1;
   }
 
-  auto store = openStore(cl->dataDir);
+  std::string dir = dataFolder(cl->dataDir);
+  engine::usePersistentDataPath(dir);
+  auto store = openStore(dir);
+  if (cl->skipFirstStart) markFirstStartSeen(*store);
   engine::PlayerPrefs::Use(store.get());
   if (cl->verbose) engine::setDebugLogSink([](const std::string& line) { std::cerr << "bukva: " << line << "\n"; });
 
@@ -78,7 +105,7 @@ int main(int argc, char** argv) {
   uint32_t seed = cl->seedGiven ? cl->seed : std::random_device{}();
   engine::World world({content, seed});
   scene::registerAll(world);
-  engine::logDebug("analytics activated");
+  activateAnalytics(dir);
 
   int code = 0;
   if (cl->drive)
@@ -88,6 +115,7 @@ int main(int argc, char** argv) {
   else
     code = sdl::runWindow(world, {cl->width, cl->height, cl->fullscreen, cl->verbose});
   world.quit();
+  engine::Analytics::Deactivate();
   engine::PlayerPrefs::Use(nullptr);
   return code;
 }

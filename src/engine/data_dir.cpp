@@ -10,6 +10,11 @@
 namespace engine {
 namespace {
 
+std::string& currentDataPath() {
+  static std::string path;
+  return path;
+}
+
 // Relative paths in these variables are invalid and are ignored.
 const char* absoluteEnv(const char* name) {
   const char* value = std::getenv(name);
@@ -41,5 +46,9 @@ bool ensureDataDir(const std::string& dir, std::string& error) {
   }
   return true;
 }
+
+void usePersistentDataPath(std::string dir) { currentDataPath() = std::move(dir); }
+
+const std::string& persistentDataPath() { return currentDataPath(); }
 
 }  // namespace engine

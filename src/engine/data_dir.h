@@ -11,4 +11,9 @@ std::string defaultDataDir();
 // with `error` naming the folder and the reason.
 bool ensureDataDir(const std::string& dir, std::string& error);
 
+// The data folder of this run, set by the app once it has checked it; empty while there is none (the
+// progress is then kept in memory only).
+void usePersistentDataPath(std::string dir);
+const std::string& persistentDataPath();
+
 }  // namespace engine

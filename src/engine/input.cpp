@@ -97,9 +97,9 @@ void Input::handleDown(Vec2 p) {
 void Input::handleMove(Vec2 p) {
   event_.delta = p - event_.position;
   event_.position = p;
-  GameObject* hit = raycast(p);
-  updateHover(hit, event_);
-  if (!pressed_ || !drag_) return;
+  if (!pressed_) return;
+  updateHover(raycast(p), event_);
+  if (!drag_) return;
   Vec2 moved = p - event_.pressPosition;
   if (!event_.dragging && std::hypot(moved.x, moved.y) >= dragThreshold) {
     event_.dragging = true;
@@ -123,6 +123,7 @@ void Input::handleUp(Vec2 p) {
   if (eligibleForClick_ && click_ && releaseClick == click_)
     send<IPointerClickHandler>(click_, [&](auto& h) { h.OnPointerClick(event_); });
   if (event_.dragging) send<IEndDragHandler>(drag_, [&](auto& h) { h.OnEndDrag(event_); });
+  updateHover(nullptr, event_);
   event_.dragging = false;
   press_ = click_ = drag_ = nullptr;
 }

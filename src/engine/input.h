@@ -40,7 +40,9 @@ struct IEndDragHandler { virtual void OnEndDrag(PointerEvent&) = 0; virtual ~IEn
 //  - once the pointer has moved beyond the drag threshold, the drag handler gets drag start and drag moves;
 //    when that is not the object that took the press, the press object gets its release at once and no
 //    click follows; the release ends the drag;
-//  - every object the pointer enters gets an enter (and the one it leaves an exit), also while dragging.
+//  - while the button or finger is down, every object the pointer enters gets an enter (and the one it
+//    leaves an exit), also while dragging; the press itself enters the object under it, and the release
+//    leaves everything. A mouse is one finger: moved with no button held it touches nothing.
 // A key goes to the topmost active IKeyDownHandler. Events are queued and handled inside the next frame.
 class Input {
  public:

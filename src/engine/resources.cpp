@@ -35,13 +35,47 @@ std::shared_ptr<Sprite> Resources::LoadSprite(const std::string& path) {
   if (auto it = sprites_.find(path); it != sprites_.end()) return it->second;
   std::string file = fileFor(path, {".png"});
   std::shared_ptr<Sprite> sprite;
-  if (file.empty())
+  if (file.empty()) {
     logError("missing picture " + path + " (no " + (fs::path(root_) / path).string() + ".png)");
-  else
-    sprite = std::make_shared<Sprite>(Sprite{path, file});
-  if (sprite) readPngSize(file, *sprite);  // an unreadable picture is reported when it is drawn
+  } else {
+    sprite = std::make_shared<Sprite>();
+    sprite->path = path;
+    sprite->file = file;
+    if (!readPngSize(file, sprite->width, sprite->height)) logError("not a PNG picture: " + file);
+  }
   sprites_[path] = sprite;
   return sprite;
+}
+
+std::shared_ptr<Sprite> Resources::LoadGlyph(const std::string& fontResource, const std::string& text,
+                                             int outline) {
+  std::string key =
+      "Glyphs/" + fontResource + "/" + text + (outline > 0 ? "/" + std::to_string(outline) : "");
+  if (auto it = sprites_.find(key); it != sprites_.end()) return it->second;
+  auto sprite = std::make_shared<Sprite>();
+  sprite->path = key;
+  sprite->file = fileFor(fontResource, {".ttf", ".otf"});
+  sprite->width = sprite->height = kGlyphPixels;
+  sprite->glyph = text;
+  sprite->outline = std::max(outline, 0);
+  sprites_[key] = sprite;
+  return sprite;
+}
+
+const std::vector<uint8_t>& Resources::ReadAlpha(const Sprite& sprite, int width, int height) {
+  static const std::vector<uint8_t> none;
+  constexpr size_t kKept = 4;
+  if (!pictureReader_ || width <= 0 || height <= 0) return none;
+  auto same = [&](const ReadOpacity& r) {
+    return r.path == sprite.path && r.width == width && r.height == height;
+  };
+  if (auto it = std::find_if(opacities_.begin(), opacities_.end(), same); it != opacities_.end()) {
+    std::rotate(it, it + 1, opacities_.end());
+    return opacities_.back().alpha;
+  }
+  if (opacities_.size() >= kKept) opacities_.erase(opacities_.begin());
+  opacities_.push_back({sprite.path, width, height, pictureReader_(sprite, width, height)});
+  return opacities_.back().alpha;
 }
 
 std::shared_ptr<AudioClip> Resources::LoadClip(const std::string& path) {
@@ -98,18 +132,16 @@ uint16_t le16(const unsigned char* p) { return static_cast<uint16_t>(p[0] | p[1]
 uint32_t be32(const unsigned char* p) { return uint32_t(p[0]) << 24 | p[1] << 16 | p[2] << 8 | p[3]; }
 }  // namespace
 
-bool readPngSize(const std::string& file, Sprite& sprite) {
-  // The signature, then the IHDR chunk: length, "IHDR", width, height (big-endian).
-  static constexpr unsigned char kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+bool readPngSize(const std::string& file, int& width, int& height) {
+  static const unsigned char signature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
   std::ifstream in(file, std::ios::binary);
   unsigned char header[24];
-  if (!in.read(reinterpret_cast<char*>(header), 24)) return false;
-  if (!std::equal(std::begin(kSignature), std::end(kSignature), header) ||
+  if (!in.read(reinterpret_cast<char*>(header), 24) || !std::equal(signature, signature + 8, header) ||
       std::string(reinterpret_cast<char*>(header) + 12, 4) != "IHDR")
     return false;
-  sprite.width = static_cast<int>(be32(header + 16));
-  sprite.height = static_cast<int>(be32(header + 20));
-  return sprite.width > 0 && sprite.height > 0;
+  width = static_cast<int>(be32(header + 16));
+  height = static_cast<int>(be32(header + 20));
+  return width > 0 && height > 0;
 }
 
 bool readWavInfo(const std::string& file, AudioClip& clip) {

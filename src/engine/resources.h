@@ -1,4 +1,6 @@
 #pragma once
+#include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -9,13 +11,16 @@
 
 namespace engine {
 
-// A picture by resource path ("Sprites/Б1b"); the renderer loads its pixels on first use. The size in
-// pixels is read from the file's header when the sprite is loaded (0 when it cannot be read).
+// A picture by resource path ("Sprites/Б1b"); the renderer loads its pixels on first use. A glyph picture
+// is drawn from a letter of a font instead (`file` is then the font file, empty for the fallback font):
+// the letter's shape, or with `outline` only a ring of that many pixels around it, centred on a
+// transparent square.
 struct Sprite {
   std::string path;
   std::string file;
-  int width = 0;
-  int height = 0;
+  int width = 0, height = 0;  // pixels; 0 when unknown
+  std::string glyph;
+  int outline = 0;
 };
 
 // A sound by resource path ("Music/Б"). A clip whose file is missing or unreadable is still an object
@@ -32,6 +37,10 @@ struct AudioClip {
   std::string name() const;
 };
 
+// Reads the opacity of a picture scaled to width x height, row by row (one byte a pixel); empty when the
+// picture cannot be read. The platform provides it; the engine decodes no pictures itself.
+using PictureReader = std::function<std::vector<uint8_t>(const Sprite&, int width, int height)>;
+
 // App resources by path under the content folder. A resource path has no extension; ".png", ".wav",
 // ".ttf", ".json" and ".txt" are tried. A missing resource is a line on stderr (once per path) and then
 // plays or shows nothing.
@@ -41,6 +50,10 @@ class Resources {
   const std::string& root() const { return root_; }
 
   std::shared_ptr<Sprite> LoadSprite(const std::string& path);
+  // The glyph picture of `text` in the font resource ("Fonts/main"), kGlyphPixels square.
+  std::shared_ptr<Sprite> LoadGlyph(const std::string& fontResource, const std::string& text,
+                                    int outline = 0);
+  static constexpr int kGlyphPixels = 512;
   std::shared_ptr<AudioClip> LoadClip(const std::string& path);
   std::optional<std::string> LoadText(const std::string& path);
   // Null when missing or malformed (with a line naming the file and the reason).
@@ -48,15 +61,26 @@ class Resources {
   // The file behind a resource path, or empty when there is none.
   std::string fileFor(const std::string& path, const std::vector<std::string>& extensions) const;
 
+  void setPictureReader(PictureReader reader) { pictureReader_ = std::move(reader); }
+  // The picture's opacity through the platform's reader; empty without one. The last few are kept.
+  const std::vector<uint8_t>& ReadAlpha(const Sprite& sprite, int width, int height);
+
  private:
   std::string root_;
   std::map<std::string, std::shared_ptr<Sprite>> sprites_;
   std::map<std::string, std::shared_ptr<AudioClip>> clips_;
+  PictureReader pictureReader_;
+  struct ReadOpacity {
+    std::string path;
+    int width = 0, height = 0;
+    std::vector<uint8_t> alpha;
+  };
+  std::vector<ReadOpacity> opacities_;  // newest last
 };
 
 // Reads length and format from a RIFF/WAVE file's header; false when it is not one.
 bool readWavInfo(const std::string& file, AudioClip& clip);
-// Reads the width and height from a PNG file's header; false when it is not one.
-bool readPngSize(const std::string& file, Sprite& sprite);
+// Reads the pixel size from a PNG file's header; false when it is not one.
+bool readPngSize(const std::string& file, int& width, int& height);
 
 }  // namespace engine

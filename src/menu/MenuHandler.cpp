@@ -60,6 +60,7 @@ void MenuHandler::OnApplicationFocus(bool focused) {
 }
 
 void MenuHandler::ReturnHome() {
+  if (ShowPendingVictory()) return;
   ClearMenuPrefKey();
   PrefsStore::SetVariable(PrefsKeys::GameCatalog, 1);
   if (PrefsStore::GetInt(PrefsKeys::AllStarCount) % 12 == 0)

@@ -74,6 +74,9 @@ class MenuHandler : public engine::Component {
   void VictoryPn(float delay, std::string letter, std::string lvlKey, std::string gameName,
                  int currentLvlIndex, bool alreadyPassed);
   void StartFireworkAnimationSlideShow(float delay);
+  // Between a game's third star and its victory panel: shows the panel at once and says true, so that
+  // leaving the game in that moment does not lose the victory.
+  bool ShowPendingVictory();
   // stickers.cpp: the sticker label, "placed/earned"
   void showStickerCount();
 
@@ -105,6 +108,7 @@ class MenuHandler : public engine::Component {
   void grantStickerReward();
   void OpenNewStickers();
 
+  bool _victoryPending = false;  // a win is booked and its panel not yet shown
   int _starLeftCount = 0;
   char16_t _currentLetter = u'А';
   int _lastLevelIndex = 0;

@@ -17,7 +17,15 @@ void MenuHandler::VictoryPn(float delay, std::string letter, std::string lvlKey,
     PrefsStore::SetVariable(lastKey, currentLvlIndex + 1);
   if (victoryText) victoryText->text = menuTexts::victoryText(gameName);
   if (victoryLearnedLetter) victoryLearnedLetter->text = letter;
+  _victoryPending = true;
   StartRoutine(FireworkAnimation(delay), "FireworkAnimation");
+}
+
+bool MenuHandler::ShowPendingVictory() {
+  if (!_victoryPending) return false;
+  StopRoutine("FireworkAnimation");
+  StartRoutine(FireworkAnimation(0), "FireworkAnimation");
+  return true;
 }
 
 void MenuHandler::StartFireworkAnimationSlideShow(float delay) {
@@ -26,6 +34,7 @@ void MenuHandler::StartFireworkAnimationSlideShow(float delay) {
 
 engine::Routine MenuHandler::FireworkAnimation(float delay) {
   co_await engine::WaitSeconds{delay};
+  _victoryPending = false;
   if (victoryPn) victoryPn->SetActive(true);
   if (audioSource) audioSource->PlayOneShot(fireworkSfx);
   for (auto& firework : fireworks) {

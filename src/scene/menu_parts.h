@@ -42,7 +42,7 @@ struct GameInfo {
 };
 const std::vector<GameInfo>& games();
 
-// The four stand-in game panels; the buttons that the victory panel locks are added to `lockedButtons`.
+// The four game panels; the buttons that the victory panel locks are added to `lockedButtons`.
 void buildGamePanels(engine::GameObject& overlay, MenuHandler& menu,
                      std::vector<engine::Ref<engine::Button>>& lockedButtons);
 // The letter's game panel pnGame with the four launchers (the game panels must exist).

@@ -3,6 +3,7 @@
 // catalogue, the game panel and the overlays.
 #include "alphabet/gamemanager.h"
 #include "core/ruAlphabet.h"
+#include "engine/ui/back_key.h"
 #include "engine/world.h"
 #include "menu/CharactersModel.h"
 #include "menu/MenuHandler.h"
@@ -80,7 +81,12 @@ engine::Button& buildMainMenu(engine::GameObject& layer, MenuHandler& menu, Pane
   auto& alphabet = button(main, "OpenAlphabet", {-330, -60}, {560, 300}, style::kOrange, 70);
   iconCaption(alphabet, "sound", "Азбука", 76);
   if (auto* gm = layer.world().FindIncludingInactive("GameManager"))
-    if (auto* c = gm->GetComponent<gamemanager>()) alphabet.onClick.Bind(*c, "StartGame");
+    if (auto* c = gm->GetComponent<gamemanager>()) {
+      alphabet.onClick.Bind(*c, "StartGame");
+      main.AddComponent<engine::BackKeyHandler>().onBack.Bind(*c, "ShowExit");
+      c->ProgressReset.Bind(menu, "ClearGame");
+      c->ProgressReset.Bind(menu, "SetProgressTxt");
+    }
 
   auto& path = button(main, "OpenLearningPath", {330, -60}, {560, 300}, style::kGrass, 70);
   iconCaption(path, "star", "Учимся", 76);

@@ -234,6 +234,7 @@ TEST(FixedResources, InterfaceSoundsAndSpokenPromptsExist) {
                           "Sfx/wrong",
                           "Sfx/win",
                           "Sfx/star",
+                          "Sfx/scratch",
                           "gdebukva",
                           "why_photo_ru",
                           "why_photo_en",

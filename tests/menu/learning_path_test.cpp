@@ -108,7 +108,7 @@ TEST_F(MenuTest, ThePlayButtonsOpenTheirGamesAtTheLetterShown) {
   game->tap("_prefLevelButton");
   game->tap("pnGame/LetterLauncher/PlayGame");
   EXPECT_EQ(get("ItemLetterGameLvl", -1), 0);
-  EXPECT_EQ(game->text("letterGamePn/LetterText"), "А");
+  EXPECT_EQ(game->text("letterGamePn/letterTxt"), "А");
 }
 
 TEST_F(MenuTest, TheSummaryCountsLettersAndLevels) {

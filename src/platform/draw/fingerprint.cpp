@@ -7,6 +7,7 @@
 #include "engine/particles.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
+#include "engine/ui/scratch_card.h"
 #include "engine/ui/text.h"
 #include "engine/world.h"
 
@@ -72,6 +73,8 @@ void addComponent(Hasher& h, const engine::Component& c) {
     addParticles(h, *system);
   else if (auto* button = dynamic_cast<const engine::Button*>(&c))
     h.add(button->pressed()), h.add(button->interactable);
+  else if (auto* card = dynamic_cast<const engine::ScratchCard*>(&c))
+    h.add(card->revision());
 }
 
 }  // namespace

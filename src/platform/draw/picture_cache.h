@@ -12,7 +12,8 @@ struct Sprite;
 
 namespace draw {
 
-// The textures of pictures, read from their files on first use and kept while they are being drawn.
+// The textures of pictures, read from their files (or drawn from their glyphs) on first use and kept while
+// they are being drawn.
 class PictureCache {
  public:
   explicit PictureCache(SDL_Renderer* renderer) : renderer_(renderer) {}
@@ -31,6 +32,7 @@ class PictureCache {
     SDL_Texture* texture = nullptr;
     uint64_t lastDrawn = 0;
   };
+  SDL_Texture* glyphTexture(const engine::Sprite& sprite);
   SDL_Renderer* renderer_;
   std::unordered_map<std::string, Entry> entries_;
   std::set<std::string> unreadable_;

@@ -13,6 +13,7 @@
 #include "engine/resources.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
+#include "engine/ui/scratch_card.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/text.h"
 #include "engine/world.h"
@@ -20,6 +21,7 @@
 #include "platform/draw/fonts.h"
 #include "platform/draw/mesh.h"
 #include "platform/draw/picture_cache.h"
+#include "platform/draw/scratch_textures.h"
 #include "platform/draw/shapes.h"
 #include "platform/draw/similarity.h"
 #include "platform/draw/text_cache.h"
@@ -84,7 +86,7 @@ bool isSoftware(SDL_Renderer* renderer) {
 
 struct SceneRenderer::Impl {
   Impl(SDL_Renderer* r, engine::World& w)
-      : renderer(r), world(w), pictures(r), texts(r), mesh(isSoftware(r)) {
+      : renderer(r), world(w), pictures(r), scratches(r), texts(r), mesh(isSoftware(r)) {
     disc = makeDiscTexture(r);
     if (!disc) engine::logError(std::string("cannot make the shape texture: ") + SDL_GetError());
   }
@@ -110,6 +112,7 @@ struct SceneRenderer::Impl {
   engine::World& world;
   SDL_Texture* disc = nullptr;
   PictureCache pictures;
+  ScratchTextures scratches;
   TextCache texts;
   Mesh mesh;
   SDL_Texture* gathering = nullptr;
@@ -133,6 +136,7 @@ void SceneRenderer::Impl::draw(int width, int height) {
   use(nullptr);
   SDL_RenderSetClipRect(renderer, nullptr);
   pictures.endFrame();
+  scratches.endFrame();
   texts.endFrame();
 }
 
@@ -178,7 +182,14 @@ void SceneRenderer::Impl::drawImage(const engine::Image& image, const Similarity
   if (color.a == 0) return;
   Vec2 half = rect.size * 0.5f;
   bool partial = image.fillMethod == engine::Image::Fill::Radial360 && image.fillAmount < 1;
-  if (image.sprite) {
+  auto* card = image.gameObject().GetComponent<engine::ScratchCard>();
+  if (card && card->enabled() && image.sprite) {
+    // The cover fills the card's rect, as its coverage grid does.
+    if (SDL_Texture* cover = scratches.get(*card, *image.sprite)) {
+      use(cover);
+      shapes::rect(mesh, frame, half, color, {});
+    }
+  } else if (image.sprite) {
     SDL_Texture* texture = pictures.get(*image.sprite);
     if (!texture) return;
     if (image.preserveAspect) half = fitted(texture, half);

@@ -15,8 +15,6 @@ using engine::Vec2;
 using nlohmann::json;
 
 constexpr long kMostFrames = 3600 * kFramesPerSecond;
-// A drag moves from one object to the next in this many frames.
-constexpr int kFramesPerDragLeg = 6;
 
 long frameCount(const std::string& text) {
   long frames = -1;
@@ -43,11 +41,6 @@ json hitAt(engine::World& world, Vec2 point) {
 
 void pressAt(DriverState& state, Vec2 point) {
   state.world.input().pointerDown(point);
-  state.pointer = point;
-}
-
-void moveTo(DriverState& state, Vec2 point) {
-  state.world.input().pointerMove(point);
   state.pointer = point;
 }
 
@@ -89,18 +82,15 @@ json drag(DriverState& state, const Arguments& args) {
   std::vector<Vec2> points;
   for (const std::string& name : args) points.push_back(activeObject(state.world, name).worldCenter());
   json hit = hitAt(state.world, points.front());
-  pressAt(state, points.front());
-  runFrames(state.world, 1);
-  for (size_t leg = 1; leg < points.size(); ++leg) {
-    Vec2 from = points[leg - 1], to = points[leg];
-    for (int step = 1; step <= kFramesPerDragLeg; ++step) {
-      moveTo(state, from + (to - from) * (static_cast<float>(step) / kFramesPerDragLeg));
-      runFrames(state.world, 1);
-    }
-  }
-  state.world.input().pointerUp(points.back());
-  runFrames(state.world, 1);
+  fingerStroke(state, points);
   return {{"hit", hit}};
+}
+
+// Moves the pointer from where it is through the objects' centres, pressed or not: with no press it
+// touches nothing, as a mouse moved with no button held.
+json move(DriverState& state, const Arguments& args) {
+  for (const std::string& name : args) glideTo(state, activeObject(state.world, name).worldCenter());
+  return {{"hit", hitAt(state.world, state.pointer)}};
 }
 
 json key(DriverState& state, const Arguments& args) {
@@ -142,6 +132,7 @@ constexpr CommandInfo kCommands[] = {
     {"press", 1, 1, press},
     {"release", 0, 0, release},
     {"drag", 2, kAnyNumber, drag},
+    {"move", 1, kAnyNumber, move},
     {"key", 1, 1, key},
     {"focus-lost", 0, 0, focusLost},
     {"quit", 0, 0, quit},

@@ -1,12 +1,13 @@
 #include "platform/headless/commands.h"
 
+#include "engine/input.h"
 #include "engine/world.h"
 #include "platform/headless/arguments.h"
 
 namespace headless {
 
 const CommandInfo* findCommand(std::string_view name) {
-  for (auto commands : {actionCommands(), queryCommands()})
+  for (auto commands : {actionCommands(), queryCommands(), scratchCommands()})
     for (const CommandInfo& command : commands)
       if (command.name == name) return &command;
   return nullptr;
@@ -31,6 +32,26 @@ engine::GameObject& activeObject(engine::World& world, const std::string& nameAr
 
 void runFrames(engine::World& world, long frames) {
   for (long i = 0; i < frames && !world.quitRequested(); ++i) world.step(kFrameSeconds);
+}
+
+void glideTo(DriverState& state, engine::Vec2 to) {
+  constexpr int kFramesPerLeg = 6;
+  engine::Vec2 from = state.pointer;
+  for (int step = 1; step <= kFramesPerLeg; ++step) {
+    state.pointer = from + (to - from) * (static_cast<float>(step) / kFramesPerLeg);
+    state.world.input().pointerMove(state.pointer);
+    runFrames(state.world, 1);
+  }
+}
+
+void fingerStroke(DriverState& state, const std::vector<engine::Vec2>& points) {
+  engine::Input& input = state.world.input();
+  input.pointerDown(points.front());
+  state.pointer = points.front();
+  runFrames(state.world, 1);
+  for (size_t leg = 1; leg < points.size(); ++leg) glideTo(state, points[leg]);
+  input.pointerUp(points.back());
+  runFrames(state.world, 1);
 }
 
 }  // namespace headless

@@ -6,6 +6,7 @@
 #include "engine/log.h"
 #include "engine/services.h"
 #include "engine/world.h"
+#include "platform/draw/picture_pixels.h"
 #include "platform/draw/scene_renderer.h"
 #include "platform/headless/arguments.h"
 #include "platform/headless/commands.h"
@@ -74,6 +75,7 @@ json reply(DriverState& state, const std::string& line) {
 int runDriver(engine::World& world, std::istream& in, std::ostream& out) {
   EventPrinter printer(world, out);
   world.setServices(std::make_unique<DriverServices>(world));
+  draw::usePictureReader(world.resources());
   world.LoadScene(0);
   DriverState state{world, {}};
   std::string line;
@@ -86,6 +88,7 @@ int runDriver(engine::World& world, std::istream& in, std::ostream& out) {
 }
 
 int runScreenshot(engine::World& world, const std::string& file, float seconds) {
+  draw::usePictureReader(world.resources());
   world.LoadScene(0);
   runFrames(world, std::lround(seconds * kFramesPerSecond));
   std::string error;

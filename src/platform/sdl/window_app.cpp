@@ -10,6 +10,7 @@
 
 #include "engine/audio.h"
 #include "engine/world.h"
+#include "platform/draw/picture_pixels.h"
 #include "platform/draw/scene_renderer.h"
 #include "platform/sdl/bench_hooks.h"
 #include "platform/sdl/desktop_services.h"
@@ -176,6 +177,7 @@ int runWindow(engine::World& world, const WindowOptions& options) {
   }
   startSound(world);
   world.setServices(std::make_unique<DesktopServices>());
+  draw::usePictureReader(world.resources());
   world.LoadScene(0);
   FrameLoop(window.get(), renderer.get(), world).run();
   // What runs at quit no longer has a window to talk to.
