@@ -113,11 +113,11 @@ TEST(PngSizeTest, ReadsWidthAndHeightFromTheHeaderOrRefusesTheFile) {
   for (size_t i = 0; i < cases.size(); ++i) {
     std::string file = folder.file("p" + std::to_string(i) + ".png");
     writeFile(file, cases[i].bytes);
-    Sprite sprite;
-    ASSERT_EQ(readPngSize(file, sprite), cases[i].ok) << i;
+    int width = 0, height = 0;
+    ASSERT_EQ(readPngSize(file, width, height), cases[i].ok) << i;
     if (!cases[i].ok) continue;
-    EXPECT_EQ(sprite.width, cases[i].width) << i;
-    EXPECT_EQ(sprite.height, cases[i].height) << i;
+    EXPECT_EQ(width, cases[i].width) << i;
+    EXPECT_EQ(height, cases[i].height) << i;
   }
 }
 

@@ -94,7 +94,9 @@ TEST_F(SlideShowTest, ThePictureSpeaksTheLetterThenTheWordAndCyclesThroughTheWor
     game->tap("wordImageButton");
     EXPECT_EQ(game->takeClips(), Strings{"Music/Б"}) << word;
     EXPECT_NE(game->text("lvlWord").find("</color>"), std::string::npos);
-    EXPECT_EQ(component<engine::Image>("lvlImage").sprite->path, std::string("Words/") + word);
+    auto& picture = component<engine::Image>("SlideShow/lvlImage").sprite;
+    ASSERT_TRUE(picture);
+    EXPECT_EQ(picture->path, std::string("Words/") + word);
     game->run(0.3f);
     EXPECT_EQ(game->takeClips(), Strings{std::string("Words/") + word});
   }

@@ -41,8 +41,8 @@ class StartGameTest : public testing::Test {
         c.loadingPn = &object("loadingPn", true);
         c.learningPlanDone = &object("learningPlanDone", false);
         c.babyImage = &object("babyImage", true).AddComponent<engine::Image>();
-        c.boySprite = std::make_shared<engine::Sprite>(engine::Sprite{"boy", ""});
-        c.girlSprite = std::make_shared<engine::Sprite>(engine::Sprite{"girl", ""});
+        c.boySprite = std::make_shared<engine::Sprite>(engine::Sprite{"boy", "", 0, 0, "", 0});
+        c.girlSprite = std::make_shared<engine::Sprite>(engine::Sprite{"girl", "", 0, 0, "", 0});
         c.babyCategoryButton = buttonOn("babyCategoryButton", false);
         c.nextReview = buttonOn("nextReview", true);
         c.prevReview = buttonOn("prevReview", true);

@@ -26,7 +26,7 @@ class TrainerTest : public CollectionTest {
     game->takeSounds();
   }
   TrainerGameController& trainer() { return component<TrainerGameController>("TrainerGame"); }
-  std::string typed() { return game->text("InputText"); }
+  std::string typed() { return game->text("TrainerHud/InputText"); }
   // The tiles of the row, in order, as what their labels show.
   Strings tiles() {
     Strings out;
