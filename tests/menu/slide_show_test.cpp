@@ -5,6 +5,7 @@
 #include <random>
 #include <sstream>
 
+#include "engine/ui/scratch_card.h"
 #include "engine/ui/scroll_view.h"
 #include "games/words/SlideShowManager.h"
 #include "menu/support/collection.h"
@@ -39,6 +40,20 @@ class SlideShowTest : public CollectionTest {
     return out;
   }
   void tapLetter(int k) { game->tap("letterContent/" + row().at(k)->gameObject().name); }
+  engine::ScratchCard& cover() { return component<engine::ScratchCard>("SlideShow/bloom"); }
+  // The finger rubs the cover from its top down to `part` of its height.
+  void rub(float part) {
+    engine::WorldRect r = game->object("SlideShow/bloom").worldRect();
+    float top = r.center.y - r.size.y / 2, left = r.center.x - r.size.x / 2 + 20,
+          right = left + r.size.x - 40;
+    std::vector<engine::Vec2> path;
+    for (float y = top + 40; y <= top + part * r.size.y; y += 90) {
+      bool ahead = path.size() % 4 == 0;
+      path.push_back({ahead ? left : right, y});
+      path.push_back({ahead ? right : left, y});
+    }
+    dragThrough({left, top + 40}, path);
+  }
   std::string code(engine::Color c) {
     return "#" + SlideShowManager::ColorToHex(SlideShowManager::toColor32(c));
   }
@@ -162,13 +177,72 @@ TEST_F(SlideShowTest, EachOpeningStartsAgainAtTheFirstLetterAndBackLeavesForTheM
   EXPECT_EQ(underlined(), std::vector<int>{0});
 }
 
-// Taps on everything in every order: one letter is underlined and it is the slide's letter, the word is
-// one of that letter's words, and the next word index stays within them.
+TEST_F(SlideShowTest, ScratchModeCoversTheSlideAndTheScratchedCoverRevealsTheWordWithItsSounds) {
+  openShow();
+  auto& toggle = component<ScratchButtonView>("ScratchToggle");
+  EXPECT_EQ(toggle.Image->sprite, show()._scratchOff);
+  EXPECT_FALSE(game->active("SlideShow/bloom"));
+  game->tap("ScratchToggle");
+  EXPECT_TRUE(show().scratching());
+  EXPECT_TRUE(game->active("SlideShow/bloom"));
+  EXPECT_EQ(toggle.Image->sprite, show()._scratchOn);
+  EXPECT_TRUE(underlined().empty()) << "which letter it is, the child scratches to find out";
+  rub(0.5f);
+  EXPECT_TRUE(game->active("SlideShow/bloom")) << "half of it is not enough";
+  game->takeSounds();
+  rub(1);
+  game->run(0.3f);
+  EXPECT_FALSE(game->active("SlideShow/bloom"));
+  std::vector<Sound> said;
+  for (auto& sound : game->takeSounds())
+    if (sound.source == "SlideShow") said.push_back(sound);
+  ASSERT_EQ(said.size(), 2u);
+  EXPECT_EQ(said[0].clip, "Music/А");
+  EXPECT_EQ(said[1].clip, "Words/ананас");
+  EXPECT_NEAR(said[1].t - said[0].t, 0.3, 0.011) << "the word once the letter is said";
+  EXPECT_NE(game->text("lvlWord").find("</color>"), std::string::npos);
+}
+
+TEST_F(SlideShowTest, AScratchedSlideThenChangedIsCoveredAgainByTheArrowsButNotByTheRow) {
+  openShow();
+  game->tap("ScratchToggle");
+  rub(1);
+  ASSERT_FALSE(game->active("SlideShow/bloom"));
+  game->tap("right");
+  EXPECT_TRUE(game->active("SlideShow/bloom"));
+  EXPECT_FLOAT_EQ(cover().erasedShare(), 0) << "whole again";
+  EXPECT_FALSE(cover().completed());
+  EXPECT_EQ(game->text("bigLetter"), "Б");
+  rub(1);
+  EXPECT_FALSE(game->active("SlideShow/bloom"));
+  tapLetter(3);
+  EXPECT_FALSE(game->active("SlideShow/bloom")) << "a letter of the row changes the slide without a cover";
+  EXPECT_EQ(game->text("bigLetter"), "Ъ");
+  EXPECT_TRUE(underlined().empty());
+
+  game->tap("ScratchToggle");  // off
+  EXPECT_FALSE(show().scratching());
+  EXPECT_TRUE(underlined().empty()) << "until the child chooses a letter";
+  tapLetter(1);
+  EXPECT_EQ(underlined(), std::vector<int>{1});
+  game->tap("ScratchToggle");
+  game->world.pressBackKey();
+  game->frame();
+  game->tap("OpenSlideShow");
+  EXPECT_FALSE(show().scratching()) << "each opening starts without the cover";
+  EXPECT_FALSE(game->active("SlideShow/bloom"));
+}
+
+// Taps and rubs on everything in every order: the underlined letter, if any, is the slide's letter (none
+// in scratch mode), the cover shows only in scratch mode, the word is one of that letter's words, and the
+// next word index stays within them.
 TEST_F(SlideShowTest, RandomTapsKeepTheSlideOnTheChosenLetter) {
   const unsigned seed = testSeed();
   std::mt19937 random(seed);
   openShow();
-  const Strings targets = {"left", "right", "wordImageButton", "_voicingButton", "letter", "pause", "reopen"};
+  const Strings targets = {"left",           "right",         "wordImageButton",
+                           "_voicingButton", "letter",        "pause",
+                           "reopen",         "ScratchToggle", "rub"};
   Strings steps;
   for (int step = 0; step < 2000; ++step) {
     const std::string& what = targets[random() % targets.size()];
@@ -178,6 +252,8 @@ TEST_F(SlideShowTest, RandomTapsKeepTheSlideOnTheChosenLetter) {
       tapLetter(static_cast<int>(random() % 4));
     } else if (what == "pause") {
       game->run(static_cast<float>(random() % 50) / 100);
+    } else if (what == "rub") {
+      if (game->active("SlideShow/bloom")) rub(static_cast<float>(random() % 100) / 100);
     } else if (what == "reopen") {
       game->world.pressBackKey();
       game->frame();
@@ -195,8 +271,10 @@ TEST_F(SlideShowTest, RandomTapsKeepTheSlideOnTheChosenLetter) {
         std::find_if(levels.begin(), levels.end(), [&](auto& l) { return l.word == letterOf(active); });
     ASSERT_NE(level, levels.end());
     bool known = std::find(level->words.begin(), level->words.end(), plain) != level->words.end();
-    ASSERT_EQ(underlined(), std::vector<int>{active})
-        << "seed " << seed << " " << testing::PrintToString(steps);
+    std::vector<int> marked = underlined();
+    bool rowOk = show().scratching() ? marked.empty() : marked.empty() || marked == std::vector<int>{active};
+    ASSERT_TRUE(rowOk) << "seed " << seed << " " << testing::PrintToString(steps);
+    ASSERT_TRUE(show().scratching() || !game->active("SlideShow/bloom")) << "seed " << seed;
     ASSERT_EQ(game->text("bigLetter"), letterOf(active))
         << "seed " << seed << " " << testing::PrintToString(steps);
     ASSERT_TRUE(known) << plain << "; seed " << seed << " " << testing::PrintToString(steps);

@@ -59,7 +59,7 @@ void TrainerGameController::Subscribe() {
   if (CloseGame) CloseGame->onClick.AddListener([this] { Close(); });
 }
 
-void TrainerGameController::OnKeyDown(engine::Key key) {
+void TrainerGameController::PressKey(engine::Key key) {
   if (!TrainerHud || !TrainerHud->activeInHierarchy()) return;
   if (key == engine::Key::Space) {
     InputText(" ");
@@ -113,7 +113,8 @@ void TrainerGameController::flashKey(const std::string& letter) {
 }
 
 // The flash belongs to the key or tile, so that a second tap starts it over.
-void TrainerGameController::flash(engine::Component& owner, engine::Ref<engine::Text> label, engine::Color rest) {
+void TrainerGameController::flash(engine::Component& owner, engine::Ref<engine::Text> label,
+                                  engine::Color rest) {
   owner.StopRoutine("LetterClickEffect");
   owner.StartRoutine(LetterClickEffect(std::move(label), kFlashSeconds, rest), "LetterClickEffect");
 }
