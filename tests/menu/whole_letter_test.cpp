@@ -10,7 +10,8 @@ TEST_F(MenuTest, AllFourGamesWonAtTheFirstLetterOpenTheNextOne) {
   launch();
   game->tap("OpenLearningPath");
   ASSERT_EQ(game->text("currentWord"), "А");
-  EXPECT_EQ(game->text("wordProgressTxt"), "осталось пройти 4 игры чтобы открыть букву \"Б\"");
+  EXPECT_EQ(game->text("wordProgressTxt"), "осталось пройти 4 игры, чтобы открыть букву \"Б\"");
+  const char* const gamesLeft[] = {"3 игры", "2 игры", "1 игру"};
   const std::vector<std::pair<std::string, std::string>> games = {{"PathLauncher", "pathGamePn"},
                                                                   {"LetterLauncher", "letterGamePn"},
                                                                   {"FindWordLauncher", "findWordPn"},
@@ -27,7 +28,7 @@ TEST_F(MenuTest, AllFourGamesWonAtTheFirstLetterOpenTheNextOne) {
       ASSERT_TRUE(game->active("pnGame")) << "back at the letter after " << launcher;
       EXPECT_EQ(game->text("currentWord"), "А");
       EXPECT_EQ(game->text("wordProgressTxt"),
-                "осталось пройти " + std::to_string(3 - g) + " игры чтобы открыть букву \"Б\"");
+                std::string("осталось пройти ") + gamesLeft[g] + ", чтобы открыть букву \"Б\"");
     }
   }
   // Twelve stars: the catalogue alone, the new letter celebrated, the sticker reward for four first wins.
@@ -37,11 +38,11 @@ TEST_F(MenuTest, AllFourGamesWonAtTheFirstLetterOpenTheNextOne) {
   EXPECT_EQ(get("AllStarCount"), 12);
   EXPECT_EQ(get("StickerCount"), 1);
   EXPECT_TRUE(has("LetterБ"));
-  game->tap("OpenGamePanel");
+  game->tap("LevelBlock1");
   EXPECT_EQ(game->text("currentWord"), "Б");
   EXPECT_EQ(game->text("currentWord2"), "ОБУЧЕНИЕ (Б)");
   EXPECT_EQ(game->text("starsText"), "12");
-  EXPECT_EQ(game->text("wordProgressTxt"), "осталось пройти 4 игры чтобы открыть букву \"В\"");
+  EXPECT_EQ(game->text("wordProgressTxt"), "осталось пройти 4 игры, чтобы открыть букву \"В\"");
   EXPECT_TRUE(game->interactable("_prefLevelButton"));
   game->tap("_prefLevelButton");
   EXPECT_EQ(game->text("wordProgressTxt"), "Все игры пройдены!");
