@@ -40,7 +40,8 @@ std::string wavFile() {
 
 // The head of a one-pixel PNG file, which is what the check reads.
 std::string pngFile() {
-  return std::string("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR\0\0\0\x01\0\0\0\x01\x08\x06\0\0\0", 33);
+  static constexpr char kHead[] = "\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR\0\0\0\x01\0\0\0\x01\x08\x06\0\0\0";
+  return std::string(kHead, sizeof kHead - 1);
 }
 
 std::string letter(int index) { return ruAlphabet::toUtf8(ruAlphabet::at(index)); }
