@@ -183,6 +183,13 @@ TEST_F(DriverCommands, TappableListsWhatATapCanReachAndPointsReachIt) {
   EXPECT_EQ(logs(lines).front(), "dropped at 600,300");
 }
 
+TEST_F(DriverCommands, AShotThatCannotBeWrittenIsAnErrorReply) {
+  auto got = replies(drive("shot /dev/full\nshot /nonexistent/shot.png\n"));
+  ASSERT_EQ(got.size(), 2u) << raw_;
+  EXPECT_EQ(got[0]["error"], "cannot write /dev/full: No space left on device");
+  EXPECT_EQ(got[1]["error"], "cannot write /nonexistent/shot.png: No such file or directory");
+}
+
 TEST_F(DriverCommands, CallRunsOperationsAndShowsASceneLoadAtOnce) {
   auto lines = drive(
       "call Probe.Say \"два  слова\"\n"
