@@ -80,8 +80,8 @@ class ContentChecker {
     }
     size_t expected = kListSizes[type];
     if (data->size() != expected)
-      fault(file + " holds " + std::to_string(data->size()) + " letters; the games count on " +
-            std::to_string(expected));
+      fault(file + " holds " + std::to_string(data->size()) + " entries; the games count on " +
+            std::to_string(expected) + " letters");
     for (size_t i = 0; i < data->size(); ++i)
       checkLetter(file + ", entry " + std::to_string(i + 1), (*data)[i]);
   }
@@ -97,7 +97,7 @@ class ContentChecker {
       return;
     }
     if (levels->size() != ruAlphabet::kCount)
-      fault(file + " holds " + std::to_string(levels->size()) + " levels; the learning path has " +
+      fault(file + " holds " + std::to_string(levels->size()) + " entries; the learning path has " +
             std::to_string(ruAlphabet::kCount) + " letters");
     for (size_t i = 0; i < levels->size(); ++i) {
       int index = static_cast<int>(i);
@@ -132,15 +132,22 @@ class ContentChecker {
       return;
     }
     std::string letter = stringMember(entry, "string1");
+    std::vector<std::string> sounds, pictures;
+    for (const char* suffix : {"", "0", "1", "2"}) sounds.push_back("Music/" + letter + suffix);
+    for (const char* suffix : {"1b", "2b", "1", "2"}) pictures.push_back("Sprites/" + letter + suffix);
     if (ruAlphabet::indexOf(ruAlphabet::firstLetter(letter)) < 0 ||
         ruAlphabet::toUtf8(ruAlphabet::firstLetter(letter)) != letter) {
-      fault(where + ": \"string1\" is not one capital letter but " +
-            (letter.empty() ? "empty" : "\"" + letter + "\""));
-      return;  // without a letter its sounds and pictures have no names
+      // The sounds and pictures named after a wrong letter are this fault too: no more lines about them.
+      std::vector<std::string> named = sounds;
+      named.insert(named.end(), pictures.begin(), pictures.end());
+      named.push_back(where);
+      resources_.report(named, where + ": \"string1\" is not one capital letter but " +
+                                   (letter.empty() ? "empty" : "\"" + letter + "\""));
+      return;
     }
     where += " (" + letter + ")";
-    for (const char* suffix : {"", "0", "1", "2"}) needSound(where, "Music/" + letter + suffix);
-    for (const char* suffix : {"1b", "2b", "1", "2"}) needPicture(where, "Sprites/" + letter + suffix);
+    for (const std::string& name : sounds) needSound(where, name);
+    for (const std::string& name : pictures) needPicture(where, name);
     std::string image = stringMember(entry, "image1");
     if (image.empty()) {
       fault(where + ": no \"image1\" picture name");
@@ -148,6 +155,7 @@ class ContentChecker {
     }
     std::vector<std::string> named = {"Sprites/" + image, "Sprites/" + image + "1", "Music/" + image};
     if (!engine::Resources::isContentName(named[0])) {
+      named.push_back(where);
       resources_.report(named, where + ": \"image1\" leads outside the content folder: \"" + image + "\"");
       return;
     }

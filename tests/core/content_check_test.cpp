@@ -152,7 +152,7 @@ TEST(ContentCheckTest, EachFaultIsOneLineNamingTheFileAndTheEntry) {
        {}},
       {"an empty list",
        [](auto& c) { c.writeJson("music_zvuki.json", json::array()); },
-       "music_zvuki.json holds 0 letters; the games count on 33",
+       "music_zvuki.json holds 0 entries; the games count on 33 letters",
        {}},
       {"an entry without its letter",
        [](auto& c) {
