@@ -45,10 +45,21 @@ int LockedLetterNote::firstGameToPlay(int letterIndex) const {
   return -1;
 }
 
-// "Find all the letters ... Б": the game still to play at the letter, then the letter itself.
+std::vector<std::string> LockedLetterNote::explanation() const {
+  if (!lockedClip) return {};
+  return {lockedClip(_finishIndex)};
+}
+
+// "This letter is still closed: first pass every game with Б", then "Find all the letters ... Б": the
+// game still to play at that letter, and the letter itself.
 engine::Routine LockedLetterNote::Explain(int finishIndex) {
   if (!source) co_return;
   source->Stop();
+  if (lockedClip) {
+    source->clip = world().resources().LoadClip(lockedClip(finishIndex));
+    source->Play();
+    co_await engine::WaitSeconds{source->clip->length};
+  }
   int game = firstGameToPlay(finishIndex);
   if (game >= 0 && game < static_cast<int>(gamePrompts.size()) && gamePrompts[game]) {
     source->clip = gamePrompts[game];

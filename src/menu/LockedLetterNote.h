@@ -1,6 +1,7 @@
 #pragma once
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/audio.h"
@@ -23,8 +24,12 @@ class LockedLetterNote : public engine::Component {
   engine::Ref<engine::AudioSource> source;
   engine::Ref<engine::Button> finishButton;
   std::function<void(int letterIndex)> openLetter;  // opens the letter's game panel
+  // The clip that says the letter is closed until that one is finished ("Music/Say/letter_locked/Б").
+  std::function<std::string(int finishIndex)> lockedClip;
 
   void Show(int lockedIndex, int finishIndex);
+  // What the note says first, for the help buttons to say again.
+  std::vector<std::string> explanation() const;
   void Awake() override;
   void OnDisable() override;
 

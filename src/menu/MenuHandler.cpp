@@ -44,8 +44,10 @@ void MenuHandler::Start() {
   if (PrefsStore::GetInt(PrefsKeys::ReturnHome) == 1 && gamemanager::Instance)
     gamemanager::Instance->StartGameFalse();
   if (boardLetterButton) boardLetterButton->onClick.AddListener([this] { playBoardLetter(); });
+  if (_nextLevelButton) _nextLevelButton->onRefusedClick.AddListener([this] { explainRefusedStep(true); });
+  if (_prefLevelButton) _prefLevelButton->onRefusedClick.AddListener([this] { explainRefusedStep(false); });
+  showStickerCount();  // before the reward: its sticker counts itself in as it lands
   if (PrefsStore::GetInt(PrefsKeys::PassGameCount) > 3) grantStickerReward();
-  showStickerCount();
 }
 
 void MenuHandler::OnApplicationFocus(bool focused) {

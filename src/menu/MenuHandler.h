@@ -12,6 +12,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "menu/LevelLauncher.h"
+#include "menu/NewLetterBanner.h"
 #include "menu/StickerReward.h"
 
 // The main menu's controller on scene 0: reopens the panel a mini-game handed over, keeps the learning
@@ -49,11 +50,16 @@ class MenuHandler : public engine::Component {
   engine::Ref<engine::Text> starsText, wordProgressTxt, leftText, rightText;
   engine::Ref<engine::AudioSource> source;
   engine::Ref<engine::Button> cancelMenu;
-  engine::Ref<StickerReward> stickerReward;  // shows the stickers that a reward opens
+  engine::Ref<StickerReward> stickerReward;      // shows the stickers that a reward opens
+  engine::Ref<NewLetterBanner> newLetterBanner;  // shows a newly opened letter large
+  engine::Ref<engine::Text> stickerCountBadge;   // the catalogue's sticker counter, as stickerCountTxt
 
   // --- run-time state ------------------------------------------------------------------------------
   int CurrentLevelIndex = 0;
   int frontier() const { return _lastLevelIndex; }
+  // The last win booked: the game's display name and the letter index (-1 before any).
+  const std::string& victoryGame() const { return _victoryGame; }
+  int victoryLetter() const { return _victoryLetter; }
 
   // --- start-up and routing (MenuHandler.cpp) ------------------------------------------------------
   // Writes 0 to every hand-over key, saving after each.
@@ -68,6 +74,9 @@ class MenuHandler : public engine::Component {
   // Shows the game panel pnGame at that letter with fresh star counts (for a game left by the Back key).
   void ShowLetterPanel(int letterIndex);
   void RemoveStars();
+  // What the game panel says: the letter, how many games are left (or that all are passed), and to
+  // choose a game.
+  std::vector<std::string> letterPanelTask() const;
   void LoadKidGame(engine::GameObject* panel);
 
   // --- victory (victory.cpp) -----------------------------------------------------------------------
@@ -77,7 +86,7 @@ class MenuHandler : public engine::Component {
   // Between a game's third star and its victory panel: shows the panel at once and says true, so that
   // leaving the game in that moment does not lose the victory.
   bool ShowPendingVictory();
-  // stickers.cpp: the sticker label, "placed/earned"
+  // stickers.cpp: the sticker labels, "placed/earned"
   void showStickerCount();
 
   void Awake() override;
@@ -98,6 +107,9 @@ class MenuHandler : public engine::Component {
   void selectLetter(int level);
   void RefreshData(int currentWordIndex);
   void showGamesLeft();
+  int gamesLeftAt(int letterIndex) const;
+  void sayLetterPanel();
+  void explainRefusedStep(bool next);
   void showStarBalance();
   void bindLaunchers(int currentWordIndex);
   int storedStars(const LevelLauncher& launcher, int letterIndex) const;
@@ -108,8 +120,11 @@ class MenuHandler : public engine::Component {
   // stickers.cpp
   void grantStickerReward();
   void OpenNewStickers();
+  engine::Routine ShowStickerReward(int first, float jingleSeconds);
 
   bool _victoryPending = false;  // a win is booked and its panel not yet shown
+  std::string _victoryGame;
+  int _victoryLetter = -1;
   int _starLeftCount = 0;
   char16_t _currentLetter = u'А';
   int _lastLevelIndex = 0;

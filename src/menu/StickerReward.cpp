@@ -1,20 +1,40 @@
 #include "menu/StickerReward.h"
 
-#include "engine/object.h"
+#include <algorithm>
+#include <cmath>
 
-void StickerReward::Show(int first, int count, float afterSeconds) {
+#include "engine/object.h"
+#include "engine/time.h"
+
+namespace {
+constexpr float kArcHeight = 160;  // the flight bows upwards by this much in the middle
+constexpr float kLandingScale = 0.35f;
+}  // namespace
+
+bool StickerReward::Show(int first, int count, float afterSeconds) {
   std::vector<int> shown;
   for (int n = first; n < first + count && n < static_cast<int>(pictures.size()); ++n)
     if (n >= 0 && shown.size() < slots.size()) shown.push_back(n);
-  if (shown.empty()) return;
+  if (shown.empty()) return false;
   for (size_t k = 0; k < slots.size(); ++k) {
     if (!slots[k]) continue;
     slots[k]->gameObject().SetActive(false);
     if (k < shown.size()) slots[k]->sprite = pictures[shown[k]];
   }
+  for (auto& flyer : flyers)
+    if (flyer) flyer->gameObject().SetActive(false);
+  if (card) card->SetActive(true);
+  if (shade) shade->color = shadeColor_;
   gameObject().SetActive(true);
   StopRoutine("Arrive");
   StartRoutine(Arrive(std::move(shown), afterSeconds), "Arrive");
+  return true;
+}
+
+engine::GameObject* StickerReward::counter() const {
+  for (auto& c : counters)
+    if (c && c->activeInHierarchy()) return c.get();
+  return nullptr;
 }
 
 void StickerReward::OnDisable() {
@@ -29,13 +49,52 @@ engine::Routine StickerReward::Arrive(std::vector<int> shown, float afterSeconds
   }
   float arrivals = arrivalSeconds * static_cast<float>(shown.size());
   if (afterSeconds > arrivals) co_await engine::WaitSeconds{afterSeconds - arrivals};
-  if (!source) co_return;
-  std::vector<std::shared_ptr<engine::AudioClip>> said{newStickerClip};
-  for (int n : shown)
-    if (n < static_cast<int>(names.size())) said.push_back(names[n]);
-  for (auto& clip : said) {
-    source->clip = clip;
-    source->Play();
-    co_await engine::WaitSeconds{clip ? clip->length : 0};
+  if (source) {
+    std::vector<std::shared_ptr<engine::AudioClip>> said{newStickerClip};
+    for (int n : shown)
+      if (n < static_cast<int>(names.size())) said.push_back(names[n]);
+    for (auto& clip : said) {
+      source->clip = clip;
+      source->Play();
+      co_await engine::WaitSeconds{clip ? clip->length : 0};
+    }
   }
+  co_await Fly(shown.size());
+}
+
+// Each picture leaves its slot for the counter along a bow, shrinking; the card and the dimming go first.
+engine::Routine StickerReward::Fly(size_t count) {
+  engine::GameObject* target = counter();
+  if (!target) co_return;
+  std::vector<engine::Vec2> from;
+  for (size_t k = 0; k < count && k < flyers.size(); ++k) {
+    if (!flyers[k] || !slots[k]) continue;
+    from.push_back(slots[k]->gameObject().worldCenter());
+    flyers[k]->sprite = slots[k]->sprite;
+    flyers[k]->gameObject().rect.size = slots[k]->gameObject().rect.size;
+    flyers[k]->gameObject().SetActive(true);
+  }
+  if (card) card->SetActive(false);
+  if (shade) shade->color = engine::Color::clear();
+  for (float t = 0; t < 1; t += time().deltaTime / flightSeconds) {
+    for (size_t k = 0; k < from.size(); ++k) placeFlyer(k, from[k], target->worldCenter(), t);
+    co_await engine::WaitFrames{1};
+  }
+  if (landingSparkle) {
+    landingSparkle->gameObject().rect.localPosition = {target->worldCenter().x, target->worldCenter().y, 0};
+    landingSparkle->Play();
+  }
+  if (landed) landed();
+  gameObject().SetActive(false);
+}
+
+void StickerReward::placeFlyer(size_t k, engine::Vec2 from, engine::Vec2 to, float t) {
+  float eased = t * t * (3 - 2 * t);
+  auto& rect = flyers[k]->gameObject().rect;
+  engine::Vec2 origin = gameObject().worldCenter();
+  rect.localPosition = {from.x + (to.x - from.x) * eased - origin.x,
+                        from.y + (to.y - from.y) * eased - origin.y - kArcHeight * std::sin(t * 3.14159265f),
+                        0};
+  float scale = 1 + (kLandingScale - 1) * eased;
+  rect.localScale = {scale, scale, 1};
 }

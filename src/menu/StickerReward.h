@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -11,22 +12,36 @@
 #include "engine/ui/image.h"
 
 // The stickers a reward has just opened arrive on a card one after another; once the jingle is over, the
-// new-sticker clip is spoken and then the name of each new sticker.
+// new-sticker clip is spoken and then the name of each new sticker; then each picture flies into the
+// sticker counter on screen, which counts it as it lands, and the card is gone.
 class StickerReward : public engine::Component {
  public:
   std::vector<std::shared_ptr<engine::Sprite>> pictures;  // the whole collection, by sticker index
   std::vector<std::shared_ptr<engine::AudioClip>> names;  // the same
   std::vector<engine::Ref<engine::Image>> slots;          // where the new stickers appear, left to right
+  std::vector<engine::Ref<engine::Image>> flyers;         // one per slot, above the card
+  engine::Ref<engine::GameObject> card;
+  engine::Ref<engine::Image> shade;  // this panel's own dimming, cleared for the flight
+  // Where the stickers fly: the first of these that is on screen.
+  std::vector<engine::Ref<engine::GameObject>> counters;
+  std::function<void()> landed;  // the stickers are in the counter
   engine::Ref<engine::AudioSource> source;
   std::shared_ptr<engine::AudioClip> newStickerClip;
-  engine::Ref<engine::ParticleSystem> sparkle;  // bursts as each sticker arrives
-  float arrivalSeconds = 0.45f;                 // between one sticker's arrival and the next
+  engine::Ref<engine::ParticleSystem> sparkle;         // bursts as each sticker arrives
+  engine::Ref<engine::ParticleSystem> landingSparkle;  // at the counter
+  float arrivalSeconds = 0.45f;                        // between one sticker's arrival and the next
+  float flightSeconds = 0.9f;
 
   // Stickers `first` to `first + count - 1`, as far as the collection has them (nothing shows when it has
-  // none); the speaking starts `afterSeconds` from now.
-  void Show(int first, int count, float afterSeconds);
+  // none: then it says false); the speaking starts `afterSeconds` from now.
+  bool Show(int first, int count, float afterSeconds);
+  // The counter the stickers fly to now, or null when none is on screen.
+  engine::GameObject* counter() const;
   void OnDisable() override;
 
  private:
   engine::Routine Arrive(std::vector<int> shown, float afterSeconds);
+  engine::Routine Fly(size_t count);
+  void placeFlyer(size_t k, engine::Vec2 from, engine::Vec2 to, float t);
+  engine::Color shadeColor_{0, 0, 0, 0.45f};
 };

@@ -7,6 +7,7 @@
 #include "core/ruAlphabet.h"
 #include "engine/log.h"
 #include "engine/prefs.h"
+#include "menu/GuideVoice.h"
 #include "menu/MenuHandler.h"
 #include "menu/menu_texts.h"
 
@@ -78,6 +79,7 @@ void MenuHandler::celebrateNewLetter() {
       (pnGame && pnGame->activeInHierarchy()) || (pnGameLevels && pnGameLevels->activeInHierarchy());
   if (onScreen) {
     if (pnConfetti) pnConfetti->Play();
+    if (newLetterBanner) newLetterBanner->Show(CurrentLevelIndex);
     int seen = store.GetInt("ProgressToReview");
     if (seen <= 1) store.SetInt("ProgressToReview", seen + 1);
   }
@@ -106,6 +108,7 @@ void MenuHandler::nextLetter() {
   showLetter(CurrentLevelIndex);
   playLetterSound(_currentLetter);
   RefreshData(CurrentLevelIndex);
+  sayLetterPanel();
 }
 
 void MenuHandler::previousLetter() {
@@ -118,6 +121,7 @@ void MenuHandler::previousLetter() {
   showLetter(CurrentLevelIndex);
   playLetterSound(_currentLetter);
   RefreshData(CurrentLevelIndex);
+  sayLetterPanel();
 }
 
 void MenuHandler::SetCurrentLevel(int level) {
@@ -142,11 +146,14 @@ void MenuHandler::ShowLetterPanel(int letterIndex) {
   selectLetter(ruAlphabet::inRange(letterIndex) ? letterIndex : CurrentLevelIndex);
   RefreshData(CurrentLevelIndex);
   if (pnGame) pnGame->SetActive(true);
+  sayLetterPanel();
 }
 
 void MenuHandler::RefreshData(int currentWordIndex) {
-  if (_nextLevelButton)
+  if (_nextLevelButton) {
     _nextLevelButton->interactable = CurrentLevelIndex < _lastLevelIndex && CurrentLevelIndex < kLastLetter;
+    _nextLevelButton->gameObject().SetActive(CurrentLevelIndex < kLastLetter);  // no letter after Я
+  }
   if (_prefLevelButton) _prefLevelButton->interactable = CurrentLevelIndex > 0;
   if (currentWord)
     currentWord->color = ruAlphabet::isVowel(currentWord->text) ? kVowelColor : kConsonantColor;
@@ -162,14 +169,50 @@ void MenuHandler::showGamesLeft() {
     setText(wordProgressTxt, menuTexts::kAllGamesPassed);
     return;
   }
-  int gamesLeft = 0;  // games still short of the stars that pass them, not the missing stars / 3
-  for (auto& launcher : lvlSpawner) {
-    if (!launcher) continue;
-    int stars = storedStars(*launcher, CurrentLevelIndex);
-    _starLeftCount -= stars;
-    if (stars < wordPassStar) ++gamesLeft;
-  }
-  setText(wordProgressTxt, menuTexts::gamesLeftLine(gamesLeft, _lastLevelIndex));
+  for (auto& launcher : lvlSpawner)
+    if (launcher) _starLeftCount -= storedStars(*launcher, CurrentLevelIndex);
+  setText(wordProgressTxt, menuTexts::gamesLeftLine(gamesLeftAt(CurrentLevelIndex), _lastLevelIndex));
+}
+
+// The games still short of the stars that pass them, not the missing stars / 3.
+int MenuHandler::gamesLeftAt(int letterIndex) const {
+  int gamesLeft = 0;
+  for (auto& launcher : lvlSpawner)
+    if (launcher && storedStars(*launcher, letterIndex) < wordPassStar) ++gamesLeft;
+  return gamesLeft;
+}
+
+std::vector<std::string> MenuHandler::letterPanelTask() const {
+  using menuTexts::saySound;
+  std::vector<std::string> said{saySound("letter_is", CurrentLevelIndex)};
+  int gamesLeft = gamesLeftAt(CurrentLevelIndex);
+  if (!ruAlphabet::inRange(_lastLevelIndex))
+    said.push_back(saySound("alphabet_passed"));
+  else if (CurrentLevelIndex < _lastLevelIndex || gamesLeft == 0)
+    said.push_back(saySound("all_games_passed"));
+  else if (ruAlphabet::inRange(_lastLevelIndex + 1))
+    said.push_back(saySound("games_left", gamesLeft, _lastLevelIndex + 1));
+  else
+    said.push_back(saySound("games_left_alphabet") + "/" + std::to_string(gamesLeft));
+  said.push_back(saySound("choose_game"));
+  return said;
+}
+
+// The game panel says its task again once the letter it shows has changed.
+void MenuHandler::sayLetterPanel() {
+  auto* task = pnGame ? pnGame->GetComponent<SpokenTask>() : nullptr;
+  if (task && pnGame->activeInHierarchy() && GuideVoice::Instance)
+    GuideVoice::Instance->Say(task->clips(), task);
+}
+
+// A tap on the arrow that cannot be pressed: before А there is nothing, and the letter after the
+// frontier opens once every game of the frontier letter is passed.
+void MenuHandler::explainRefusedStep(bool next) {
+  if (!GuideVoice::Instance) return;
+  if (next)
+    GuideVoice::Instance->Say({menuTexts::saySound("letter_locked", std::min(_lastLevelIndex, kLastLetter))});
+  else
+    GuideVoice::Instance->Say({menuTexts::saySound("first_letter")});
 }
 
 // The game panel shows the same star figure as the kid games: the balance they spend. (A sum of the

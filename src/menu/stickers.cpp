@@ -1,6 +1,9 @@
 // The sticker reward: every fourth first-time win opens new stickers at the next menu start.
+#include <algorithm>
+
 #include "core/PrefsKeys.h"
 #include "core/PrefsStore.h"
+#include "engine/time.h"
 #include "menu/MenuHandler.h"
 #include "menu/menu_texts.h"
 
@@ -8,11 +11,26 @@ void MenuHandler::grantStickerReward() {
   if (audioSource) audioSource->PlayOneShot(nextLevelMusic);
   int first = PrefsStore::GetIntInRange("LAST_OPEN_STICKER", 0, storedRange::kMostCount);
   OpenNewStickers();
-  if (stickerReward)
-    stickerReward->Show(first, openStickerCount, nextLevelMusic ? nextLevelMusic->length : 0);
   PrefsStore::SetVariable(PrefsKeys::PassGameCount, 0);
   PrefsStore::SetVariable(PrefsKeys::StickerCount,
                           PrefsStore::GetIntInRange(PrefsKeys::StickerCount, 0, storedRange::kMostCount) + 1);
+  if (stickerReward)
+    StartRoutine(ShowStickerReward(first, nextLevelMusic ? nextLevelMusic->length : 0));
+  else
+    showStickerCount();
+}
+
+// A newly opened letter is shown first; the sticker comes after it and counts itself in as it lands
+// (until then the counter shows the stickers earned before).
+engine::Routine MenuHandler::ShowStickerReward(int first, float jingleSeconds) {
+  stickerReward->landed = [this] { showStickerCount(); };
+  double started = time().time;
+  co_await engine::WaitUntil{
+      [this] { return !newLetterBanner || !newLetterBanner->gameObject().activeSelf(); }};
+  if (!stickerReward) co_return;
+  float waited = static_cast<float>(time().time - started);
+  if (!stickerReward->Show(first, openStickerCount, std::max(0.0f, jingleSeconds - waited)))
+    showStickerCount();
 }
 
 void MenuHandler::OpenNewStickers() {
@@ -23,8 +41,9 @@ void MenuHandler::OpenNewStickers() {
 }
 
 void MenuHandler::showStickerCount() {
-  if (!stickerCountTxt) return;
-  stickerCountTxt->text =
-      menuTexts::stickerLabel(PrefsStore::GetIntInRange(PrefsKeys::PlacedStickers, 0, storedRange::kMostCount),
-                              PrefsStore::GetIntInRange(PrefsKeys::StickerCount, 0, storedRange::kMostCount));
+  std::string label = menuTexts::stickerLabel(
+      PrefsStore::GetIntInRange(PrefsKeys::PlacedStickers, 0, storedRange::kMostCount),
+      PrefsStore::GetIntInRange(PrefsKeys::StickerCount, 0, storedRange::kMostCount));
+  for (auto* counter : {&stickerCountTxt, &stickerCountBadge})
+    if (*counter) (*counter)->text = label;
 }

@@ -22,6 +22,8 @@ void MenuHandler::VictoryPn(float delay, std::string letter, std::string lvlKey,
     PrefsStore::SetVariable(lastKey, currentLvlIndex + 1);
   if (victoryText) victoryText->text = menuTexts::victoryText(gameName);
   if (victoryLearnedLetter) victoryLearnedLetter->text = letter;
+  _victoryGame = gameName;
+  _victoryLetter = currentLvlIndex;
   _victoryPending = true;
   StartRoutine(FireworkAnimation(delay), "FireworkAnimation");
 }

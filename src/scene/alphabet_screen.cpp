@@ -13,6 +13,7 @@
 #include "scene/alphabet_controls.h"
 #include "scene/alphabet_parents.h"
 #include "scene/alphabet_templates.h"
+#include "scene/guidance.h"
 #include "scene/panel_closer.h"
 #include "scene/scene0.h"
 #include "scene/style.h"
@@ -33,7 +34,6 @@ constexpr engine::Vec2 kModeButton{262, 104};
 constexpr float kModeSpacing = 276;
 constexpr float kFirstModeX = -649;
 constexpr engine::Vec2 kOwlPosition{-790, 395};
-constexpr const char* kOwlPicture = "Stickers/14";
 // The bubbles float to the owl, clear of the letters.
 constexpr engine::Vec2 kBubblesCentre{-790, 372};
 constexpr engine::Vec2 kBubblesArea{330, 330};
@@ -122,7 +122,7 @@ void buildHeader(engine::GameObject& screen, gamemanager& gm) {
 
 // The owl: tapped, it greets the child.
 void buildOwl(engine::GameObject& screen, gamemanager& gm) {
-  auto& owl = picture(screen, "ButKto", kOwlPicture, kOwlPosition, {250, 250});
+  auto& owl = picture(screen, "ButKto", style::kOwlPicture, kOwlPosition, {250, 250});
   auto& button = owl.gameObject().AddComponent<engine::Button>();
   button.onClick.Bind(gm, "StartScreen1");
   button.onClick.Bind(gm, "ChangeStart");
@@ -135,7 +135,9 @@ void buildHelp(engine::GameObject& screen, gamemanager& gm) {
   label(help.gameObject(), "HelpText", "Нажми на букву — она заговорит!", {0, 0},
         kHelpSize - engine::Vec2{30, 10}, 34, style::kInk);
   auto& closer = help.gameObject().AddComponent<PanelCloser>();
-  help.gameObject().AddComponent<engine::Button>().onClick.Bind(closer, "Close");
+  auto& tap = help.gameObject().AddComponent<engine::Button>();
+  repeatsTask(tap);
+  tap.onClick.Bind(closer, "Close");
   help.gameObject().SetActive(false);
   gm.Pn_Help = &help.gameObject();
 }
@@ -146,13 +148,14 @@ void buildGreeting(engine::GameObject& screen, gamemanager& gm) {
   auto& closer = shade.gameObject().AddComponent<PanelCloser>();
   shade.gameObject().AddComponent<engine::Button>().onClick.Bind(closer, "Close");
   auto& card = panel(shade.gameObject(), "GreetingCard", {0, 0}, {1040, 760}, style::kPaper, 70);
-  picture(card.gameObject(), "GreetingOwl", kOwlPicture, {0, -200}, {290, 290}).raycastTarget = false;
+  picture(card.gameObject(), "GreetingOwl", style::kOwlPicture, {0, -200}, {290, 290}).raycastTarget = false;
   label(card.gameObject(), "GreetingTitle", "Привет! Я Совушка!", {0, 10}, {960, 100}, 72, style::kInk);
   label(card.gameObject(), "GreetingText", "Нажимай на буквы — и они заговорят!", {0, 110}, {960, 80}, 44,
         style::kInk);
   textButton(card.gameObject(), "GreetingPlay", "Играть!", {0, 260}, {400, 120}, style::kGrass, 60)
       .onClick.Bind(closer, "Close");
   shade.gameObject().AddComponent<engine::BackKeyHandler>();
+  speaks(shade.gameObject(), {"owl_greeting"});
   shade.gameObject().SetActive(false);
   gm.Pn_Start2 = &shade.gameObject();
 }
@@ -184,6 +187,7 @@ void buildAlphabetScreen(engine::GameObject& alphabetLayer) {
   buildParentsPanels(screen, gm);
   buildGreeting(screen, gm);
   screen.AddComponent<engine::BackKeyHandler>().onBack.Bind(gm, "OnBackKey");
+  speaks(screen, {"alphabet"});
   screen.SetActive(false);
   buildExitPanel(alphabetLayer, gm);
   buildShareNote(alphabetLayer, gm);

@@ -10,6 +10,7 @@
 #include "menu/PanelSwitch.h"
 #include "scene/chosen_interests.h"
 #include "scene/first_start_parts.h"
+#include "scene/guidance.h"
 #include "scene/style.h"
 #include "scene/widgets.h"
 
@@ -52,8 +53,10 @@ engine::Text& textLabel(engine::GameObject& parent, const std::string& name, con
   return t;
 }
 
-engine::GameObject& page(engine::GameObject& panel, const char* name, bool shown) {
+// A page of the onboarding that says what it asks of the parent.
+engine::GameObject& page(engine::GameObject& panel, const char* name, const char* phrase, bool shown) {
   auto& p = node(panel, name, {0, 0}, panel.rect.size);
+  speaks(p, {phrase});
   p.SetActive(shown);
   return p;
 }
@@ -137,6 +140,7 @@ void buildPlanReady(engine::GameObject& pagePanel, const Wiring& wiring,
                         std::string("Icons/") + kCategories[i].icon, {0, 0}, {130, 130});
     interests.tickAndPicture.emplace_back(ticks[i], &pic.gameObject());
   }
+  speaks(done, {"onboarding_ready"});
   done.SetActive(false);
 
   auto& start = nextButton(pagePanel, "startLearning", "Начать!", {0, 400}, style::kOrange, "Icons/play");
@@ -153,7 +157,7 @@ void bindClick(engine::GameObject& button, const Wiring& wiring) {
 }
 
 void buildCounterPage(engine::GameObject& panel, const Wiring& wiring) {
-  auto& p = page(panel, "CounterPage", true);
+  auto& p = page(panel, "CounterPage", "onboarding_welcome", true);
   label(p, "WelcomeTitle", "Букварь", {0, -390}, {1200, 170}, 140, style::kInk);
   textLabel(p, "WelcomeText", "Говорящая азбука для детей от 3 до 6 лет", {0, -270}, {1500, 80}, 52);
   picture(p, "ParentsPicture", "Icons/family", {0, -100}, {230, 230});
@@ -166,7 +170,7 @@ void buildCounterPage(engine::GameObject& panel, const Wiring& wiring) {
 }
 
 void buildCategoryPage(engine::GameObject& panel, const Wiring& wiring) {
-  auto& p = page(panel, "CategoryPage", false);
+  auto& p = page(panel, "CategoryPage", "onboarding_interests", false);
   label(p, "CategoryTitle", "Что нравится вашему малышу?", {0, -430}, {1700, 120}, 80, style::kInk);
   textLabel(p, "CategoryHint", "Выберите одно или несколько", {0, -340}, {1400, 70}, 46);
   for (size_t i = 0; i < kCategories.size(); ++i)
@@ -180,7 +184,7 @@ void buildCategoryPage(engine::GameObject& panel, const Wiring& wiring) {
 }
 
 void buildPlanPage(engine::GameObject& panel, const Wiring& wiring) {
-  auto& p = page(panel, "PlanPage", false);
+  auto& p = page(panel, "PlanPage", "onboarding_plan", false);
   auto& caption = label(p, "_loadingText", "Готовим план занятий\nдля вашего малыша…", {0, -390}, {1600, 200},
                         70, style::kInk);
   wiring.controller._loadingText = &caption.gameObject();

@@ -11,6 +11,7 @@
 #include "menu/PanelSwitch.h"
 #include "menu/SplashScreen.h"
 #include "scene/first_start_parts.h"
+#include "scene/guidance.h"
 #include "scene/scene0.h"
 #include "scene/style.h"
 #include "scene/widgets.h"
@@ -54,6 +55,7 @@ void buildSplash(engine::GameObject& layer) {
   closer.seconds = kSplashSeconds;
   splash.AddComponent<engine::Button>().onClick.Bind(closer, "Close");
   splash.AddComponent<engine::BackKeyHandler>();
+  keepsQuiet(splash);
   splash.SetActive(false);
 }
 

@@ -3,6 +3,9 @@
 #include "engine/ui/back_key.h"
 #include "engine/world.h"
 #include "games/kids/BalloonPopGame.h"
+#include "menu/SpokenTask.h"
+#include "menu/menu_texts.h"
+#include "scene/guidance.h"
 #include "scene/menu_parts.h"
 #include "scene/scene0.h"
 #include "scene/style.h"
@@ -88,6 +91,9 @@ void buildBalloonScene(engine::World& world, int letterIndex) {
   iconButton(canvas, "HomeButton", "Icons/home", {-840, -440}, 130, style::kCard)
       .onClick.Bind(game, "GoHome");
   canvas.AddComponent<engine::BackKeyHandler>().onBack.Bind(game, "GoHome");
+  buildGuideVoice(canvas);
+  canvas.AddComponent<SpokenTask>().phrases = {menuTexts::saySound("balloons", letterIndex)};
+  helpButton(canvas, "BalloonHelp", {-680, -440}, 130);
 }
 
 }  // namespace

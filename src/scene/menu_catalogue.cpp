@@ -15,7 +15,9 @@
 #include "menu/MenuHandler.h"
 #include "menu/PanelGameLevels.h"
 #include "menu/PanelSwitch.h"
+#include "menu/menu_texts.h"
 #include "scene/collection_motions.h"
+#include "scene/guidance.h"
 #include "scene/menu_parts.h"
 #include "scene/style.h"
 #include "scene/widgets.h"
@@ -149,6 +151,9 @@ LockedLetterNote& buildLockedNote(engine::GameObject& catalogue, PanelSwitch& pa
   }
   closeButton(card, "LockedNoteClose", "close", {500, -275}, panels, shade);
   note.source = &shade.AddComponent<engine::AudioSource>();
+  note.lockedClip = [](int finishIndex) { return menuTexts::saySound("letter_locked", finishIndex); };
+  speaks(
+      shade, [&note] { return note.explanation(); }, false);
   shade.SetActive(false);
   return note;
 }
@@ -178,10 +183,14 @@ PanelGameLevels& buildCatalogue(engine::GameObject& menuLayer, MenuHandler& menu
   grid.progressText = &label(passed, "progressText", "", {40, 0}, {160, 100}, 52, style::kInk);
   auto& stickers = iconButton(catalogue, "CatalogueStickers", "Icons/gift", {810, -450}, 150, style::kBerry);
   stickers.onClick.Bind(panels, "Show", {"pnStickers"});
+  auto& badge = decoration(panel(stickers.gameObject(), "StickerBadge", {0, 88}, {120, 52}, style::kInk, 26));
+  menu.stickerCountBadge =
+      &label(badge.gameObject(), "stickerCountBadge", "", {0, 0}, {120, 52}, 36, style::kWhite);
 
   buildLogo(catalogue, std::move(letters));
   grid.lockedNote = &buildLockedNote(catalogue, panels);
   catalogue.AddComponent<engine::BackKeyHandler>();
+  speaks(catalogue, {"catalogue"});
   catalogue.SetActive(false);
   return grid;
 }

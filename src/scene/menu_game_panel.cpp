@@ -5,6 +5,7 @@
 #include "games/letters/LevelSpawner.h"
 #include "menu/MenuHandler.h"
 #include "menu/PanelSwitch.h"
+#include "scene/guidance.h"
 #include "scene/menu_parts.h"
 #include "scene/style.h"
 #include "scene/widgets.h"
@@ -14,13 +15,13 @@ namespace scene::menu {
 const std::vector<GameInfo>& games() {
   static const std::vector<GameInfo> all = {
       {"PathLauncher", "pathGamePn", "Дорожка", "next", style::kSky, "PathGame", "LetterPathGameLvl",
-       "Music/Prompts/trace", "PathGameLvl", 1, false, 2},
+       "Music/Prompts/trace", "trace", "PathGameLvl", 1, false, 2},
       {"LetterLauncher", "letterGamePn", "Найди букву", "question", style::kBerry, "ItemLetterGame",
-       "ItemLetterGameLvl", "Music/Prompts/find_all", "ActiveWordLvlPn", 0, false, 2},
+       "ItemLetterGameLvl", "Music/Prompts/find_all", "find_all", "ActiveWordLvlPn", 0, false, 2},
       {"FindWordLauncher", "findWordPn", "Найди слова", "picture", style::kGrass, "FindWordGame",
-       "FindWordGameLvl", "Music/Prompts/find_word", "ActiveFindWordLvlPn", 0, true, 2},
+       "FindWordGameLvl", "Music/Prompts/find_word", "find_word", "ActiveFindWordLvlPn", 0, true, 2},
       {"ScratchLauncher", "scratchLvl", "Стиралка", "sparkles", style::kGrape, "ScratchGame",
-       "ScratchLetterGameLvl", "Music/Prompts/scratch", "ActiveScratchLvlPn", 1, false, 4},
+       "ScratchLetterGameLvl", "Music/Prompts/scratch", "scratch", "ActiveScratchLvlPn", 1, false, 4},
   };
   return all;
 }
@@ -35,6 +36,24 @@ engine::Button& closeButton(engine::GameObject& parent, const char* name, const 
 namespace {
 
 constexpr float kCardWidth = 400, kCardHeight = 400;
+constexpr engine::Color kStepOff{0.78f, 0.8f, 0.86f, 1};
+
+// An arrow to a neighbouring letter that cannot be pressed looks so: grey, and instead of the letter
+// the mark of why (a lock on the way to a letter still closed, a plain arrow before А).
+class StepButtonLook : public engine::Component {
+ public:
+  engine::Ref<engine::Button> button;
+  engine::Ref<engine::Image> face;
+  engine::Ref<engine::GameObject> letter, mark;
+  engine::Color live;
+
+  void LateUpdate() override {
+    bool on = button && button->interactable;
+    if (face) face->color = on ? live : kStepOff;
+    if (letter) letter->SetActive(on);
+    if (mark) mark->SetActive(!on);
+  }
+};
 
 LevelSpawner& buildLauncher(engine::GameObject& parent, const GameInfo& game, float x) {
   auto& object = node(parent, game.launcher, {x, 210}, {kCardWidth, kCardHeight});
@@ -67,10 +86,20 @@ LevelSpawner& buildLauncher(engine::GameObject& parent, const GameInfo& game, fl
 
 engine::Text& letterButton(engine::GameObject& parent, const char* name, const char* labelName,
                            engine::Vec2 pos, float size, engine::Color color, int fontSize,
-                           engine::Ref<engine::Button>& field) {
+                           const char* offMark, engine::Ref<engine::Button>& field) {
   auto& b = button(parent, name, pos, {size, size}, color, size / 2);
   field = &b;
-  return label(b.gameObject(), labelName, "", {0, 0}, {size, size}, fontSize, style::kWhite);
+  auto& letter = label(b.gameObject(), labelName, "", {0, 0}, {size, size}, fontSize, style::kWhite);
+  auto& mark =
+      picture(b.gameObject(), std::string(name) + "Off", offMark, {0, 0}, {size * 0.5f, size * 0.5f});
+  mark.raycastTarget = false;
+  auto& look = b.gameObject().AddComponent<StepButtonLook>();
+  look.button = &b;
+  look.face = b.gameObject().GetComponent<engine::Image>();
+  look.letter = &letter.gameObject();
+  look.mark = &mark.gameObject();
+  look.live = color;
+  return letter;
 }
 
 }  // namespace
@@ -86,9 +115,9 @@ void buildGamePanel(engine::GameObject& menuLayer, MenuHandler& menu, PanelSwitc
   menu.starsText = &label(stars.gameObject(), "starsText", "", {45, 0}, {150, 100}, 60, style::kInk);
 
   menu.leftText = &letterButton(pn, "_prefLevelButton", "leftText", {-470, -170}, 210, style::kSun, 120,
-                                menu._prefLevelButton);
+                                "Icons/back", menu._prefLevelButton);
   menu.rightText = &letterButton(pn, "_nextLevelButton", "rightText", {470, -170}, 210, style::kSun, 120,
-                                 menu._nextLevelButton);
+                                 "Icons/lock", menu._nextLevelButton);
   auto& board = button(pn, "boardLetterButton", {0, -170}, {360, 360}, style::kWhite, 70);
   menu.boardLetterButton = &board;
   menu.currentWord = &label(board.gameObject(), "currentWord", "", {0, 0}, {360, 360}, 280, style::kInk);
@@ -98,6 +127,8 @@ void buildGamePanel(engine::GameObject& menuLayer, MenuHandler& menu, PanelSwitc
     menu.lvlSpawner.emplace_back(&buildLauncher(pn, all[g], (static_cast<float>(g) - 1.5f) * 445));
   menu.wordProgressTxt = &label(pn, "wordProgressTxt", "", {0, 470}, {1700, 90}, 48, style::kInk);
   pn.AddComponent<engine::BackKeyHandler>();
+  speaks(pn, [&menu] { return menu.letterPanelTask(); });
+  helpButton(pn, "pnGameHelp", {-680, -440}, 120);
   pn.SetActive(false);
 }
 

@@ -5,6 +5,7 @@
 #include "menu/KidGamesPanel.h"
 #include "menu/MenuHandler.h"
 #include "menu/PanelSwitch.h"
+#include "scene/guidance.h"
 #include "scene/menu_parts.h"
 #include "scene/style.h"
 #include "scene/widgets.h"
@@ -57,6 +58,7 @@ void buildKidGamesPanels(engine::GameObject& menuLayer, MenuHandler& menu, Panel
   kidsLogic.launchers.emplace_back(&balloonLauncher(kids));
   starCount(kids, "BalloonPrice", "Цена", std::to_string(kKidsGamesPrice), {-40, 270});
   closeButton(kids, "kidsGamesClose", "close", {480, -310}, panels, kids);
+  speaks(kids, {"kid_games"});
   kids.SetActive(false);
 
   auto& info = dialog(menuLayer, "starInfo", {1100, 620});
@@ -69,6 +71,7 @@ void buildKidGamesPanels(engine::GameObject& menuLayer, MenuHandler& menu, Panel
       &starCount(info, "allStarCount2", "У тебя", "", {-40, 110});
   auto& ok = textButton(info, "StarInfoOk", "Хорошо", {0, 220}, {400, 130}, style::kGrass, 60);
   ok.onClick.Bind(panels, "Hide", {"starInfo"});
+  speaks(info, {"need_stars"});
   info.SetActive(false);
 }
 

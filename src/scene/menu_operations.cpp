@@ -9,6 +9,7 @@
 #include "games/words/ScratchCardCreator.h"
 #include "games/words/StickerManager.h"
 #include "games/words/TrainerGameController.h"
+#include "menu/GuideVoice.h"
 #include "menu/MainLogo.h"
 #include "menu/MenuHandler.h"
 #include "menu/PanelSwitch.h"
@@ -40,7 +41,8 @@ void registerMenuOperations(engine::Registry& registry) {
   registry.add("FindWordManager", "SayLetter", &FindWordManager::SayLetter);
   registry.add("FindWordManager", "ExitToMenu", &FindWordManager::ExitToMenu);
   registry.add("FindWordManager", "LeaveToLetterPanel", &FindWordManager::LeaveToLetterPanel);
-  registry.addClass<ScratchCardCreator>("ScratchCardCreator", [] { return ScratchCardCreator::Instance.get(); });
+  registry.addClass<ScratchCardCreator>("ScratchCardCreator",
+                                        [] { return ScratchCardCreator::Instance.get(); });
   registry.add("ScratchCardCreator", "ExitToMenu", &ScratchCardCreator::ExitToMenu);
   registry.add("ScratchCardCreator", "LeaveToLetterPanel", &ScratchCardCreator::LeaveToLetterPanel);
   registry.add("PanelSwitch", "Show", &PanelSwitch::Show);
@@ -52,6 +54,9 @@ void registerMenuOperations(engine::Registry& registry) {
   registry.add("StickerManager", "Close", &StickerManager::Close);
   registry.add("TrainerGameController", "Close", &TrainerGameController::Close);
   registry.add("MainLogo", "Click", &MainLogo::Click);
+  registry.addClass<GuideVoice>("GuideVoice", [] { return GuideVoice::Instance.get(); });
+  registry.add("GuideVoice", "RepeatTask", &GuideVoice::RepeatTask);
+  registry.add("NewLetterBanner", "Close", &NewLetterBanner::Close);
 }
 
 }  // namespace scene

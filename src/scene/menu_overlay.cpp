@@ -1,10 +1,14 @@
 // Above everything: the four game panels and the victory panel.
+#include "core/ruAlphabet.h"
 #include "engine/animator.h"
+#include "engine/prefs.h"
 #include "engine/ui/back_key.h"
 #include "engine/world.h"
 #include "menu/FireworkBurst.h"
 #include "menu/MenuHandler.h"
 #include "menu/VictoryController.h"
+#include "menu/menu_texts.h"
+#include "scene/guidance.h"
 #include "scene/menu_letter_game.h"
 #include "scene/menu_parts.h"
 #include "scene/menu_path_game.h"
@@ -31,6 +35,32 @@ engine::Animator& firework(engine::GameObject& parent, const std::string& name, 
   return animator;
 }
 
+// A game says its task with its letter when its launcher opens it; the owl says it again.
+void speaksGameTask(engine::GameObject& pn, const GameInfo& game) {
+  std::string task = std::string("task_") + game.task, levelKey = game.levelPrefKey;
+  speaks(
+      pn,
+      [task, levelKey] {
+        int letter = engine::PlayerPrefs::store().GetInt(levelKey);
+        if (!ruAlphabet::inRange(letter)) return std::vector<std::string>{};
+        return std::vector<std::string>{menuTexts::saySound(task, letter)};
+      },
+      false);
+  helpButton(pn, pn.name + "Help", {-690, -440}, 120);
+}
+
+// The game's congratulation, the letter won, and the way on.
+std::vector<std::string> victoryTask(const MenuHandler& menu) {
+  std::string said = "victory";
+  for (const auto& game : games())
+    if (menu.victoryGame() == game.title) said += std::string("_") + game.task;
+  std::vector<std::string> task{menuTexts::saySound(said)};
+  if (ruAlphabet::inRange(menu.victoryLetter()))
+    task.push_back(menuTexts::saySound("letter_is", menu.victoryLetter()));
+  task.push_back(menuTexts::saySound("victory_next"));
+  return task;
+}
+
 }  // namespace
 
 void buildGamePanels(engine::GameObject& overlay, MenuHandler& menu,
@@ -47,6 +77,8 @@ void buildGamePanels(engine::GameObject& overlay, MenuHandler& menu,
       buildScratchGamePanel(overlay, menu, game, lockedButtons);
   }
   auto& world = overlay.world();
+  for (const auto& game : games())
+    if (auto* pn = world.FindIncludingInactive(game.panel)) speaksGameTask(*pn, game);
   menu.pathGamePn = world.FindIncludingInactive("pathGamePn");
   menu.letterGamePn = world.FindIncludingInactive("letterGamePn");
   menu.findWordPn = world.FindIncludingInactive("findWordPn");
@@ -67,6 +99,8 @@ void buildVictoryPanel(engine::GameObject& overlay, MenuHandler& menu,
   next.onClick.Bind(menu, "ReturnHome");
   // The win is booked; leaving the panel goes the way of its button.
   pn.AddComponent<engine::BackKeyHandler>().onBack.Bind(menu, "ReturnHome");
+  engine::Ref<MenuHandler> booked = &menu;
+  speaks(pn, [booked] { return booked ? victoryTask(*booked) : std::vector<std::string>{}; });
   menu.fireworks = {&firework(pn, "Firework1", {-700, -250}), &firework(pn, "Firework2", {0, -470}),
                     &firework(pn, "Firework3", {700, -250})};
   pn.SetActive(false);

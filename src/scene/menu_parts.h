@@ -35,6 +35,7 @@ struct GameInfo {
   const char* starPrefix;    // levelKey / lvlKey
   const char* levelPrefKey;  // where the launcher hands over the letter
   const char* prompt;        // spoken when the game opens
+  const char* task;          // its phrases: "task_<task>/<letter>" and "victory_<task>"
   const char* handOverKey;   // written 1 when the panel opens
   int handOverOnExit;        // written by the exit control
   bool saveHandOver;

@@ -3,11 +3,17 @@
 // catalogue, the game panel and the overlays.
 #include "alphabet/gamemanager.h"
 #include "core/ruAlphabet.h"
+#include "engine/animator.h"
+#include "engine/particles.h"
 #include "engine/ui/back_key.h"
 #include "engine/world.h"
 #include "menu/CharactersModel.h"
 #include "menu/MenuHandler.h"
+#include "menu/NewLetterBanner.h"
 #include "menu/PanelSwitch.h"
+#include "menu/menu_texts.h"
+#include "scene/collection_motions.h"
+#include "scene/guidance.h"
 #include "scene/menu_parts.h"
 #include "scene/scene0.h"
 #include "scene/sticker_collection.h"
@@ -77,6 +83,8 @@ engine::Button& buildMainMenu(engine::GameObject& layer, MenuHandler& menu, Pane
   auto& main = node(layer, "MainMenu", {0, 0}, layer.rect.size);
   picture(main, "MainMenuBackground", "Sprites/bg1", {0, 0}, layer.rect.size).raycastTarget = false;
   label(main, "MenuTitle", "Букварь", {0, -390}, {1200, 200}, 150, style::kInk);
+  speaks(main, {"menu"});
+  helpButton(main, "MainMenuHelp", {840, -420}, 140);
 
   auto& alphabet = button(main, "OpenAlphabet", {-330, -60}, {560, 300}, style::kOrange, 70);
   iconCaption(alphabet, "sound", "Азбука", 76);
@@ -119,6 +127,34 @@ std::shared_ptr<const CharactersModel> letterClips(engine::Resources& res) {
   return letters;
 }
 
+// A letter just opened, large on a card over the menu, with confetti; it goes by itself or at a tap.
+void buildNewLetterBanner(engine::GameObject& overlay, MenuHandler& menu) {
+  auto& shade = panel(overlay, "pnNewLetter", {0, 0}, overlay.rect.size, style::kShade).gameObject();
+  auto& banner = shade.AddComponent<NewLetterBanner>();
+  shade.AddComponent<engine::Button>().onClick.Bind(banner, "Close");
+  shade.AddComponent<engine::BackKeyHandler>();
+  auto& card = panel(shade, "NewLetterCard", {0, 0}, {900, 800}, style::kWhite, 80).gameObject();
+  card.AddComponent<engine::Animator>().motion = motions::growIn(0.5f);
+  label(card, "NewLetterTitle", "Новая буква!", {0, -290}, {820, 130}, 96, style::kInk).raycastTarget = false;
+  banner.letterText = &label(card, "newLetterText", "", {0, 70}, {600, 560}, 460, style::kInk);
+  banner.letterText->raycastTarget = false;
+  banner.vowelColor = {0.9f, 0.12f, 0.25f, 1};
+  banner.consonantColor = {0.12f, 0.4f, 0.9f, 1};
+  auto& confetti =
+      node(shade, "NewLetterConfetti", {0, -200}, {10, 10}).AddComponent<engine::ParticleSystem>();
+  confetti.style = engine::ParticleSystem::Style::Confetti;
+  confetti.count = 180;
+  confetti.speed = 1300;
+  banner.confetti = &confetti;
+  engine::Ref<NewLetterBanner> shown = &banner;
+  speaks(shade, [shown] {
+    return shown ? std::vector<std::string>{menuTexts::saySound("new_letter", shown->letterIndex())}
+                 : std::vector<std::string>{};
+  });
+  menu.newLetterBanner = &banner;
+  shade.SetActive(false);
+}
+
 void buildConfetti(engine::GameObject& layer, MenuHandler& menu) {
   auto& confetti = node(layer, "pnConfetti", {0, 300}, {10, 10}).AddComponent<engine::ParticleSystem>();
   confetti.style = engine::ParticleSystem::Style::Confetti;
@@ -153,6 +189,7 @@ void buildMenuScreen(engine::GameObject& menuLayer, engine::GameObject& overlayL
   menu::buildSlideShow(overlayLayer, panels);
   menu::buildTrainer(overlayLayer, openTrainer, letters);
   menu::buildStickerReward(overlayLayer, menu, panels, stickers);
+  buildNewLetterBanner(overlayLayer, menu);
   menu::buildVictoryPanel(overlayLayer, menu, std::move(lockedButtons));
 }
 

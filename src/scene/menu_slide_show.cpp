@@ -11,6 +11,7 @@
 #include "games/words/SlideShowManager.h"
 #include "menu/GridAutoScroll.h"
 #include "scene/collection_motions.h"
+#include "scene/guidance.h"
 #include "scene/menu_parts.h"
 #include "scene/style.h"
 #include "scene/widgets.h"
@@ -114,6 +115,7 @@ SlideShowManager& buildSlideShow(engine::GameObject& overlay, PanelSwitch& panel
   buildLetterRow(pn, show);
   closeButton(pn, "SlideShowBack", "home", {-850, -470}, panels, pn);
   pn.AddComponent<engine::BackKeyHandler>();
+  speaks(pn, {"slide_show"});
   pn.SetActive(false);
   return show;
 }

@@ -11,7 +11,9 @@
 #include "menu/MenuHandler.h"
 #include "menu/PanelSwitch.h"
 #include "menu/StickerReward.h"
+#include "menu/menu_texts.h"
 #include "scene/collection_motions.h"
+#include "scene/guidance.h"
 #include "scene/menu_parts.h"
 #include "scene/style.h"
 #include "scene/widgets.h"
@@ -138,6 +140,11 @@ void buildStickerBoard(engine::GameObject& overlay, std::vector<Stickers> collec
   auto& home = iconButton(pn, "StickersHome", "Icons/home", {840, -450}, 130, style::kCard);
   home.onClick.Bind(board, "ExitToMenu");
   pn.AddComponent<engine::BackKeyHandler>().onBack.Bind(board, "Close");
+  engine::Ref<engine::Text> empty = board.textEmpty;
+  speaks(pn, [empty] {
+    return std::vector<std::string>{
+        menuTexts::saySound(empty && empty->gameObject().activeSelf() ? "stickers_empty" : "sticker_place")};
+  });
   auto& confetti = node(pn, "BoardConfetti", {0, -300}, {10, 10}).AddComponent<engine::ParticleSystem>();
   confetti.style = engine::ParticleSystem::Style::Confetti;
   confetti.count = 200;
@@ -160,8 +167,11 @@ void buildStickerReward(engine::GameObject& overlay, MenuHandler& menu, PanelSwi
   reward.source = &shade.AddComponent<engine::AudioSource>();
   reward.newStickerClip = overlay.world().resources().LoadClip("Music/Prompts/new_sticker");
 
+  reward.shade = shade.GetComponent<engine::Image>();
+  speaks(shade, {"new_sticker"}, false);
   auto& card = panel(shade, "NewStickersCard", {0, 0}, {1200, 720}, style::kWhite, 60).gameObject();
   card.AddComponent<engine::Button>();  // a tap on the card stays on it
+  reward.card = &card;
   auto& gift = decoration(picture(card, "NewStickersGift", "Icons/gift", {0, -240}, {170, 170}));
   gift.gameObject().AddComponent<engine::Animator>().motion = motions::breathe(0.08f, 0.9f);
   for (int k = 0; k < std::max(1, menu.openStickerCount); ++k) {
@@ -183,6 +193,19 @@ void buildStickerReward(engine::GameObject& overlay, MenuHandler& menu, PanelSwi
   go.onClick.Bind(panels, "Show", {"pnGameLevels"});
   go.onClick.Bind(panels, "Show", {"pnStickers"});
   closeButton(card, "NewStickersClose", "close", {540, -300}, panels, shade);
+  for (size_t k = 0; k < reward.slots.size(); ++k) {
+    auto& flyer = emptyImage(shade, "FlyingSticker" + std::to_string(k + 1), {0, 0});
+    flyer.gameObject().SetActive(false);
+    reward.flyers.emplace_back(&flyer);
+  }
+  // The catalogue's counter when it is open, else the main menu's.
+  auto& world = overlay.world();
+  for (const char* counter : {"CatalogueStickers", "OpenStickers"})
+    if (auto* object = world.FindIncludingInactive(counter)) reward.counters.emplace_back(object);
+  auto& landing = node(overlay, "StickerLanding", {0, 0}, {10, 10}).AddComponent<engine::ParticleSystem>();
+  landing.style = engine::ParticleSystem::Style::Sparkle;
+  landing.count = 50;
+  reward.landingSparkle = &landing;
   shade.SetActive(false);
 }
 

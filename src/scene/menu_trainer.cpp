@@ -8,6 +8,7 @@
 #include "engine/world.h"
 #include "games/words/TrainerGameController.h"
 #include "games/words/russian_keyboard.h"
+#include "scene/guidance.h"
 #include "scene/menu_parts.h"
 #include "scene/style.h"
 #include "scene/widgets.h"
@@ -102,6 +103,7 @@ TrainerGameController& buildTrainer(engine::GameObject& overlay, engine::Button&
   trainer.CloseGame = &iconButton(hud, "CloseGame", "Icons/close", {850, -460}, 120, style::kCard);
   hud.AddComponent<engine::BackKeyHandler>().onBack.Bind(trainer, "Close");
   hud.AddComponent<TrainerKeys>().trainer = &trainer;
+  speaks(hud, {"trainer"});
   hud.SetActive(false);
   return trainer;
 }

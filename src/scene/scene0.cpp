@@ -4,6 +4,7 @@
 #include "engine/object.h"
 #include "engine/ui/image.h"
 #include "engine/world.h"
+#include "scene/guidance.h"
 #include "scene/style.h"
 
 namespace scene {
@@ -19,6 +20,7 @@ void buildScene0(engine::World& world) {
   for (auto* layer : {&menuLayer, &alphabetLayer, &overlayLayer, &firstStartLayer})
     layer->rect.size = canvas.rect.size;
   canvas.AddChild("GameAnalytics").AddComponent<engine::GameAnalytics>();
+  buildGuideVoice(canvas);
   buildAlphabetScreen(alphabetLayer);
   buildMenuScreen(menuLayer, overlayLayer);
   buildMenuBackgroundChooser(menuLayer);

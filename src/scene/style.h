@@ -6,6 +6,8 @@ namespace scene::style {
 
 inline constexpr const char* kFont = "Fonts/main";
 inline constexpr const char* kTextFont = "Fonts/text";
+// The owl that helps on every screen.
+inline constexpr const char* kOwlPicture = "Stickers/14";
 
 inline constexpr engine::Color kInk{0.18f, 0.22f, 0.38f, 1};
 inline constexpr engine::Color kPaper{0.99f, 0.97f, 0.91f, 1};

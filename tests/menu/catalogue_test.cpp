@@ -122,7 +122,9 @@ TEST_F(CatalogueTest, ALockedLetterSoundsLockedThenShowsAndSaysWhichLetterToFini
     if (game->object(std::string("NoteGame") + launcher + "/NoteGamePassed").activeSelf())
       passed.push_back(launcher);
   EXPECT_EQ(passed, (Strings{"PathLauncher", "LetterLauncher"}));
-  // The first game still to play at Б, then Б.
+  // That Б is to be finished first, the first game still to play at Б, then Б.
+  EXPECT_EQ(game->takeClips(), Strings{"Music/Say/letter_locked/Б"});
+  game->frame();
   EXPECT_EQ(game->takeClips(), Strings{"Music/Prompts/find_word"});
   game->run(0.5f);
   EXPECT_EQ(game->takeClips(), Strings{"Music/Б"});

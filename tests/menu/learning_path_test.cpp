@@ -221,6 +221,7 @@ TEST_F(MenuTest, AWinAtAnEarlierLetterReturnsHomeToTheFrontier) {
   setStars(0, {3, 3, 3, 3});
   set("GameCatalog", 1);
   launch();
+  game->tap("pnNewLetter");  // Б has just opened
   game->call("MenuHandler", "SetCurrentLevel", {0});
   winGame("LetterLauncher", "letterGamePn");
   game->run(2.5f);

@@ -35,6 +35,7 @@ class LeavingLetterGamesTest : public MenuTest {
     setStars(0, {3, 3, 3, 3});
     set("GameCatalog", 1);
     launch();
+    game->tap("pnNewLetter");  // Б has just opened
     play(g);
   }
   void play(const LetterGame& g, float wait = 1.5f) {

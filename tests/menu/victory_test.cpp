@@ -141,6 +141,7 @@ TEST_F(MenuTest, FourFirstWinsEarnAStickerRewardAtTheReturnHome) {
   EXPECT_EQ(get("LAST_OPEN_STICKER"), 4);
   EXPECT_EQ(get("PassGameCount", -1), 0);
   EXPECT_EQ(get("StickerCount"), 1);
+  game->run(4);  // the new letter first; the fixtures hold no fourth sticker to fly in
   EXPECT_EQ(game->text("stickerCountTxt"), "2/1");
   // Twelve stars: the catalogue alone, with the new letter's confetti.
   EXPECT_TRUE(game->active("pnGameLevels"));

@@ -121,7 +121,7 @@ TEST(CollectionScenario, ALockedLetterOfTheCatalogueSaysWhichLetterToFinishFirst
       "active LockedLetterNote #note\n"
       "text finishLetter #finish\n"
       "text lockedLetter #locked\n"
-      "advance 3\n"
+      "advance 8\n"
       "tap finishButton\n"
       "active pnGame #panel\n"
       "text currentWord #current\n"
@@ -132,7 +132,9 @@ TEST(CollectionScenario, ALockedLetterOfTheCatalogueSaysWhichLetterToFinishFirst
   EXPECT_TRUE(r["panel"]["active"]);
   EXPECT_EQ(r["current"]["text"], "А");
   std::string sounds = r["sounds"];
-  EXPECT_NE(sounds.find("Music/Sfx/locked Music/Prompts/trace Music/А"), std::string::npos) << sounds;
+  EXPECT_NE(sounds.find("Music/Sfx/locked Music/Say/letter_locked/А Music/Prompts/trace Music/А"),
+            std::string::npos)
+      << sounds;
 }
 
 }  // namespace

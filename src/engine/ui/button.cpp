@@ -22,18 +22,20 @@ void ClickEvent::Invoke() {
   for (auto& b : bindings) {
     if (!b.target) continue;
     std::string error;
-    if (!b.target->world().registry().callOn(*b.target, b.operation, b.args, error)) logError("button: " + error);
+    if (!b.target->world().registry().callOn(*b.target, b.operation, b.args, error))
+      logError("button: " + error);
   }
   for (auto& l : listeners) l();
 }
 
 void Button::OnPointerClick(PointerEvent&) {
-  if (interactable) onClick.Invoke();
+  if (interactable)
+    onClick.Invoke();
+  else
+    onRefusedClick.Invoke();
 }
 
-void Button::OnPointerDown(PointerEvent&) {
-  pressed_ = interactable;
-}
+void Button::OnPointerDown(PointerEvent&) { pressed_ = interactable; }
 
 void Button::OnPointerUp(PointerEvent&) { pressed_ = false; }
 

@@ -1,9 +1,8 @@
 #pragma once
 #include <functional>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "engine/component.h"
 #include "engine/input.h"
@@ -33,9 +32,15 @@ class ClickEvent {
   std::vector<std::function<void()>> listeners_;
 };
 
-class Button : public Component, public IPointerClickHandler, public IPointerDownHandler, public IPointerUpHandler {
+class Button : public Component,
+               public IPointerClickHandler,
+               public IPointerDownHandler,
+               public IPointerUpHandler {
  public:
   ClickEvent onClick;
+  // Invoked instead of onClick by a click while not interactable: for a button that says why it cannot
+  // be pressed.
+  ClickEvent onRefusedClick;
   bool interactable = true;
   // Drawn a little smaller while held, and faded while not interactable.
   bool pressed() const { return pressed_; }

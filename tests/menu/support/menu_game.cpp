@@ -18,7 +18,8 @@ MenuRun::MenuRun(const std::string& contentRoot) : world({contentRoot, 7}) {
     if (e.value("ev", "") != "sound") return;
     std::string clip = e["clip"].is_string() ? e["clip"].get<std::string>() : e.value("path", "");
     std::string source = e["source"].is_string() ? e["source"].get<std::string>() : "";
-    sounds.push_back({e["t"].get<double>(), clip, e["how"].get<std::string>(), source});
+    (source == "GuideVoice" ? said : sounds)
+        .push_back({e["t"].get<double>(), clip, e["how"].get<std::string>(), source});
   });
   scene::registerAll(world);
   draw::usePictureReader(world.resources());
@@ -67,6 +68,12 @@ std::vector<Sound> MenuRun::takeSounds() { return std::exchange(sounds, {}); }
 std::vector<std::string> MenuRun::takeClips() {
   std::vector<std::string> clips;
   for (auto& s : takeSounds()) clips.push_back(s.clip);
+  return clips;
+}
+
+std::vector<std::string> MenuRun::takeSaid() {
+  std::vector<std::string> clips;
+  for (auto& s : std::exchange(said, {})) clips.push_back(s.clip);
   return clips;
 }
 

@@ -24,7 +24,8 @@ class MenuRun {
  public:
   explicit MenuRun(const std::string& contentRoot = BUKVA_FIXTURES "/menu");
   engine::World world;
-  std::vector<Sound> sounds;
+  std::vector<Sound> sounds;  // every sound but the guide's
+  std::vector<Sound> said;    // what the guide voice said (the screens' tasks)
 
   // Runs frames for `seconds` of game time (at least one frame).
   void run(float seconds);
@@ -45,6 +46,8 @@ class MenuRun {
   // The sounds started since the last call.
   std::vector<Sound> takeSounds();
   std::vector<std::string> takeClips();
+  // The guide's clips since the last call.
+  std::vector<std::string> takeSaid();
 };
 
 // Each test owns a store; `launch()` starts the app on it, `reload()` loads scene 0 again for real.
