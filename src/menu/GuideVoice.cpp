@@ -8,10 +8,7 @@
 
 engine::Ref<GuideVoice> GuideVoice::Instance;
 
-namespace {
-
-// Letters, words, names, praise and phrases speak; clicks, pops, fanfares and jingles do not.
-bool isSpeech(std::string_view path) {
+bool GuideVoice::isSpeech(std::string_view path) {
   constexpr std::array<std::string_view, 3> spokenFolders = {"Words/", "Voicing/", "Stickers/"};
   constexpr std::array<std::string_view, 6> interfaceSounds = {
       "Music/Sfx/", "Music/DM-CGS", "Music/PLAY", "Music/button2", "Music/Victory", "Music/aplodis"};
@@ -19,8 +16,6 @@ bool isSpeech(std::string_view path) {
   if (std::any_of(spokenFolders.begin(), spokenFolders.end(), startsWith)) return true;
   return startsWith("Music/") && std::none_of(interfaceSounds.begin(), interfaceSounds.end(), startsWith);
 }
-
-}  // namespace
 
 void GuideVoice::Awake() { Instance = this; }
 

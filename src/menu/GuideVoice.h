@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/audio.h"
@@ -26,6 +27,10 @@ class GuideVoice : public engine::Component {
   void RepeatTask();
   void Stop();
   bool speaking() const { return IsRoutineRunning("Speak"); }
+  // The screen whose task is being said (none for a direct Say).
+  const SpokenTask* speakingFor() const { return speakingFor_.get(); }
+  // Letters, words, names, praise and phrases speak; clicks, pops, fanfares and jingles do not.
+  static bool isSpeech(std::string_view path);
   // A task opened or closed: the topmost screen is looked for again at the end of the frame.
   static void tasksChanged();
 

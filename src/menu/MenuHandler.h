@@ -52,7 +52,8 @@ class MenuHandler : public engine::Component {
   engine::Ref<engine::Button> cancelMenu;
   engine::Ref<StickerReward> stickerReward;      // shows the stickers that a reward opens
   engine::Ref<NewLetterBanner> newLetterBanner;  // shows a newly opened letter large
-  engine::Ref<engine::Text> stickerCountBadge;   // the catalogue's sticker counter, as stickerCountTxt
+  // The catalogue's sticker counter, as stickerCountTxt; its parent (the badge) is shown while it counts.
+  engine::Ref<engine::Text> stickerCountBadge;
 
   // --- run-time state ------------------------------------------------------------------------------
   int CurrentLevelIndex = 0;

@@ -3,12 +3,15 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/animator.h"
 #include "engine/object.h"
 #include "engine/time.h"
+#include "engine/world.h"
 
 namespace {
 constexpr float kArcHeight = 160;  // the flight bows upwards by this much in the middle
 constexpr float kLandingScale = 0.35f;
+constexpr const char* kLandedTrigger = "Landed";  // the counter hops when it has one
 }  // namespace
 
 bool StickerReward::Show(int first, int count, float afterSeconds) {
@@ -31,10 +34,35 @@ bool StickerReward::Show(int first, int count, float afterSeconds) {
   return true;
 }
 
+namespace {
+
+bool within(const engine::GameObject& object, const engine::GameObject& ancestor) {
+  for (const engine::GameObject* o = &object; o; o = o->parent())
+    if (o == &ancestor) return true;
+  return false;
+}
+
+}  // namespace
+
 engine::GameObject* StickerReward::counter() const {
   for (auto& c : counters)
-    if (c && c->activeInHierarchy()) return c.get();
+    if (c && onScreen(*c)) return c.get();
   return nullptr;
+}
+
+// Active, and no opaque panel drawn after it lies over its centre (this reward aside).
+bool StickerReward::onScreen(const engine::GameObject& object) const {
+  if (!object.activeInHierarchy()) return false;
+  engine::Vec2 centre = object.worldCenter();
+  bool after = false, covered = false;
+  world().forEachActive([&](engine::GameObject& o) {
+    if (&o == &object) after = true;
+    if (!after || covered || within(o, object) || within(o, gameObject())) return;
+    auto* panel = o.GetComponent<engine::Image>();
+    covered = panel && panel->drawPanel && !panel->sprite && panel->color.a >= 0.99f &&
+              o.worldRect().contains(centre);
+  });
+  return !covered;
 }
 
 void StickerReward::OnDisable() {
@@ -65,7 +93,10 @@ engine::Routine StickerReward::Arrive(std::vector<int> shown, float afterSeconds
 // Each picture leaves its slot for the counter along a bow, shrinking; the card and the dimming go first.
 engine::Routine StickerReward::Fly(size_t count) {
   engine::GameObject* target = counter();
-  if (!target) co_return;
+  if (!target) {  // no counter on screen: the stickers stay on the card
+    if (landed) landed();
+    co_return;
+  }
   std::vector<engine::Vec2> from;
   for (size_t k = 0; k < count && k < flyers.size(); ++k) {
     if (!flyers[k] || !slots[k]) continue;
@@ -84,6 +115,7 @@ engine::Routine StickerReward::Fly(size_t count) {
     landingSparkle->gameObject().rect.localPosition = {target->worldCenter().x, target->worldCenter().y, 0};
     landingSparkle->Play();
   }
+  if (auto* hop = target->GetComponent<engine::Animator>()) hop->SetTrigger(kLandedTrigger);
   if (landed) landed();
   gameObject().SetActive(false);
 }

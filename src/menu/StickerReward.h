@@ -13,7 +13,8 @@
 
 // The stickers a reward has just opened arrive on a card one after another; once the jingle is over, the
 // new-sticker clip is spoken and then the name of each new sticker; then each picture flies into the
-// sticker counter on screen, which counts it as it lands, and the card is gone.
+// sticker counter on screen, which counts it as it lands, and the card is gone (with no counter on
+// screen the stickers stay on the card).
 class StickerReward : public engine::Component {
  public:
   std::vector<std::shared_ptr<engine::Sprite>> pictures;  // the whole collection, by sticker index
@@ -37,6 +38,7 @@ class StickerReward : public engine::Component {
   bool Show(int first, int count, float afterSeconds);
   // The counter the stickers fly to now, or null when none is on screen.
   engine::GameObject* counter() const;
+  bool onScreen(const engine::GameObject& object) const;
   void OnDisable() override;
 
  private:

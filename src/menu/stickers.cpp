@@ -44,6 +44,9 @@ void MenuHandler::showStickerCount() {
   std::string label = menuTexts::stickerLabel(
       PrefsStore::GetIntInRange(PrefsKeys::PlacedStickers, 0, storedRange::kMostCount),
       PrefsStore::GetIntInRange(PrefsKeys::StickerCount, 0, storedRange::kMostCount));
-  for (auto* counter : {&stickerCountTxt, &stickerCountBadge})
-    if (*counter) (*counter)->text = label;
+  if (stickerCountTxt) stickerCountTxt->text = label;
+  if (stickerCountBadge) {
+    stickerCountBadge->text = label;
+    if (auto* badge = stickerCountBadge->gameObject().parent()) badge->SetActive(!label.empty());
+  }
 }

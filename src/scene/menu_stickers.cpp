@@ -201,7 +201,10 @@ void buildStickerReward(engine::GameObject& overlay, MenuHandler& menu, PanelSwi
   // The catalogue's counter when it is open, else the main menu's.
   auto& world = overlay.world();
   for (const char* counter : {"CatalogueStickers", "OpenStickers"})
-    if (auto* object = world.FindIncludingInactive(counter)) reward.counters.emplace_back(object);
+    if (auto* object = world.FindIncludingInactive(counter)) {
+      object->AddComponent<engine::Animator>().motion = motions::hopOnTrigger("Landed");
+      reward.counters.emplace_back(object);
+    }
   auto& landing = node(overlay, "StickerLanding", {0, 0}, {10, 10}).AddComponent<engine::ParticleSystem>();
   landing.style = engine::ParticleSystem::Style::Sparkle;
   landing.count = 50;

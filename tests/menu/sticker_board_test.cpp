@@ -3,6 +3,7 @@
 // the board, and the new stickers of a reward arriving on the menu.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <random>
 #include <sstream>
 
@@ -270,6 +271,60 @@ TEST_F(StickerBoardTest, ARewardShowsItsNewStickerArrivingAndSaysSoAfterTheJingl
   EXPECT_FALSE(game->active("pnNewStickers"));
   EXPECT_TRUE(game->active("pnStickers"));
   EXPECT_EQ(tray(), std::vector<int>{2});
+}
+
+// Once the card has said the new sticker, its picture flies along a bow into the sticker counter of the
+// screen under it (the catalogue's), shrinking, and counts itself in there as it lands.
+TEST_F(StickerBoardTest, ARewardedStickerFliesIntoTheCounterWithItsClip) {
+  set("PassGameCount", 4);
+  set("LAST_OPEN_STICKER", 2);
+  set("GameCatalog", 1);
+  set("GameCatalogHome", 1);  // the catalogue alone
+  launch();
+  ASSERT_TRUE(game->active("pnNewStickers"));
+  EXPECT_FALSE(game->active("StickerBadge")) << "nothing counted before the sticker lands";
+  game->run(1.0f);
+  EXPECT_EQ(clipsFrom("pnNewStickers"), Strings{"Music/Prompts/new_sticker"});
+  game->run(0.8f);
+  EXPECT_EQ(clipsFrom("pnNewStickers"), Strings{"Stickers/2"});
+  game->run(0.45f);
+  auto& flyer = game->object("FlyingSticker1");
+  ASSERT_TRUE(flyer.activeInHierarchy()) << "the name is said: the sticker flies";
+  EXPECT_EQ(component<engine::Image>("FlyingSticker1").sprite, board().stickers[2].complete);
+  EXPECT_FALSE(game->active("NewStickersCard"));
+  const Vec2 counter = centre("CatalogueStickers");
+  Vec2 at = flyer.worldCenter();
+  float scale = flyer.rect.localScale.x;
+  int frames = 0;
+  while (game->active("pnNewStickers") && frames++ < 200) {
+    game->frame();
+    Vec2 now = flyer.worldCenter();
+    EXPECT_GE(now.x, at.x - 0.01f) << "towards the counter, frame " << frames;
+    EXPECT_LE(flyer.rect.localScale.x, scale + 1e-4f) << "shrinking, frame " << frames;
+    at = now;
+    scale = flyer.rect.localScale.x;
+  }
+  EXPECT_LT(std::hypot(at.x - counter.x, at.y - counter.y), 40) << "it lands on the counter";
+  EXPECT_LT(scale, 0.5f);
+  EXPECT_FALSE(game->active("pnNewStickers"));
+  EXPECT_TRUE(game->active("StickerBadge"));
+  EXPECT_EQ(game->text("stickerCountBadge"), "0/1");
+}
+
+// The win that opens a letter usually brings a sticker too: the new letter first, the sticker after it.
+TEST_F(StickerBoardTest, TheNewLetterIsShownBeforeTheStickerComes) {
+  setStars(0, {3, 3, 3, 3});
+  set("PassGameCount", 4);
+  set("GameCatalog", 1);
+  launch();
+  EXPECT_TRUE(game->active("pnNewLetter"));
+  EXPECT_FALSE(game->active("pnNewStickers"));
+  EXPECT_EQ(game->takeClips(), Strings{"Music/Sfx/jingle"});
+  game->run(3.6f);
+  EXPECT_FALSE(game->active("pnNewLetter"));
+  EXPECT_TRUE(game->active("pnNewStickers"));
+  game->run(0.5f);
+  EXPECT_EQ(clipsFrom("pnNewStickers"), Strings{"Music/Prompts/new_sticker"}) << "the jingle is over by now";
 }
 
 TEST_F(StickerBoardTest, ARewardBeyondTheCollectionOnlyPlaysTheJingle) {
