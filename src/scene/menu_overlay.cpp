@@ -29,6 +29,7 @@ engine::Animator& firework(engine::GameObject& parent, const std::string& name, 
   auto& particles = object.AddComponent<engine::ParticleSystem>();
   particles.style = engine::ParticleSystem::Style::Firework;
   particles.count = 70;
+  particles.speed = 600;  // a burst reaches about 240 units, with the fall
   auto& burst = object.AddComponent<FireworkBurst>();
   burst.animator = &animator;
   burst.particles = &particles;
@@ -90,6 +91,9 @@ void buildVictoryPanel(engine::GameObject& overlay, MenuHandler& menu,
   auto& pn = panel(overlay, "victoryPn", {0, 0}, overlay.rect.size, style::kShade).gameObject();
   menu.victoryPn = &pn;
   pn.AddComponent<VictoryController>().buttons = std::move(lockedButtons);
+  // Beside and below the card and beneath it, clear of the stars just won at the top of every game.
+  menu.fireworks = {&firework(pn, "Firework1", {-800, -30}), &firework(pn, "Firework2", {0, 500}),
+                    &firework(pn, "Firework3", {800, -30})};
   auto& card = panel(pn, "VictoryCard", {0, 40}, {1000, 800}, style::kWhite, 60).gameObject();
   picture(card, "VictoryTrophy", "Icons/trophy", {0, -290}, {190, 190});
   menu.victoryText = &label(card, "victoryText", "", {0, -70}, {920, 260}, 56, style::kInk);
@@ -101,8 +105,6 @@ void buildVictoryPanel(engine::GameObject& overlay, MenuHandler& menu,
   pn.AddComponent<engine::BackKeyHandler>().onBack.Bind(menu, "ReturnHome");
   engine::Ref<MenuHandler> booked = &menu;
   speaks(pn, [booked] { return booked ? victoryTask(*booked) : std::vector<std::string>{}; });
-  menu.fireworks = {&firework(pn, "Firework1", {-700, -250}), &firework(pn, "Firework2", {0, -470}),
-                    &firework(pn, "Firework3", {700, -250})};
   pn.SetActive(false);
 }
 

@@ -1,9 +1,11 @@
 // A won level: bookkeeping, the victory panel and its fireworks, the sticker reward at the next menu start.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <optional>
 
 #include "engine/animator.h"
+#include "engine/particles.h"
 #include "menu/support/menu_game.h"
 #include "menu/support/word_games.h"
 
@@ -33,6 +35,44 @@ TEST_F(MenuTest, TheVictoryTextNamesTheGameOrTheExam) {
   EXPECT_EQ(game->text("victoryLearnedLetter"), "Б");
   game->call("MenuHandler", "VictoryPn", {0.0, "Б", "PathGame", "Дорожка", 1, false});
   EXPECT_EQ(game->text("victoryText"), "Поздравляем!!! \n Вы прошли игру \n<color='#06EE0C'>Дорожка</color>");
+}
+
+// Every game keeps its three stars at the top of its panel: a firework, its burst included, stays clear
+// of them, and the card with the congratulation is drawn over the fireworks.
+TEST_F(MenuTest, TheFireworksNeverCoverTheStarsOrTheCongratulation) {
+  set("GameCatalog", 1);
+  launch();
+  const std::vector<std::pair<std::string, std::string>> games = {{"PathLauncher", "pathGamePn"},
+                                                                  {"LetterLauncher", "letterGamePn"},
+                                                                  {"FindWordLauncher", "findWordPn"},
+                                                                  {"ScratchLauncher", "scratchLvl"}};
+  for (const auto& [launcher, panel] : games) {
+    SCOPED_TRACE(panel);
+    reload();
+    game->tap("pnGame/" + launcher + "/PlayGame");
+    std::vector<engine::WorldRect> stars;
+    for (const char* star : {"Star1", "Star2", "Star3"})
+      stars.push_back(game->object(panel + "/" + star).worldRect());
+    game->call("MenuHandler", "VictoryPn", {0.0, "А", "ItemLetterGame", "Найди букву", 0, true});
+    auto& card = game->object("VictoryCard");
+    for (int frame = 0; frame < 450; ++frame) {
+      game->frame();
+      for (auto& firework : game->menu().fireworks) {
+        auto& object = firework->gameObject();
+        ASSERT_LT(object.siblingIndex(), card.siblingIndex()) << object.name << " under the card";
+        engine::Vec2 at = object.worldCenter();
+        engine::WorldRect icon = object.worldRect();
+        for (auto& star : stars) {
+          engine::Vec2 gap = star.center - icon.center;
+          EXPECT_TRUE(std::abs(gap.x) > (star.size.x + icon.size.x) / 2 ||
+                      std::abs(gap.y) > (star.size.y + icon.size.y) / 2)
+              << object.name;
+          for (auto& p : object.GetComponent<engine::ParticleSystem>()->particles())
+            ASSERT_FALSE(star.contains(at + p.position)) << object.name << " at frame " << frame;
+        }
+      }
+    }
+  }
 }
 
 // When the panel appears and when each firework's "Play" flag goes on and off, in seconds after the call.
