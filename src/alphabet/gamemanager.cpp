@@ -74,7 +74,8 @@ void gamemanager::ChangeStart() {
   PlaySnd("Victory");
 }
 
-// The sleep timer goes on counting: it is the parent's setting, not the screen's.
+// The sleep timer goes on counting: it is the parent's setting, not the screen's. The parents' buttons
+// are covered again, so that a child coming back finds them locked.
 void gamemanager::CloseAlphabet() {
   stopPlayback();
   finishBuild();
@@ -82,6 +83,7 @@ void gamemanager::CloseAlphabet() {
   destroyBubbles();
   ButDownBlock3 = false;
   setActive(BlockText.get(), false);
+  setActive(Pn_Block.get(), true);
   setActive(FullAlphabet.get(), false);
   setActive(Pn_Start.get(), false);
 }

@@ -62,7 +62,8 @@ int gamemanager::drawPictureTarget() {
   auto pictured = [this](int first, int last) {
     std::vector<int> ids;
     for (int id = first; id < last; ++id)
-      if (world().resources().LoadSprite(pictureOf(id))) ids.push_back(id);
+      if (std::string picture = pictureOf(id); !picture.empty() && world().resources().LoadSprite(picture))
+        ids.push_back(id);
     return ids;
   };
   int count = buttonCount();

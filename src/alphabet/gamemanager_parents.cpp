@@ -98,6 +98,7 @@ void gamemanager::ConfirmReset() { setActive(ResetConfirm.get(), true); }
 void gamemanager::DellPlayerPreff() {
   auto& store = engine::PlayerPrefs::store();
   if (store.GetInt(PrefsKeys::OneLoading1, 0) == 0) store.SetInt(PrefsKeys::OneLoading1, 1);
+  setActive(ResetConfirm.get(), false);
   ProgressReset.Invoke();
   if (world().hasScene(world().activeSceneIndex())) world().LoadScene(world().activeSceneIndex());
 }

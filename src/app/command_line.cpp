@@ -41,7 +41,9 @@ std::optional<CommandLine> parseCommandLine(const std::vector<std::string>& args
         return false;
       }
       out = args[++i];
-      return true;
+      // An empty path would quietly mean the default one.
+      if (out.empty()) error = a + " needs a value, not an empty one";
+      return !out.empty();
     };
     std::string v;
     if (a == "--headless") {

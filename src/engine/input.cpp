@@ -39,6 +39,20 @@ void send(const Ref<GameObject>& target, F&& call) {
       if (auto* h = dynamic_cast<H*>(c)) call(*h);
 }
 
+// The last raycast target under `p` below `parent`, in drawing order. An enabled scroll view shows its
+// content only within its own rect, so only there does the content take taps.
+void topmostTarget(GameObject& parent, Vec2 p, GameObject*& top) {
+  for (auto& child : parent.children()) {
+    if (!child->activeInHierarchy()) continue;
+    bool inside = child->worldRect().contains(p);
+    if (auto* g = child->GetComponent<Graphic>(); g && g->raycastTarget && g->isActiveAndEnabled() && inside)
+      top = child.get();
+    auto* scroll = child->GetComponent<ScrollView>();
+    if (scroll && scroll->enabled() && !inside) continue;
+    topmostTarget(*child, p, top);
+  }
+}
+
 }  // namespace
 
 void Input::pointerDown(Vec2 p) { queue_.push_back({Kind::Down, p}); }
@@ -46,24 +60,17 @@ void Input::pointerMove(Vec2 p) { queue_.push_back({Kind::Move, p}); }
 void Input::pointerUp(Vec2 p) { queue_.push_back({Kind::Up, p}); }
 void Input::keyDown(Key key) { queue_.push_back({Kind::KeyDown, {}, key}); }
 
-namespace {
-// What a scroll view cuts off is not there for the pointer either.
-bool clippedAway(const GameObject& o, Vec2 p) {
-  for (const GameObject* a = o.parent(); a && a->parent(); a = a->parent())
-    if (auto* scroll = a->GetComponent<ScrollView>(); scroll && scroll->enabled() && !a->worldRect().contains(p))
-      return true;
-  return false;
-}
-}  // namespace
-
 GameObject* Input::raycast(Vec2 p) const {
   GameObject* top = nullptr;
-  world_.forEachActive([&](GameObject& o) {
-    if (auto* g = o.GetComponent<Graphic>(); g && g->raycastTarget && g->isActiveAndEnabled() &&
-                                                o.worldRect().contains(p) && !clippedAway(o, p))
-      top = &o;
-  });
+  topmostTarget(world_.root(), p, top);
   return top;
+}
+
+GameObject* Input::receiverAt(Vec2 p) const {
+  GameObject* hit = raycast(p);
+  if (GameObject* press = handlerObject<IPointerDownHandler>(hit)) return press;
+  if (GameObject* click = handlerObject<IPointerClickHandler>(hit)) return click;
+  return handlerObject<IDragHandler>(hit);
 }
 
 void Input::dispatch() {

@@ -55,6 +55,8 @@ class Input {
 
   // The topmost raycast target under the point, or null.
   GameObject* raycast(Vec2 canvasPoint) const;
+  // The object whose handlers a press at the point reaches first (press, else click, else drag), or null.
+  GameObject* receiverAt(Vec2 canvasPoint) const;
   void dispatch();
 
   float dragThreshold = 10;

@@ -136,6 +136,15 @@ std::vector<std::string> missingFiles(const std::string& path) {
   return missing;
 }
 
+// Removes what an attempt that came to nothing made of `files`: all of it when the store file itself is
+// among them, else the journal files, which hold nothing (no connection is open and nothing was written).
+void removeLeftovers(const std::vector<std::string>& files) {
+  for (const std::string& file : files) {
+    std::error_code ignored;
+    std::filesystem::remove(file, ignored);
+  }
+}
+
 }  // namespace
 
 std::unique_ptr<Prefs> openSqlitePrefs(const std::string& path, std::string& error) {
@@ -148,15 +157,13 @@ std::unique_ptr<Prefs> openSqlitePrefs(const std::string& path, std::string& err
   }
   if (!missing.empty() && missing.front() == path) {
     // There was no store: nothing to show, and no empty file to leave behind.
-    for (const std::string& file : missing) {
-      std::error_code ignored;
-      std::filesystem::remove(file, ignored);
-    }
+    removeLeftovers(missing);
     error = path + ": " + reason;
     return nullptr;
   }
   try {
     Values values = prefs_file::readWithoutWriting(path);
+    removeLeftovers(missing);
     std::string message = path + " cannot be written (" + reason +
                           "); the progress in it is shown, but changes will not be saved";
     logError(message);

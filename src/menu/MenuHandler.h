@@ -98,6 +98,7 @@ class MenuHandler : public engine::Component {
   void selectLetter(int level);
   void RefreshData(int currentWordIndex);
   void showGamesLeft();
+  void showStarBalance();
   void bindLaunchers(int currentWordIndex);
   int storedStars(const LevelLauncher& launcher, int letterIndex) const;
   int launcherCount() const { return static_cast<int>(lvlSpawner.size()); }

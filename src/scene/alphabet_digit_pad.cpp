@@ -14,7 +14,7 @@ void DigitPad::Erase() {
   if (display && !display->text.empty()) display->text.pop_back();
 }
 
-void DigitPad::LateUpdate() {
+void DigitPad::showKeys() {
   size_t typed = display ? display->text.size() : 0;
   for (auto& key : digitKeys)
     if (key) key->interactable = typed < maxDigits;

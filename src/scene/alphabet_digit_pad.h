@@ -20,7 +20,11 @@ class DigitPad : public engine::Component {
 
   void Type(std::string digit);
   void Erase();
-  void LateUpdate() override;
+  void OnEnable() override { showKeys(); }
+  void LateUpdate() override { showKeys(); }
+
+ private:
+  void showKeys();
 };
 
 }  // namespace scene

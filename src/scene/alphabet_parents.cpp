@@ -24,7 +24,7 @@ constexpr engine::Vec2 kLockCentre{-602, 432};
 constexpr float kLockDiameter = 104;
 constexpr engine::Vec2 kStripCentre{-150, 424};  // the buttons; their captions lie under them
 constexpr float kExtraDiameter = 90;
-constexpr float kExtraSpacing = 42;
+constexpr float kExtraSpacing = 46;
 constexpr engine::Vec2 kCoverCentre{-150, 436};
 constexpr engine::Vec2 kCoverSize{790, 152};
 constexpr engine::Vec2 kPillCentre{172, 306};
@@ -91,7 +91,7 @@ void buildExtra(engine::GameObject& strip, gamemanager& gm, const Extra& extra) 
     gm.ButLng = &object;
   }
   auto& caption =
-      label(object, extra.name + std::string("Caption"), extra.caption, {0, 66}, {130, 30}, 20, style::kInk);
+      label(object, extra.name + std::string("Caption"), extra.caption, {0, 66}, {132, 30}, 18, style::kInk);
   if (object.name == "Exit") gm.TextExit1 = &caption.gameObject();
   if (object.name == "ExitRate") object.SetActive(AppSettings::current().hasStorePage());
 }

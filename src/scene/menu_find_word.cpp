@@ -44,7 +44,7 @@ void buildLetterAndStars(engine::GameObject& pn, FindWordManager& game, const Ga
   letter.onClick.Bind(game, "SayLetter");
   game.starSprite = res.LoadSprite("Icons/star");
   game.emptyStarSprite = res.LoadSprite("Icons/star_empty");
-  game.starColor = style::kSun;
+  game.starColor = style::kWhite;  // the star picture has its own gold
   for (int i = 0; i < 3; ++i)
     game.stars.emplace_back(&picture(pn, "Star" + std::to_string(i + 1), "Icons/star_empty",
                                      {330 + i * 150.0f, -350}, {130, 130}));
@@ -68,6 +68,8 @@ void buildFindWordPanel(engine::GameObject& overlay, MenuHandler& menu, const Ga
   game.lvlKey = info.starPrefix;
   game.gameName = info.title;
   game.normalColor = style::kWhite;
+  // The cards come as the spoken request ends.
+  game._timeDelay = 2;
   game._settings = LevelsSettings::Load(overlay.world().resources());
   buildCards(pn, game);
   buildLetterAndStars(pn, game, info);

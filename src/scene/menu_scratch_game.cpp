@@ -114,7 +114,7 @@ void buildScratchGamePanel(engine::GameObject& overlay, MenuHandler& menu, const
   game.gameName = info.title;
   game.scratchColors = {style::kBerry,  style::kSky,   style::kGrass,
                         style::kOrange, style::kGrape, style::kMint};
-  game.starColor = style::kSun;
+  game.starColor = style::kWhite;  // the star picture has its own gold
   game.letters = scratchLetters(res);
   game._settings = LevelsSettings::Load(res);
   buildSounds(game);

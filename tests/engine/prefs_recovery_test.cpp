@@ -125,7 +125,7 @@ TEST_F(PrefsRecoveryTest, AValueTheStoreCannotHoldSetsAsideOnlyItsKey) {
 TEST_F(PrefsRecoveryTest, AStoreOfANewerVersionIsReadAndLeftAsItIs) {
   storeProgress();
   rawSql(path_, "PRAGMA user_version = 2; CREATE TABLE rewards (name TEXT)");
-  const std::string before = readFile(path_);
+  const auto before = folderContents(folder_.path());
 
   testing::internal::CaptureStderr();
   auto prefs = openOrFail(path_);
@@ -144,8 +144,7 @@ TEST_F(PrefsRecoveryTest, AStoreOfANewerVersionIsReadAndLeftAsItIs) {
   EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
   EXPECT_THAT(prefs->saveError(), HasSubstr("newer version"));
   prefs.reset();
-  EXPECT_EQ(readFile(path_), before);
-  EXPECT_EQ(readFile(path_ + "-wal"), "");
+  EXPECT_EQ(folderContents(folder_.path()), before);
 }
 
 TEST_F(PrefsRecoveryTest, ABrokenFileGivesTheValuesItStillHolds) {
@@ -246,6 +245,7 @@ TEST_F(PrefsRecoveryTest, AFullDiskMakesNoStoreAndLeavesNoFile) {
 
 TEST_F(PrefsRecoveryTest, AFullDiskStillShowsTheProgress) {
   storeProgress();
+  const auto before = folderContents(folder_.path());
   std::unique_ptr<Prefs> prefs;
   std::string message;
   {
@@ -261,6 +261,7 @@ TEST_F(PrefsRecoveryTest, AFullDiskStillShowsTheProgress) {
   EXPECT_EQ(prefs->GetInt("AllStarCount"), 15);
   EXPECT_EQ(prefs->GetString("Имя"), "Маша");
   EXPECT_FALSE(prefs->saveError().empty());
+  EXPECT_EQ(folderContents(folder_.path()), before) << "no empty journal files left behind";
   EXPECT_THAT(message, HasSubstr(path_));
   EXPECT_EQ(lineCount(message), 1) << message;
   EXPECT_EQ(openOrFail(path_)->GetInt("AllStarCount"), 12);

@@ -114,7 +114,7 @@ TEST_F(LeavingLetterGamesTest, BackLeavesForTheLettersGamePanelWithItsStars) {
     EXPECT_TRUE(menu) << "no reload";
     EXPECT_EQ(game->text("currentWord"), "Б");
     EXPECT_EQ(get(std::string(g.starPrefix) + "1"), 1) << "the star earned stays";
-    EXPECT_EQ(game->text("starsText"), "13");
+    EXPECT_EQ(game->text("starsText"), std::to_string(get("AllStarCount"))) << "the star balance";
     EXPECT_EQ(get("PassGameCount"), 0);
   }
 }
@@ -189,6 +189,26 @@ TEST_F(LeavingLetterGamesTest, NoWayOutBetweenTheThirdStarAndTheVictoryLosesIt) 
       EXPECT_TRUE(game->active("pnGame"));
       EXPECT_EQ(get("PassGameCount"), 1);
     }
+}
+
+TEST_F(LeavingLetterGamesTest, AWinAfterAPassedLetterWasLeftCountsAsNew) {
+  for (const LetterGame& g : kBoth) {
+    SCOPED_TRACE(g.panel);
+    open(g);
+    back();
+    game->call("MenuHandler", "SetCurrentLevel", {0});
+    play(g);
+    winRound(g);
+    back();
+    game->call("MenuHandler", "SetCurrentLevel", {1});
+    play(g);
+    for (int round = 0; round < 3; ++round) {
+      if (round > 0) game->run(1.05f);
+      winRound(g);
+    }
+    EXPECT_EQ(get("PassGameCount"), 1) << "Б was not passed in this game before";
+    EXPECT_EQ(get(std::string(g.starPrefix) + "LastLvl"), 2);
+  }
 }
 
 TEST_F(LeavingLetterGamesTest, ThePathGamesExitPlaysTheLetterAgainFromTheStart) {

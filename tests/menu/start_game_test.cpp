@@ -10,6 +10,13 @@
 
 namespace {
 
+// A picture known by its path alone.
+std::shared_ptr<engine::Sprite> namedSprite(std::string path) {
+  auto sprite = std::make_shared<engine::Sprite>();
+  sprite->path = std::move(path);
+  return sprite;
+}
+
 class StartGameTest : public testing::Test {
  protected:
   StartGameTest() { engine::PlayerPrefs::Use(&store); }
@@ -41,8 +48,8 @@ class StartGameTest : public testing::Test {
         c.loadingPn = &object("loadingPn", true);
         c.learningPlanDone = &object("learningPlanDone", false);
         c.babyImage = &object("babyImage", true).AddComponent<engine::Image>();
-        c.boySprite = std::make_shared<engine::Sprite>(engine::Sprite{"boy", "", 0, 0, "", 0});
-        c.girlSprite = std::make_shared<engine::Sprite>(engine::Sprite{"girl", "", 0, 0, "", 0});
+        c.boySprite = namedSprite("boy");
+        c.girlSprite = namedSprite("girl");
         c.babyCategoryButton = buttonOn("babyCategoryButton", false);
         c.nextReview = buttonOn("nextReview", true);
         c.prevReview = buttonOn("prevReview", true);

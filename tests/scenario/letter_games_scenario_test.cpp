@@ -107,7 +107,6 @@ class LetterGamesScenario : public testing::TestWithParam<int> {
   TempFolder data;
   DrivenGame game{data};
   std::string letter = ruAlphabet::toUtf8(ruAlphabet::at(GetParam()));
-  int seededStars = 0;
 
   // Every letter before this one passed in all four games; the menu opens on this letter.
   void reachLetter() {
@@ -115,7 +114,6 @@ class LetterGamesScenario : public testing::TestWithParam<int> {
     for (int i = 0; i < GetParam(); ++i)
       for (const char* prefix : kStarPrefixes)
         game.ask("prefs-set " + std::string(prefix) + std::to_string(i) + " 3");
-    seededStars = GetParam() * 12;
     game.ask("call MenuHandler.LoadScene 0");
     game.ask("frames 1");
     game.ask("tap OpenLearningPath");
@@ -179,20 +177,20 @@ TEST_P(LetterGamesScenario, BothLetterGamesArePlayedToTheirVictory) {
   reachLetter();
   openGame(kPath);
   winLevel(kPath, 0);
-  EXPECT_EQ(game.text("starsText"), std::to_string(seededStars + 3));
+  EXPECT_EQ(game.text("starsText"), "3") << "the star balance: three a win";
   EXPECT_EQ(game.prefs("PassGameCount"), 1);
   EXPECT_EQ(game.prefs("PathGameLastLvl"), GetParam() + 1);
 
   openGame(kFind);
   winLevel(kFind, 0, true);
-  EXPECT_EQ(game.text("starsText"), std::to_string(seededStars + 6));
+  EXPECT_EQ(game.text("starsText"), "6");
   EXPECT_EQ(game.prefs("PassGameCount"), 2);
   EXPECT_EQ(game.prefs("ItemLetterGameLastLvl"), GetParam() + 1);
 
-  // A replay of a passed level: the stars stay at three and no sticker is counted.
+  // A replay of a passed level: the stars stay at three and no sticker is counted, but the balance grows.
   openGame(kPath);
   winLevel(kPath, 3);
-  EXPECT_EQ(game.text("starsText"), std::to_string(seededStars + 6));
+  EXPECT_EQ(game.text("starsText"), "9");
   EXPECT_EQ(game.prefs("PassGameCount"), 2);
   EXPECT_EQ(game.prefs("PathGame" + std::to_string(GetParam())), 3);
   game.ask("quit");

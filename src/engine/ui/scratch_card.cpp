@@ -20,6 +20,42 @@ constexpr float kRimCells = 1.5f;
 constexpr double kQuietAfter = 0.15;
 
 float dot(Vec2 a, Vec2 b) { return a.x * b.x + a.y * b.y; }
+
+// Where the row at height y crosses the points within `reach` of the segment a-b (a capsule, so one span):
+// the span of the end discs and of the band along the segment. False when the row misses it.
+bool capsuleRow(Vec2 a, Vec2 b, float reach, float y, float& lo, float& hi) {
+  lo = INFINITY, hi = -INFINITY;
+  for (Vec2 end : {a, b})
+    if (float dy = y - end.y; std::fabs(dy) < reach) {
+      float half = std::sqrt(reach * reach - dy * dy);
+      lo = std::min(lo, end.x - half), hi = std::max(hi, end.x + half);
+    }
+  Vec2 along = b - a;
+  float length = std::sqrt(dot(along, along));
+  if (length > 0) {
+    Vec2 u = along * (1 / length);
+    float dy = y - a.y;
+    // Near the segment's line: |(x - a.x) u.y - dy u.x| < reach.
+    float nearLo = -INFINITY, nearHi = INFINITY;
+    if (std::fabs(u.y) > 1e-6f) {
+      float middle = a.x + dy * u.x / u.y, half = reach / std::fabs(u.y);
+      nearLo = middle - half, nearHi = middle + half;
+    } else if (std::fabs(dy) >= reach) {
+      nearHi = -INFINITY;
+    }
+    // Beside the segment: 0 <= (x - a.x) u.x + dy u.y <= length.
+    float besideLo = -INFINITY, besideHi = INFINITY;
+    if (std::fabs(u.x) > 1e-6f) {
+      float e0 = a.x - dy * u.y / u.x, e1 = a.x + (length - dy * u.y) / u.x;
+      besideLo = std::min(e0, e1), besideHi = std::max(e0, e1);
+    } else if (dy * u.y < 0 || dy * u.y > length) {
+      besideHi = -INFINITY;
+    }
+    float bandLo = std::max(nearLo, besideLo), bandHi = std::min(nearHi, besideHi);
+    if (bandLo < bandHi) lo = std::min(lo, bandLo), hi = std::max(hi, bandHi);
+  }
+  return lo < hi;
+}
 }  // namespace
 
 void ShareEvent::Invoke(float share) {
@@ -113,19 +149,23 @@ void ScratchCard::Scratch(Vec2 from, Vec2 to) {
 GridArea ScratchCard::eraseBand(Vec2 a, Vec2 b, float radius) {
   if (radius <= 0) return {};
   float reach = radius + kRimCells;
-  int x0 = std::max(0, static_cast<int>(std::floor(std::min(a.x, b.x) - reach)));
   int y0 = std::max(0, static_cast<int>(std::floor(std::min(a.y, b.y) - reach)));
-  int x1 = std::min(gridWidth_, static_cast<int>(std::ceil(std::max(a.x, b.x) + reach)));
   int y1 = std::min(gridHeight_, static_cast<int>(std::ceil(std::max(a.y, b.y) + reach)));
   Vec2 along = b - a;
   float length2 = dot(along, along);
   GridArea changed;
   for (int y = y0; y < y1; ++y) {
+    float lo = 0, hi = 0;
+    float middle = static_cast<float>(y) + 0.5f;
+    if (!capsuleRow(a, b, reach, middle, lo, hi)) continue;
+    int x0 = std::max(0, static_cast<int>(std::floor(lo - 0.5f)));
+    int x1 = std::min(gridWidth_, static_cast<int>(std::ceil(hi + 0.5f)));
     uint8_t* row = erased_.data() + static_cast<size_t>(y) * static_cast<size_t>(gridWidth_);
     const uint8_t* weights = weight_.data() + static_cast<size_t>(y) * static_cast<size_t>(gridWidth_);
     int first = -1, last = -1;
     for (int x = x0; x < x1; ++x) {
-      Vec2 p{static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f};
+      if (row[x] == 255) continue;  // erased already: most of a move goes over what the last one erased
+      Vec2 p{static_cast<float>(x) + 0.5f, middle};
       float t = length2 > 0 ? std::clamp(dot(p - a, along) / length2, 0.0f, 1.0f) : 0;
       Vec2 off = p - (a + along * t);
       float d2 = dot(off, off);

@@ -77,6 +77,30 @@ Vec2 fitted(SDL_Texture* texture, Vec2 half) {
   return {std::copysign(static_cast<float>(w) * s, half.x), std::copysign(static_cast<float>(h) * s, half.y)};
 }
 
+// A plain opaque panel over the whole canvas, nothing on the way from the root fading or clipping it.
+bool coversCanvas(const GameObject& object) {
+  auto* image = object.GetComponent<engine::Image>();
+  if (!image || !image->enabled() || image->sprite || !image->drawPanel || image->color.a < 1 ||
+      image->cornerRadius > 0 || (image->fillMethod != engine::Image::Fill::None && image->fillAmount < 1))
+    return false;
+  for (const GameObject* o = &object; o; o = o->parent())
+    if (o->GetComponent<engine::Animator>() || o->GetComponent<engine::Button>() ||
+        o->GetComponent<engine::ScrollView>())
+      return false;
+  engine::WorldRect rect = object.worldRect();
+  return rect.rotation == 0 && std::fabs(rect.size.x) >= kCanvasWidth + 2 * std::fabs(rect.center.x) &&
+         std::fabs(rect.size.y) >= kCanvasHeight + 2 * std::fabs(rect.center.y);
+}
+
+// The last object in drawing order that hides the whole canvas: what comes before it cannot show.
+const GameObject* topmostCover(const engine::World& world) {
+  const GameObject* cover = nullptr;
+  world.forEachActive([&](GameObject& object) {
+    if (coversCanvas(object)) cover = &object;
+  });
+  return cover;
+}
+
 bool isSoftware(SDL_Renderer* renderer) {
   SDL_RendererInfo info{};
   return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
@@ -103,6 +127,7 @@ struct SceneRenderer::Impl {
                 float alpha);
   void drawParticles(const engine::ParticleSystem& system, const Similarity& frame,
                      const engine::WorldRect& rect, float alpha);
+  void fill(const SDL_Rect& area, SDL_Color color);
   // Shapes are gathered while they share a texture and drawn in one call when it changes.
   void use(SDL_Texture* texture);
   void clipTo(const SDL_Rect& clip);
@@ -117,6 +142,8 @@ struct SceneRenderer::Impl {
   Mesh mesh;
   SDL_Texture* gathering = nullptr;
   float pixelsPerUnit = 1;
+  const GameObject* cover = nullptr;  // drawing starts with it; nothing is drawn before it
+  bool drawing = true;
   std::unordered_map<std::string, std::string> fontFiles;
 };
 
@@ -132,6 +159,8 @@ void SceneRenderer::Impl::draw(int width, int height) {
       {view.offsetX + kCanvasWidth / 2.0f * view.scale, view.offsetY + kCanvasHeight / 2.0f * view.scale}};
   SDL_Rect area = boundsOf(canvas, {kCanvasWidth / 2.0f, kCanvasHeight / 2.0f});
   clipTo(area);
+  cover = topmostCover(world);
+  drawing = cover == nullptr;
   drawChildren(world.root(), {canvas, 1}, area);
   use(nullptr);
   SDL_RenderSetClipRect(renderer, nullptr);
@@ -156,7 +185,8 @@ void SceneRenderer::Impl::drawChildren(const GameObject& parent, const Look& par
       if (!SDL_IntersectRect(&clip, &own, &inner)) continue;
       clipTo(inner);
     }
-    drawObject(*child, rect, look);
+    drawing = drawing || child.get() == cover;
+    if (drawing) drawObject(*child, rect, look);
     drawChildren(*child, look, inner);
     if (clips) clipTo(clip);
   }
@@ -200,6 +230,7 @@ void SceneRenderer::Impl::drawImage(const engine::Image& image, const Similarity
       shapes::rect(mesh, frame, half, color, {});
   } else if (image.drawPanel) {
     float radius = image.cornerRadius * std::min(std::fabs(rect.scale.x), std::fabs(rect.scale.y));
+    if (!partial && radius <= 0 && frame.a.imag() == 0) return fill(boundsOf(frame, half), color);
     use(disc);
     if (partial)
       shapes::pie(mesh, frame, half, radius, image.fillAmount, color, false);
@@ -244,6 +275,14 @@ void SceneRenderer::Impl::drawParticles(const engine::ParticleSystem& system, co
         break;
     }
   }
+}
+
+// A plain upright rectangle is filled directly: much faster than a textured one in software.
+void SceneRenderer::Impl::fill(const SDL_Rect& area, SDL_Color color) {
+  use(nullptr);
+  SDL_SetRenderDrawBlendMode(renderer, color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  SDL_SetRenderDrawColor(renderer, color.r, color.g, color.b, color.a);
+  SDL_RenderFillRect(renderer, &area);
 }
 
 void SceneRenderer::Impl::use(SDL_Texture* texture) {
