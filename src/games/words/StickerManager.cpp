@@ -24,7 +24,10 @@ void StickerManager::OnEnable() {
   SpawnPuzzle();
   if (textEmpty) textEmpty->gameObject().SetActive(_activePuzzlePiece == 0);
   fitTray();
-  if (audioSource) audioSource->PlayOneShot(boardPrompt);
+  bool anyStuck = std::any_of(_puzzlePieces.begin(), _puzzlePieces.end(),
+                              [](auto& piece) { return piece && piece->OnCorrectPlace(); });
+  // "These are your stickers: tap one and listen", once there are any.
+  if (audioSource && (_activePuzzlePiece > 0 || anyStuck)) audioSource->PlayOneShot(boardPrompt);
 }
 
 void StickerManager::LateUpdate() { fitTray(); }
