@@ -38,7 +38,9 @@ void PanelGameLevels::Update() {
 int PanelGameLevels::starsAt(int letterIndex) const {
   int sum = 0;
   for (auto& launcher : levelSpawners)
-    if (launcher) sum += PrefsStore::GetInt(composedKey(launcher->levelKey, letterIndex));
+    if (launcher)
+      sum +=
+          PrefsStore::GetIntInRange(composedKey(launcher->levelKey, letterIndex), 0, storedRange::kMostStars);
   return sum / kStarsPerGame;
 }
 

@@ -6,7 +6,7 @@
 
 void MenuHandler::grantStickerReward() {
   if (audioSource) audioSource->PlayOneShot(nextLevelMusic);
-  int first = PrefsStore::GetInt("LAST_OPEN_STICKER");
+  int first = PrefsStore::GetIntInRange("LAST_OPEN_STICKER", 0, storedRange::kMostCount);
   OpenNewStickers();
   if (stickerReward)
     stickerReward->Show(first, openStickerCount, nextLevelMusic ? nextLevelMusic->length : 0);
