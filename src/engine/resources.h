@@ -62,7 +62,8 @@ class Resources {
   std::string fileFor(const std::string& path, const std::vector<std::string>& extensions) const;
 
   void setPictureReader(PictureReader reader) { pictureReader_ = std::move(reader); }
-  // The picture's opacity through the platform's reader; empty without one. The last few are kept.
+  // The picture's opacity through the platform's reader; empty without one. The last few are kept; the
+  // reference holds until the next call.
   const std::vector<uint8_t>& ReadAlpha(const Sprite& sprite, int width, int height);
 
  private:
