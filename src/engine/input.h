@@ -3,6 +3,7 @@
 #include <set>
 #include <vector>
 
+#include "engine/keys.h"
 #include "engine/math.h"
 #include "engine/ref.h"
 
@@ -38,14 +39,17 @@ struct IEndDragHandler { virtual void OnEndDrag(PointerEvent&) = 0; virtual ~IEn
 //  - once the pointer has moved beyond the drag threshold, the drag handler gets drag start and drag moves;
 //    when that is not the object that took the press, the press object gets its release at once and no
 //    click follows; the release ends the drag;
-//  - every object the pointer enters gets an enter (and the one it leaves an exit), also while dragging.
-// Events are queued and handled inside the next frame.
+//  - while the button or finger is down, every object the pointer enters gets an enter (and the one it
+//    leaves an exit), also while dragging; the press itself enters the object under it, and the release
+//    leaves everything. A mouse is one finger: moved with no button held it touches nothing.
+// A key goes to the topmost active IKeyDownHandler. Events are queued and handled inside the next frame.
 class Input {
  public:
   explicit Input(World& world) : world_(world) {}
   void pointerDown(Vec2 canvasPoint);
   void pointerMove(Vec2 canvasPoint);
   void pointerUp(Vec2 canvasPoint);
+  void keyDown(Key key);
   bool pointerIsDown() const { return pressed_; }
 
   // The topmost raycast target under the point, or null.
@@ -55,11 +59,12 @@ class Input {
   float dragThreshold = 10;
 
  private:
-  enum class Kind { Down, Move, Up };
-  struct Queued { Kind kind; Vec2 point; };
+  enum class Kind { Down, Move, Up, KeyDown };
+  struct Queued { Kind kind; Vec2 point; Key key = Key::Unknown; };
   void handleDown(Vec2 p);
   void handleMove(Vec2 p);
   void handleUp(Vec2 p);
+  void handleKey(Key key);
   void updateHover(GameObject* hit, PointerEvent& e);
 
   World& world_;

@@ -18,8 +18,25 @@ std::string AudioClip::name() const {
 
 Resources::Resources(std::string root) : root_(std::move(root)) {}
 
+bool Resources::isContentName(const std::string& path) {
+  if (path.empty() || path.find('\0') != std::string::npos) return false;
+  fs::path name(path);
+  if (name.has_root_path()) return false;
+  return std::none_of(name.begin(), name.end(), [](const fs::path& part) { return part == ".."; });
+}
+
+void Resources::report(const std::string& path, const std::string& message) {
+  if (reported_.insert(path).second) logError(message);
+}
+
+bool Resources::refuse(const std::string& path) {
+  if (isContentName(path)) return false;
+  report(path, "the resource name \"" + path + "\" points outside the content folder; it is not loaded");
+  return true;
+}
+
 std::string Resources::fileFor(const std::string& path, const std::vector<std::string>& extensions) const {
-  if (path.empty() || path.find("..") != std::string::npos) return {};
+  if (!isContentName(path)) return {};
   fs::path base = fs::path(root_) / fs::path(path);
   std::error_code ec;
   if (fs::path(path).has_extension() && fs::is_regular_file(base, ec)) return base.string();
@@ -35,13 +52,13 @@ std::shared_ptr<Sprite> Resources::LoadSprite(const std::string& path) {
   if (auto it = sprites_.find(path); it != sprites_.end()) return it->second;
   std::string file = fileFor(path, {".png"});
   std::shared_ptr<Sprite> sprite;
-  if (file.empty()) {
-    logError("missing picture " + path + " (no " + (fs::path(root_) / path).string() + ".png)");
-  } else {
+  if (!file.empty()) {
     sprite = std::make_shared<Sprite>();
     sprite->path = path;
     sprite->file = file;
-    if (!readPngSize(file, sprite->width, sprite->height)) logError("not a PNG picture: " + file);
+    if (!readPngSize(file, sprite->width, sprite->height)) report(path, "not a PNG picture: " + file);
+  } else if (!refuse(path)) {
+    report(path, "missing picture " + path + " (no " + (fs::path(root_) / path).string() + ".png)");
   }
   sprites_[path] = sprite;
   return sprite;
@@ -83,18 +100,21 @@ std::shared_ptr<AudioClip> Resources::LoadClip(const std::string& path) {
   auto clip = std::make_shared<AudioClip>();
   clip->path = path;
   clip->file = fileFor(path, {".wav"});
-  if (clip->file.empty()) {
+  if (refuse(path)) {
     clip->missing = true;
-    logError("missing sound " + path + " (no " + (fs::path(root_) / path).string() + ".wav)");
+  } else if (clip->file.empty()) {
+    clip->missing = true;
+    report(path, "missing sound " + path + " (no " + (fs::path(root_) / path).string() + ".wav)");
   } else if (!readWavInfo(clip->file, *clip)) {
     clip->missing = true;
-    logError("not a PCM WAV file: " + clip->file);
+    report(path, "not a PCM WAV file: " + clip->file);
   }
   clips_[path] = clip;
   return clip;
 }
 
 std::optional<std::string> Resources::LoadText(const std::string& path) {
+  if (refuse(path)) return std::nullopt;
   std::string file = fileFor(path, {".json", ".txt"});
   if (file.empty()) {
     logDebug("missing text " + path);
@@ -104,16 +124,17 @@ std::optional<std::string> Resources::LoadText(const std::string& path) {
   std::ostringstream text;
   text << in.rdbuf();
   if (!in.good() && !in.eof()) {
-    logError("cannot read " + file);
+    report(path, "cannot read " + file);
     return std::nullopt;
   }
   return text.str();
 }
 
 std::optional<nlohmann::json> Resources::LoadJson(const std::string& path) {
+  if (refuse(path)) return std::nullopt;
   if (fileFor(path, {".json", ".txt"}).empty()) {
     std::string looked = (fs::path(root_) / path).string();
-    logError("missing JSON file " + looked + (fs::path(path).has_extension() ? "" : ".json"));
+    report(path, "missing JSON file " + looked + (fs::path(path).has_extension() ? "" : ".json"));
     return std::nullopt;
   }
   auto text = LoadText(path);
@@ -121,7 +142,7 @@ std::optional<nlohmann::json> Resources::LoadJson(const std::string& path) {
   try {
     return nlohmann::json::parse(*text);
   } catch (const nlohmann::json::parse_error& e) {
-    logError("malformed JSON in " + fileFor(path, {".json", ".txt"}) + ": " + e.what());
+    report(path, "malformed JSON in " + fileFor(path, {".json", ".txt"}) + ": " + e.what());
     return std::nullopt;
   }
 }
@@ -129,6 +150,7 @@ std::optional<nlohmann::json> Resources::LoadJson(const std::string& path) {
 namespace {
 uint32_t le32(const unsigned char* p) { return p[0] | p[1] << 8 | p[2] << 16 | uint32_t(p[3]) << 24; }
 uint16_t le16(const unsigned char* p) { return static_cast<uint16_t>(p[0] | p[1] << 8); }
+uint32_t be32(const unsigned char* p) { return uint32_t(p[0]) << 24 | p[1] << 16 | p[2] << 8 | p[3]; }
 }  // namespace
 
 bool readPngSize(const std::string& file, int& width, int& height) {
@@ -138,9 +160,8 @@ bool readPngSize(const std::string& file, int& width, int& height) {
   if (!in.read(reinterpret_cast<char*>(header), 24) || !std::equal(signature, signature + 8, header) ||
       std::string(reinterpret_cast<char*>(header) + 12, 4) != "IHDR")
     return false;
-  auto be32 = [](const unsigned char* p) { return (p[0] << 24) | (p[1] << 16) | (p[2] << 8) | p[3]; };
-  width = be32(header + 16);
-  height = be32(header + 20);
+  width = static_cast<int>(be32(header + 16));
+  height = static_cast<int>(be32(header + 20));
   return width > 0 && height > 0;
 }
 

@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -16,10 +17,10 @@ namespace engine {
 // the letter's shape, or with `outline` only a ring of that many pixels around it, centred on a
 // transparent square.
 struct Sprite {
-  std::string path;
-  std::string file;
+  std::string path{};
+  std::string file{};
   int width = 0, height = 0;  // pixels; 0 when unknown
-  std::string glyph;
+  std::string glyph{};
   int outline = 0;
 };
 
@@ -42,8 +43,9 @@ struct AudioClip {
 using PictureReader = std::function<std::vector<uint8_t>(const Sprite&, int width, int height)>;
 
 // App resources by path under the content folder. A resource path has no extension; ".png", ".wav",
-// ".ttf", ".json" and ".txt" are tried. A missing resource is a line on stderr (once per path) and then
-// plays or shows nothing.
+// ".ttf", ".json" and ".txt" are tried. A missing or faulty resource is a line on stderr (once per path)
+// and then plays or shows nothing. A name that would lead outside the content folder (absolute, or
+// through "..") is refused the same way.
 class Resources {
  public:
   explicit Resources(std::string root);
@@ -60,6 +62,10 @@ class Resources {
   std::optional<nlohmann::json> LoadJson(const std::string& path);
   // The file behind a resource path, or empty when there is none.
   std::string fileFor(const std::string& path, const std::vector<std::string>& extensions) const;
+  // Writes `message` on stderr unless a fault of the resource at `path` has been reported already.
+  void report(const std::string& path, const std::string& message);
+  // A relative path that stays inside the content folder.
+  static bool isContentName(const std::string& path);
 
   void setPictureReader(PictureReader reader) { pictureReader_ = std::move(reader); }
   // The picture's opacity through the platform's reader; empty without one. The last few are kept; the
@@ -67,7 +73,10 @@ class Resources {
   const std::vector<uint8_t>& ReadAlpha(const Sprite& sprite, int width, int height);
 
  private:
+  // Reports a name that leads outside the content folder; true for one.
+  bool refuse(const std::string& path);
   std::string root_;
+  std::set<std::string> reported_;
   std::map<std::string, std::shared_ptr<Sprite>> sprites_;
   std::map<std::string, std::shared_ptr<AudioClip>> clips_;
   PictureReader pictureReader_;

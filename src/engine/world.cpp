@@ -172,6 +172,7 @@ void World::step(float dt) {
   inFrame_ = false;
   backKeyDown_ = false;
   applyPendingSceneLoad();
+  PlayerPrefs::store().FrameEnded();
 }
 
 }  // namespace engine

@@ -155,6 +155,7 @@ class World {
   void notifyDestroyed(Component& c);
   void runDelayedDestroys();
   void finalizeDestroy(GameObject& o);
+  void notifyTreeDestroyed(GameObject& o);
   void replaceScene(int buildIndex);
   void destroyAllObjects();
 

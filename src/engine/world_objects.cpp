@@ -187,15 +187,19 @@ void World::notifyDestroyed(Component& c) {
   c.OnDestroy();
 }
 
+// An OnDestroy may add components and children to the tree it is in: index, do not iterate. What it adds
+// is inactive (its object is destroyed), never wakes, and goes with the tree.
+void World::notifyTreeDestroyed(GameObject& o) {
+  for (size_t i = 0; i < o.children_.size(); ++i) notifyTreeDestroyed(*o.children_[i]);
+  for (size_t i = 0; i < o.components_.size(); ++i) {
+    Component& c = *o.components_[i];
+    c.destroyed_ = true;
+    notifyDestroyed(c);
+  }
+}
+
 void World::finalizeDestroy(GameObject& o) {
-  std::function<void(GameObject&)> notify = [&](GameObject& g) {
-    for (auto& ch : g.children_) notify(*ch);
-    for (auto& c : g.components_) {
-      c->destroyed_ = true;
-      notifyDestroyed(*c);
-    }
-  };
-  notify(o);
+  notifyTreeDestroyed(o);
   auto& sib = o.parent_->children_;
   auto it = std::find_if(sib.begin(), sib.end(), [&](auto& c) { return c.get() == &o; });
   if (it != sib.end()) sib.erase(it);

@@ -141,10 +141,27 @@ TEST_F(ResourcesTest, AClipThatIsNotAWavFileIsMissingWithALineNamingIt) {
   EXPECT_THAT(errors, HasSubstr(folder.file("Music/Б.wav")));
 }
 
-TEST_F(ResourcesTest, APathLeavingTheContentFolderIsNotLoaded) {
+TEST_F(ResourcesTest, ANameLeadingOutsideTheContentFolderIsRefusedWithOneLine) {
   writeFile(folder.file("secret.json"), "{}");
+  writeFile(folder.file("secret.wav"), wav({.declaredBytes = 4410, .actualBytes = 4410}));
+  writeFile(folder.file("secret.png"), "png");
+  writeFile(folder.file("content/Music/многоточие..wav"), wav({.declaredBytes = 4410, .actualBytes = 4410}));
   Resources inner{folder.file("content")};
-  EXPECT_FALSE(inner.LoadText("../secret"));
+  const std::string outside = folder.file("secret");
+  for (const std::string& name : {std::string("../secret"), outside, std::string("Music/../../secret"),
+                                  std::string("Music/\0/../../../secret", 24)}) {
+    SCOPED_TRACE(name);
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(inner.LoadText(name));
+    EXPECT_FALSE(inner.LoadJson(name));
+    EXPECT_TRUE(inner.LoadClip(name)->missing);
+    EXPECT_FALSE(inner.LoadSprite(name));
+    EXPECT_EQ(inner.fileFor(name, {".json", ".wav", ".png"}), "");
+    std::string errors = testing::internal::GetCapturedStderr();
+    EXPECT_THAT(errors, HasSubstr("points outside the content folder"));
+    EXPECT_EQ(std::count(errors.begin(), errors.end(), '\n'), 1) << errors;
+  }
+  EXPECT_FALSE(inner.LoadClip("Music/многоточие.")->missing);
 }
 
 }  // namespace

@@ -168,6 +168,17 @@ TEST_F(DriverCommands, DragPassesTheMiddleObjectsAndDropsOnTheLast) {
   EXPECT_EQ(logs(lines).front(), "dropped at 600,300");
 }
 
+TEST_F(DriverCommands, MoveDragsOnlyWhilePressed) {
+  auto lines = drive("move Handle Target\npress Handle\nmove Label Target\nrelease\nmove Nowhere\n");
+  auto got = replies(lines);
+  ASSERT_EQ(got.size(), 5u) << raw_;
+  EXPECT_EQ(got[0]["hit"], "Canvas");
+  EXPECT_EQ(got[2]["hit"], "Canvas");
+  EXPECT_EQ(got[4]["ok"], false);
+  EXPECT_EQ(logs(lines), (std::vector<std::string>{"dropped at 600,300", "quitting"}))
+      << "the move with no press drops nothing";
+}
+
 TEST_F(DriverCommands, CallRunsOperationsAndShowsASceneLoadAtOnce) {
   auto lines = drive(
       "call Probe.Say \"два  слова\"\n"

@@ -86,6 +86,13 @@ json drag(DriverState& state, const Arguments& args) {
   return {{"hit", hit}};
 }
 
+// Moves the pointer from where it is through the objects' centres, pressed or not: with no press it
+// touches nothing, as a mouse moved with no button held.
+json move(DriverState& state, const Arguments& args) {
+  for (const std::string& name : args) glideTo(state, activeObject(state.world, name).worldCenter());
+  return {{"hit", hitAt(state.world, state.pointer)}};
+}
+
 json key(DriverState& state, const Arguments& args) {
   if (plainArgument(args[0]) != "back") throw CommandError("unknown key " + args[0] + " (there is: back)");
   state.world.pressBackKey();
@@ -119,11 +126,17 @@ json call(DriverState& state, const Arguments& args) {
 }
 
 constexpr CommandInfo kCommands[] = {
-    {"advance", 1, 1, advance}, {"frames", 1, 1, frames},
-    {"tap", 1, 1, tap},         {"press", 1, 1, press},
-    {"release", 0, 0, release}, {"drag", 2, kAnyNumber, drag},
-    {"key", 1, 1, key},         {"focus-lost", 0, 0, focusLost},
-    {"quit", 0, 0, quit},       {"call", 1, kAnyNumber, call},
+    {"advance", 1, 1, advance},
+    {"frames", 1, 1, frames},
+    {"tap", 1, 1, tap},
+    {"press", 1, 1, press},
+    {"release", 0, 0, release},
+    {"drag", 2, kAnyNumber, drag},
+    {"move", 1, kAnyNumber, move},
+    {"key", 1, 1, key},
+    {"focus-lost", 0, 0, focusLost},
+    {"quit", 0, 0, quit},
+    {"call", 1, kAnyNumber, call},
 };
 
 }  // namespace

@@ -34,20 +34,22 @@ void runFrames(engine::World& world, long frames) {
   for (long i = 0; i < frames && !world.quitRequested(); ++i) world.step(kFrameSeconds);
 }
 
-void fingerStroke(DriverState& state, const std::vector<engine::Vec2>& points) {
+void glideTo(DriverState& state, engine::Vec2 to) {
   constexpr int kFramesPerLeg = 6;
+  engine::Vec2 from = state.pointer;
+  for (int step = 1; step <= kFramesPerLeg; ++step) {
+    state.pointer = from + (to - from) * (static_cast<float>(step) / kFramesPerLeg);
+    state.world.input().pointerMove(state.pointer);
+    runFrames(state.world, 1);
+  }
+}
+
+void fingerStroke(DriverState& state, const std::vector<engine::Vec2>& points) {
   engine::Input& input = state.world.input();
   input.pointerDown(points.front());
   state.pointer = points.front();
   runFrames(state.world, 1);
-  for (size_t leg = 1; leg < points.size(); ++leg) {
-    engine::Vec2 from = points[leg - 1], to = points[leg];
-    for (int step = 1; step <= kFramesPerLeg; ++step) {
-      state.pointer = from + (to - from) * (static_cast<float>(step) / kFramesPerLeg);
-      input.pointerMove(state.pointer);
-      runFrames(state.world, 1);
-    }
-  }
+  for (size_t leg = 1; leg < points.size(); ++leg) glideTo(state, points[leg]);
   input.pointerUp(points.back());
   runFrames(state.world, 1);
 }

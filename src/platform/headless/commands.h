@@ -52,6 +52,8 @@ engine::GameObject& activeObject(engine::World& world, const std::string& nameAr
 void runFrames(engine::World& world, long frames);
 // One finger: down on the first point, moving from point to point in a few frames each, up on the last.
 void fingerStroke(DriverState& state, const std::vector<engine::Vec2>& points);
+// Moves the pointer from where it is to `to` over a few frames, pressed or not.
+void glideTo(DriverState& state, engine::Vec2 to);
 // A finger rubbing an object back and forth from its top down to `part` of its height, rows `rowGap` canvas
 // units apart, as a child scratches a card clean.
 std::vector<engine::Vec2> rubbingPath(const engine::GameObject& object, float rowGap, float part);

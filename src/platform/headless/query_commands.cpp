@@ -82,6 +82,7 @@ json prefsSet(DriverState&, const Arguments& args) {
     throw CommandError("a stored value is an integer, a number or a string, not " + args[1]);
   }
   store.Save();
+  if (std::string failure = store.saveError(); !failure.empty()) throw CommandError("not saved: " + failure);
   return {};
 }
 
@@ -89,7 +90,7 @@ json shot(DriverState& state, const Arguments& args) {
   std::string file = plainArgument(args[0]);
   std::string error;
   if (!draw::saveScreenshot(state.world, file, draw::kCanvasWidth, draw::kCanvasHeight, error))
-    throw CommandError("cannot write " + file + ": " + error);
+    throw CommandError(error);
   return {{"file", file}};
 }
 

@@ -7,6 +7,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/text.h"
+#include "menu/support/letter_field.h"
 #include "menu/support/path_board.h"
 #include "menu/support/word_games.h"
 #include "platform/draw/picture_pixels.h"
@@ -28,12 +29,7 @@ void MenuRun::run(float seconds) {
   for (int i = 0; i < frames; ++i) world.step(0.01f);
 }
 
-void MenuRun::tap(const std::string& path) {
-  engine::Vec2 at = object(path).worldCenter();
-  world.input().pointerDown(at);
-  world.input().pointerUp(at);
-  frame();
-}
+void MenuRun::tap(const std::string& path) { tap(object(path)); }
 
 void MenuRun::call(const std::string& target, const std::string& op, const nlohmann::json& args) {
   std::string error;
@@ -75,6 +71,12 @@ std::vector<std::string> MenuRun::takeClips() {
 }
 
 MenuRun& MenuTest::launch() {
+  store.SetInt("FirstStart", 1);
+  store.SetInt("OneLoading", 1);
+  return launchAsItIs();
+}
+
+MenuRun& MenuTest::launchAsItIs() {
   game.reset();
   game = std::make_unique<MenuRun>();
   game->world.LoadScene(0);
@@ -92,22 +94,24 @@ void MenuTest::setStars(int letter, std::vector<int> stars) {
   for (size_t g = 0; g < stars.size(); ++g) set(kStarPrefixes[g] + std::to_string(letter), stars[g]);
 }
 
-// The path game is won by tapping its path tile by tile in three rounds, the word games as a child plays
-// them, a stand-in by its star.
+void MenuRun::tap(const engine::GameObject& object) {
+  engine::Vec2 at = object.worldCenter();
+  world.input().pointerDown(at);
+  world.input().pointerUp(at);
+  frame();
+}
+
+// The path game is won by tapping its path tile by tile in three rounds, the find-the-letter game by
+// tapping its targets, the word games as a child plays them.
 void MenuTest::winGame(const std::string& launcher, const std::string& panel) {
   game->tap("pnGame/" + launcher + "/PlayGame");
   if (panel == "findWordPn") return winFindWord(*game);
   if (panel == "scratchLvl") return winScratch(*game);
-  if (panel != "pathGamePn") {
-    for (int i = 0; i < 3; ++i) game->tap(panel + "/EarnStar");
-    return;
-  }
   for (int round = 0; round < 3; ++round) {
     if (round > 0) game->run(1.1f);
-    for (LetterTile* tile : currentPath(*LetterBoard::Instance)) {
-      game->world.input().pointerDown(tile->gameObject().worldCenter());
-      game->world.input().pointerUp(tile->gameObject().worldCenter());
-      game->frame();
-    }
+    if (panel == "pathGamePn")
+      for (LetterTile* tile : currentPath(*LetterBoard::Instance)) game->tap(tile->gameObject());
+    else
+      for (Letter* tile : targets(*ItemLetterBoard::Instance)) game->tap(tile->gameObject());
   }
 }

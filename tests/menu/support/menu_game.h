@@ -31,6 +31,7 @@ class MenuRun {
   void frame() { run(0.01f); }
   // A press and a release on the centre of the object, through the real hit test, then one frame.
   void tap(const std::string& path);
+  void tap(const engine::GameObject& object);
   // Calls a public operation through the registry, as a scene binding or the driver does.
   void call(const std::string& target, const std::string& op,
             const nlohmann::json& args = nlohmann::json::array());
@@ -55,8 +56,11 @@ class MenuTest : public testing::Test {
     engine::PlayerPrefs::Use(nullptr);
   }
 
-  // A new start of the app: a fresh world, scene 0 and its first frame.
+  // A new start of the app by a player who has been through the first start (the splash and the
+  // onboarding are not shown): a fresh world, scene 0 and its first frame.
   MenuRun& launch();
+  // The same on the store as it stands, which shows the splash and, on a fresh store, the onboarding.
+  MenuRun& launchAsItIs();
   // Scene 0 anew in the same run (the store keeps its unsaved writes), and its first frame.
   void reload();
   void set(const std::string& key, int value) { store.SetInt(key, value); }
