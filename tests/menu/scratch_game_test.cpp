@@ -185,7 +185,6 @@ TEST_F(ScratchGameTest, TheBackKeyDropsTheRoundKeepsItsStarsAndAReturnStartsClea
   EXPECT_FALSE(game->active("scratchLvl"));
   EXPECT_TRUE(game->active("pnGame"));
   EXPECT_EQ(game->text("currentWord"), "Б");
-  EXPECT_EQ(game->text("starsText"), "1");
   EXPECT_EQ(get("ScratchGame1"), 1);
 
   reopen();

@@ -2,6 +2,7 @@
 // plays them, and the path opens Б.
 #include <gtest/gtest.h>
 
+#include "menu/menu_texts.h"
 #include "menu/support/menu_game.h"
 
 namespace {
@@ -10,7 +11,7 @@ TEST_F(MenuTest, AllFourGamesWonAtTheFirstLetterOpenTheNextOne) {
   launch();
   game->tap("OpenLearningPath");
   ASSERT_EQ(game->text("currentWord"), "А");
-  EXPECT_EQ(game->text("wordProgressTxt"), "осталось пройти 4 игры чтобы открыть букву \"Б\"");
+  EXPECT_EQ(game->text("wordProgressTxt"), menuTexts::gamesLeftLine(4, 0));
   const std::vector<std::pair<std::string, std::string>> games = {{"PathLauncher", "pathGamePn"},
                                                                   {"LetterLauncher", "letterGamePn"},
                                                                   {"FindWordLauncher", "findWordPn"},
@@ -26,8 +27,7 @@ TEST_F(MenuTest, AllFourGamesWonAtTheFirstLetterOpenTheNextOne) {
     if (g + 1 < games.size()) {
       ASSERT_TRUE(game->active("pnGame")) << "back at the letter after " << launcher;
       EXPECT_EQ(game->text("currentWord"), "А");
-      EXPECT_EQ(game->text("wordProgressTxt"),
-                "осталось пройти " + std::to_string(3 - g) + " игры чтобы открыть букву \"Б\"");
+      EXPECT_EQ(game->text("wordProgressTxt"), menuTexts::gamesLeftLine(static_cast<int>(3 - g), 0));
     }
   }
   // Twelve stars: the catalogue alone, the new letter celebrated, the sticker reward for four first wins.
@@ -37,14 +37,14 @@ TEST_F(MenuTest, AllFourGamesWonAtTheFirstLetterOpenTheNextOne) {
   EXPECT_EQ(get("AllStarCount"), 12);
   EXPECT_EQ(get("StickerCount"), 1);
   EXPECT_TRUE(has("LetterБ"));
-  game->tap("OpenGamePanel");
+  game->tap("LevelBlock1");  // Б, open now
   EXPECT_EQ(game->text("currentWord"), "Б");
   EXPECT_EQ(game->text("currentWord2"), "ОБУЧЕНИЕ (Б)");
   EXPECT_EQ(game->text("starsText"), "12");
-  EXPECT_EQ(game->text("wordProgressTxt"), "осталось пройти 4 игры чтобы открыть букву \"В\"");
+  EXPECT_EQ(game->text("wordProgressTxt"), menuTexts::gamesLeftLine(4, 1));
   EXPECT_TRUE(game->interactable("_prefLevelButton"));
   game->tap("_prefLevelButton");
-  EXPECT_EQ(game->text("wordProgressTxt"), "Все игры пройдены!");
+  EXPECT_EQ(game->text("wordProgressTxt"), menuTexts::kAllGamesPassed);
   for (auto& launcher : {"PathLauncher", "LetterLauncher", "FindWordLauncher", "ScratchLauncher"})
     EXPECT_TRUE(game->active(std::string("pnGame/") + launcher + "/PassGameImage")) << launcher;
 }

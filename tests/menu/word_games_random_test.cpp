@@ -46,7 +46,7 @@ class RandomChild : public MenuTest {
   void openGame(const std::string& launcher) {
     if (game->active("victoryPn")) game->tap("VictoryHome");
     if (!game->active("pnGame"))
-      game->tap(game->active("pnGameLevels") ? "OpenGamePanel" : "OpenLearningPath");
+      game->tap(game->active("pnGameLevels") ? "LevelBlock0" : "OpenLearningPath");
     game->tap("pnGame/" + launcher + "/PlayGame");
   }
 };
