@@ -13,6 +13,7 @@
 #include "app/player_data.h"
 #include "build_settings.h"
 #include "core/AppSettings.h"
+#include "core/ContentCheck.h"
 #include "core/HandOverKeys.h"
 #include "core/PrefsKeys.h"
 #include "engine/analytics.h"
@@ -107,6 +108,7 @@ int main(int argc, char** argv) {
   AppSettings::use({build_settings::kStoreUrl, build_settings::kShareTitle, build_settings::kAnalyticsKey});
   uint32_t seed = cl->seedGiven ? cl->seed : std::random_device{}();
   engine::World world({content, seed});
+  checkContent(world.resources());
   scene::registerAll(world);
   activateAnalytics(player->dir);
 

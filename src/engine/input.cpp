@@ -66,6 +66,13 @@ GameObject* Input::raycast(Vec2 p) const {
   return top;
 }
 
+GameObject* Input::receiverAt(Vec2 p) const {
+  GameObject* hit = raycast(p);
+  if (GameObject* press = handlerObject<IPointerDownHandler>(hit)) return press;
+  if (GameObject* click = handlerObject<IPointerClickHandler>(hit)) return click;
+  return handlerObject<IDragHandler>(hit);
+}
+
 void Input::dispatch() {
   while (!queue_.empty()) {
     Queued q = queue_.front();

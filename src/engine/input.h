@@ -31,7 +31,8 @@ struct IDragHandler { virtual void OnDrag(PointerEvent&) = 0; virtual ~IDragHand
 struct IEndDragHandler { virtual void OnEndDrag(PointerEvent&) = 0; virtual ~IEndDragHandler() = default; };
 
 // Pointer routing for one pointer (mouse or a finger):
-//  - the topmost active object with a raycast-target graphic under the pointer is hit;
+//  - the topmost active object with a raycast-target graphic under the pointer is hit, unless a scroll
+//    view around it cuts that point off;
 //  - a press goes to the nearest object (the hit or an ancestor) with a press handler; click and drag
 //    handlers are looked up the same way, each on its own;
 //  - a release goes to the object that took the press; a click follows when the release is over the same
@@ -54,6 +55,8 @@ class Input {
 
   // The topmost raycast target under the point, or null.
   GameObject* raycast(Vec2 canvasPoint) const;
+  // The object whose handlers a press at the point reaches first (press, else click, else drag), or null.
+  GameObject* receiverAt(Vec2 canvasPoint) const;
   void dispatch();
 
   float dragThreshold = 10;

@@ -25,8 +25,12 @@ bool Resources::isContentName(const std::string& path) {
   return std::none_of(name.begin(), name.end(), [](const fs::path& part) { return part == ".."; });
 }
 
-void Resources::report(const std::string& path, const std::string& message) {
-  if (reported_.insert(path).second) logError(message);
+void Resources::report(const std::string& path, const std::string& message) { report(std::vector{path}, message); }
+
+void Resources::report(const std::vector<std::string>& paths, const std::string& message) {
+  bool fresh = false;
+  for (const std::string& path : paths) fresh = reported_.insert(path).second || fresh;
+  if (fresh) logError(message);
 }
 
 bool Resources::refuse(const std::string& path) {

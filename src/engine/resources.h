@@ -64,6 +64,8 @@ class Resources {
   std::string fileFor(const std::string& path, const std::vector<std::string>& extensions) const;
   // Writes `message` on stderr unless a fault of the resource at `path` has been reported already.
   void report(const std::string& path, const std::string& message);
+  // The same for one fault of several resources: one line, and none later for any of them.
+  void report(const std::vector<std::string>& paths, const std::string& message);
   // A relative path that stays inside the content folder.
   static bool isContentName(const std::string& path);
 

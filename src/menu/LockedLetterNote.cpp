@@ -10,7 +10,7 @@ namespace {
 constexpr int kPassedStars = 3;
 
 int starsOf(const LevelLauncher& launcher, int letterIndex) {
-  return PrefsStore::GetInt(composedKey(launcher.levelKey, letterIndex));
+  return PrefsStore::GetIntInRange(composedKey(launcher.levelKey, letterIndex), 0, storedRange::kMostStars);
 }
 }  // namespace
 

@@ -25,17 +25,21 @@ void PanelGameLevels::OnEnable() {
   showFrontierRow();
 }
 
-// The game panel opens over the grid; the stars earned meanwhile show once it closes again.
+// The games open from the game panel over the grid; the stars earned meanwhile show once it is gone.
 void PanelGameLevels::Update() {
-  bool covered = gameCatalogPanel && gameCatalogPanel->activeInHierarchy();
-  if (_covered && !covered) build();
-  _covered = covered;
+  if (gameCatalogPanel && gameCatalogPanel->activeInHierarchy()) return;
+  for (int i = 0; i < static_cast<int>(_stars.size()); ++i)
+    if (starsAt(i) != _stars[i]) {
+      build();
+      return;
+    }
 }
 
 int PanelGameLevels::starsAt(int letterIndex) const {
   int sum = 0;
   for (auto& launcher : levelSpawners)
-    if (launcher) sum += PrefsStore::GetInt(composedKey(launcher->levelKey, letterIndex));
+    if (launcher)
+      sum += PrefsStore::GetIntInRange(composedKey(launcher->levelKey, letterIndex), 0, storedRange::kMostStars);
   return sum / kStarsPerGame;
 }
 

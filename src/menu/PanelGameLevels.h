@@ -16,7 +16,7 @@ class MenuHandler;
 
 // The letter grid of the catalogue: two letters a row, each with its stars, lock and complete mark. An
 // open letter opens its game panel; a locked one sounds locked and then explains what to finish first.
-// The grid is built afresh whenever the panel opens, and repainted when the game panel over it closes.
+// The grid is built afresh whenever the panel opens, and again when stars have changed under the game panel.
 class PanelGameLevels : public engine::Component {
  public:
   static constexpr int kLettersPerRow = 2;
@@ -52,5 +52,4 @@ class PanelGameLevels : public engine::Component {
 
   std::vector<engine::Ref<engine::GameObject>> _rows;
   std::vector<int> _stars;  // per letter, as the grid shows them
-  bool _covered = false;    // the game panel lies over the grid
 };

@@ -6,7 +6,7 @@
 
 void MenuHandler::grantStickerReward() {
   if (audioSource) audioSource->PlayOneShot(nextLevelMusic);
-  int first = PrefsStore::GetInt("LAST_OPEN_STICKER");
+  int first = PrefsStore::GetIntInRange("LAST_OPEN_STICKER", 0, storedRange::kMostCount);
   OpenNewStickers();
   if (stickerReward)
     stickerReward->Show(first, openStickerCount, nextLevelMusic ? nextLevelMusic->length : 0);
@@ -24,6 +24,7 @@ void MenuHandler::OpenNewStickers() {
 
 void MenuHandler::showStickerCount() {
   if (!stickerCountTxt) return;
-  stickerCountTxt->text = menuTexts::stickerLabel(PrefsStore::GetInt(PrefsKeys::PlacedStickers),
-                                                  PrefsStore::GetInt(PrefsKeys::StickerCount));
+  stickerCountTxt->text =
+      menuTexts::stickerLabel(PrefsStore::GetIntInRange(PrefsKeys::PlacedStickers, 0, storedRange::kMostCount),
+                              PrefsStore::GetIntInRange(PrefsKeys::StickerCount, 0, storedRange::kMostCount));
 }

@@ -1,10 +1,11 @@
 // The letter slide show: the slide with the letter, the word's picture and the word, arrows on either
-// side, and the row of letters below.
+// side, the row of letters below, and the cover of scratch mode with its toggle.
 #include <string>
 
 #include "engine/animator.h"
 #include "engine/ui/back_key.h"
 #include "engine/ui/layout.h"
+#include "engine/ui/scratch_card.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/world.h"
 #include "games/words/SlideShowManager.h"
@@ -21,6 +22,8 @@ namespace {
 constexpr engine::Vec2 kLetterButton{112, 128};
 constexpr engine::Color kVowels{0.9f, 0.12f, 0.25f, 1};
 constexpr engine::Color kConsonants{0.12f, 0.4f, 0.9f, 1};
+constexpr engine::Color kCoverTint{0.78f, 0.76f, 0.86f, 1};
+constexpr float kScratchedEnough = 0.9f;
 
 engine::GameObject& buildLetterButton(engine::GameObject& row) {
   auto& face = button(row, "SlideShowLetter", {0, 0}, kLetterButton, style::kWhite, 30);
@@ -53,6 +56,31 @@ void buildSlide(engine::GameObject& pn, SlideShowManager& show) {
   show._voicingButton = &iconButton(card, "_voicingButton", "Icons/sound", {620, 235}, 140, style::kSky);
 }
 
+// The cover of scratch mode over the whole slide, and its toggle.
+void buildScratchCover(engine::GameObject& pn, SlideShowManager& show) {
+  auto& res = pn.world().resources();
+  auto& cover = node(pn, "bloom", {0, -70}, {1440, 700});
+  auto& image = cover.AddComponent<engine::Image>();
+  image.color = kCoverTint;
+  image.sprite = res.LoadSprite("Sprites/bg2");
+  auto& card = cover.AddComponent<engine::ScratchCard>();
+  card.brushRadius = 75;
+  // The last specks in the corners are hard to find for a small finger: most of the cover will do.
+  card.completionThreshold = []() -> std::optional<float> { return kScratchedEnough; };
+  card.scratchSource = &cover.AddComponent<engine::AudioSource>();
+  card.scratchSound = res.LoadClip("Music/Sfx/scratch");
+  show._scratchCardManager = &card;
+  show.bloom = &cover;
+
+  auto& toggle = iconButton(pn, "ScratchToggle", "Icons/sparkles", {850, -470}, 130, style::kGrape);
+  auto& view = toggle.gameObject().AddComponent<ScratchButtonView>();
+  view.Button = &toggle;
+  view.Image = toggle.gameObject().FindChild("ScratchToggleIcon")->GetComponent<engine::Image>();
+  show._scratchButtonView = &view;
+  show._scratchOff = res.LoadSprite("Icons/sparkles");
+  show._scratchOn = res.LoadSprite("Icons/close");
+}
+
 void buildLetterRow(engine::GameObject& pn, SlideShowManager& show) {
   auto& strip = panel(pn, "SlideShowLetters", {0, 440}, {1800, 160}, {1, 1, 1, 0.6f}, 40);
   auto& scroll = strip.gameObject().AddComponent<engine::ScrollView>();
@@ -80,6 +108,7 @@ SlideShowManager& buildSlideShow(engine::GameObject& overlay, PanelSwitch& panel
   show.consonantsColor = kConsonants;
   show.audioSource = &pn.AddComponent<engine::AudioSource>();
   buildSlide(pn, show);
+  buildScratchCover(pn, show);
   show.left = &iconButton(pn, "left", "Icons/back", {-850, -70}, 150, style::kSun);
   show.right = &iconButton(pn, "right", "Icons/next", {850, -70}, 150, style::kSun);
   buildLetterRow(pn, show);

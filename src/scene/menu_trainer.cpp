@@ -101,6 +101,7 @@ TrainerGameController& buildTrainer(engine::GameObject& overlay, engine::Button&
   buildKeyboard(hud, view);
   trainer.CloseGame = &iconButton(hud, "CloseGame", "Icons/close", {850, -460}, 120, style::kCard);
   hud.AddComponent<engine::BackKeyHandler>().onBack.Bind(trainer, "Close");
+  hud.AddComponent<TrainerKeys>().trainer = &trainer;
   hud.SetActive(false);
   return trainer;
 }

@@ -319,6 +319,7 @@ TEST(FixedResources, IconsBackgroundsFontsAndCreditsExist) {
   for (const char* icon : icons) EXPECT_TRUE(is_png(std::string("Icons/") + icon, 256));
   EXPECT_TRUE(is_png("Sprites/bg1", 1920, 1080));
   EXPECT_TRUE(is_png("Sprites/bg2", 1920, 1080));
+  EXPECT_TRUE(is_png("Sprites/bg3", 1920, 1080));
   for (const char* font : {"Fonts/main.ttf", "Fonts/text.ttf"}) {
     const std::string bytes = read_bytes(content_dir / font);
     EXPECT_TRUE(bytes.size() > 4 && bytes.compare(0, 4, std::string("\0\1\0\0", 4)) == 0)

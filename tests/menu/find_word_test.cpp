@@ -283,6 +283,7 @@ TEST_F(FindWordTest, StarsEarnedStayWhenTheGameIsLeftAndAReturnStartsClean) {
   game->run(0.5f);
   game->world.pressBackKey();
   game->frame();
+  EXPECT_EQ(game->text("starsText"), std::to_string(get("AllStarCount"))) << "the star balance";
   game->tap("pnGame/FindWordLauncher/PlayGame");
   EXPECT_FALSE(starLit(1));
   EXPECT_EQ(manager().starCount(), 0);

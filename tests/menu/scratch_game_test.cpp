@@ -185,6 +185,7 @@ TEST_F(ScratchGameTest, TheBackKeyDropsTheRoundKeepsItsStarsAndAReturnStartsClea
   EXPECT_FALSE(game->active("scratchLvl"));
   EXPECT_TRUE(game->active("pnGame"));
   EXPECT_EQ(game->text("currentWord"), "Б");
+  EXPECT_EQ(game->text("starsText"), std::to_string(get("AllStarCount"))) << "the star balance";
   EXPECT_EQ(get("ScratchGame1"), 1);
 
   reopen();

@@ -2,7 +2,6 @@
 // plays them, and the path opens Б.
 #include <gtest/gtest.h>
 
-#include "menu/menu_texts.h"
 #include "menu/support/menu_game.h"
 
 namespace {
@@ -11,7 +10,8 @@ TEST_F(MenuTest, AllFourGamesWonAtTheFirstLetterOpenTheNextOne) {
   launch();
   game->tap("OpenLearningPath");
   ASSERT_EQ(game->text("currentWord"), "А");
-  EXPECT_EQ(game->text("wordProgressTxt"), menuTexts::gamesLeftLine(4, 0));
+  EXPECT_EQ(game->text("wordProgressTxt"), "осталось пройти 4 игры, чтобы открыть букву \"Б\"");
+  const char* const gamesLeft[] = {"3 игры", "2 игры", "1 игру"};
   const std::vector<std::pair<std::string, std::string>> games = {{"PathLauncher", "pathGamePn"},
                                                                   {"LetterLauncher", "letterGamePn"},
                                                                   {"FindWordLauncher", "findWordPn"},
@@ -27,7 +27,8 @@ TEST_F(MenuTest, AllFourGamesWonAtTheFirstLetterOpenTheNextOne) {
     if (g + 1 < games.size()) {
       ASSERT_TRUE(game->active("pnGame")) << "back at the letter after " << launcher;
       EXPECT_EQ(game->text("currentWord"), "А");
-      EXPECT_EQ(game->text("wordProgressTxt"), menuTexts::gamesLeftLine(static_cast<int>(3 - g), 0));
+      EXPECT_EQ(game->text("wordProgressTxt"),
+                std::string("осталось пройти ") + gamesLeft[g] + ", чтобы открыть букву \"Б\"");
     }
   }
   // Twelve stars: the catalogue alone, the new letter celebrated, the sticker reward for four first wins.
@@ -37,14 +38,14 @@ TEST_F(MenuTest, AllFourGamesWonAtTheFirstLetterOpenTheNextOne) {
   EXPECT_EQ(get("AllStarCount"), 12);
   EXPECT_EQ(get("StickerCount"), 1);
   EXPECT_TRUE(has("LetterБ"));
-  game->tap("LevelBlock1");  // Б, open now
+  game->tap("LevelBlock1");
   EXPECT_EQ(game->text("currentWord"), "Б");
   EXPECT_EQ(game->text("currentWord2"), "ОБУЧЕНИЕ (Б)");
   EXPECT_EQ(game->text("starsText"), "12");
-  EXPECT_EQ(game->text("wordProgressTxt"), menuTexts::gamesLeftLine(4, 1));
+  EXPECT_EQ(game->text("wordProgressTxt"), "осталось пройти 4 игры, чтобы открыть букву \"В\"");
   EXPECT_TRUE(game->interactable("_prefLevelButton"));
   game->tap("_prefLevelButton");
-  EXPECT_EQ(game->text("wordProgressTxt"), menuTexts::kAllGamesPassed);
+  EXPECT_EQ(game->text("wordProgressTxt"), "Все игры пройдены!");
   for (auto& launcher : {"PathLauncher", "LetterLauncher", "FindWordLauncher", "ScratchLauncher"})
     EXPECT_TRUE(game->active(std::string("pnGame/") + launcher + "/PassGameImage")) << launcher;
 }

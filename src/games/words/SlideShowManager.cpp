@@ -42,10 +42,23 @@ Color32 SlideShowManager::toColor32(engine::Color c) {
 
 void SlideShowManager::Awake() {
   if (_voicingButton) _voicingButton->gameObject().SetActive(false);
+  if (bloom) bloom->SetActive(false);
   if (wordImageButton) wordImageButton->onClick.AddListener([this] { nextWord(); });
+  if (_scratchButtonView && _scratchButtonView->Button)
+    _scratchButtonView->Button->onClick.AddListener([this] { StartScratching(); });
+  // One listener for the life of the slide show; it acts only in scratch mode.
+  if (_scratchCardManager)
+    _scratchCardManager->onCompleted.AddListener([this](float) {
+      if (_isScratching) Reveal();
+    });
 }
 
-void SlideShowManager::OnEnable() { ShowSlideShow(); }
+// Every opening starts in the plain mode.
+void SlideShowManager::OnEnable() {
+  setScratchMode(false);
+  if (_scratchCardManager) _scratchCardManager->ResetCard();
+  ShowSlideShow();
+}
 
 void SlideShowManager::OnDisable() {
   StopRoutine("PlaySounds");
@@ -55,6 +68,7 @@ void SlideShowManager::OnDisable() {
 void SlideShowManager::ShowSlideShow() {
   _currentWordIndex = 0;
   ClearSlideShow();
+  if (bloom) bloom->SetActive(false);
   if (left) left->onClick.AddListener([this] { stepLetter(-1); });
   if (right) right->onClick.AddListener([this] { stepLetter(1); });
   SpawnLetters();
@@ -79,6 +93,7 @@ void SlideShowManager::SpawnLetters() {
   const auto& questions = gamemanager::Instance->questions;
   for (int i = 0; i < static_cast<int>(questions.size()); ++i) {
     auto& object = world().Instantiate(slideShowLetterPrefab, *letterContent);
+    object.name += std::to_string(i);  // "SlideShowLetter3", for the driver and the tests
     auto* letter = object.GetComponent<SlideShowLetter>();
     if (!letter) continue;
     if (letter->letterTxt) letter->letterTxt->text = questions[i].Question;
@@ -105,7 +120,7 @@ void SlideShowManager::ActiveSlide(int index) {
   // What the previous letter was still going to say no longer fits the slide.
   StopRoutine("PlaySounds");
   if (auto* previous = at(slideShowLetters, _activeLvl); previous && *previous) (*previous)->Select(false);
-  (*chosen)->Select(true);
+  if (!_isScratching) (*chosen)->Select(true);
   _activeLvl = index;
   char16_t letter = (*chosen)->letterTxt ? ruAlphabet::firstLetter((*chosen)->letterTxt->text) : 0;
   auto level = std::find_if(levels.begin(), levels.end(),
@@ -189,6 +204,42 @@ void SlideShowManager::stepLetter(int by) {
   ActiveSlide(target);
   Voicing();
   scrollToActive();
+  if (_scratchCardManager) _scratchCardManager->ResetCard();
+  if (_isScratching && bloom) bloom->SetActive(true);
+}
+
+// Switching off goes through the slide once more while still scratching, so that no letter of the row
+// shows as chosen until the child chooses one.
+void SlideShowManager::StartScratching() {
+  if (!_isScratching) {
+    setScratchMode(true);
+    if (bloom) bloom->SetActive(true);
+    ActiveSlide(_activeLvl);
+  } else {
+    if (bloom) bloom->SetActive(false);
+    ActiveSlide(_activeLvl);
+    setScratchMode(false);
+  }
+}
+
+void SlideShowManager::setScratchMode(bool on) {
+  _isScratching = on;
+  if (_scratchButtonView && _scratchButtonView->Image)
+    _scratchButtonView->Image->sprite = on ? _scratchOn : _scratchOff;
+}
+
+// The cover is scratched away: the word and its picture, spoken after the letter.
+void SlideShowManager::Reveal() {
+  if (!_currentLvl) return;
+  SetWordName(_currentWordIndex);
+  if (lvlImage) {
+    const auto* sprite = at(_currentLvl->sprites, _currentWordIndex);
+    lvlImage->sprite = sprite ? *sprite : nullptr;
+  }
+  if (lvlImageAnimator) lvlImageAnimator->SetTrigger("Play");
+  StopRoutine("PlaySounds");
+  StartRoutine(PlaySounds(), "PlaySounds");
+  if (bloom) bloom->SetActive(false);
 }
 
 void SlideShowManager::scrollToActive() {

@@ -14,8 +14,10 @@
 #include "engine/routine.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
+#include "engine/ui/scratch_card.h"
 #include "engine/ui/text.h"
 #include "engine/world.h"
+#include "games/words/ScratchButtonView.h"
 #include "games/words/SlideShowLetter.h"
 #include "menu/GridAutoScroll.h"
 
@@ -27,7 +29,8 @@ struct Color32 {
 // The letter slide show: a row of the alphabet's letters under a big slide with the chosen letter as
 // capital and small letter, a picture of one of its words and the word with the letter coloured. A tap on
 // the picture speaks the letter and the word and moves on to the next word; the arrows step through the
-// letters; the voicing button plays the word's extra clip.
+// letters; the voicing button plays the word's extra clip. In scratch mode a cover lies over the slide: the
+// child scratches it away to find the letter, and the word comes with its sounds.
 class SlideShowManager : public engine::Component {
  public:
   engine::Ref<engine::Animator> lvlImageAnimator;  // the slide picture's animation, trigger "Play"
@@ -44,6 +47,10 @@ class SlideShowManager : public engine::Component {
   engine::Ref<engine::GameObject> letterContent;
   engine::Ref<engine::Button> left, right;
   engine::Ref<engine::AudioSource> audioSource;
+  engine::Ref<engine::ScratchCard> _scratchCardManager;  // the cover of scratch mode
+  engine::Ref<engine::GameObject> bloom;                 // the cover's object
+  engine::Ref<ScratchButtonView> _scratchButtonView;
+  std::shared_ptr<engine::Sprite> _scratchOn, _scratchOff;
 
   // Red, green and blue as six uppercase hexadecimal digits, without "#".
   static std::string ColorToHex(Color32 color);
@@ -59,6 +66,7 @@ class SlideShowManager : public engine::Component {
   int activeLetter() const { return _activeLvl; }
   int letterCount() const { return static_cast<int>(slideShowLetters.size()); }
   int nextWordIndex() const { return _currentWordIndex; }
+  bool scratching() const { return _isScratching; }
 
  private:
   void SpawnLetters();
@@ -68,6 +76,9 @@ class SlideShowManager : public engine::Component {
   void nextWord();
   void stepLetter(int by);
   void scrollToActive();
+  void StartScratching();
+  void Reveal();
+  void setScratchMode(bool on);
   std::shared_ptr<engine::AudioClip> letterClip() const;
   engine::Routine PlaySounds();
 
@@ -75,4 +86,5 @@ class SlideShowManager : public engine::Component {
   std::vector<engine::Ref<SlideShowLetter>> slideShowLetters;
   int _activeLvl = 0;
   int _currentWordIndex = 0;
+  bool _isScratching = false;
 };

@@ -103,7 +103,8 @@ void StickerManager::SpawnPuzzle() {
 }
 
 void StickerManager::stuck(size_t index) {
-  PrefsStore::SetVariable(PrefsKeys::PlacedStickers, PrefsStore::GetInt(PrefsKeys::PlacedStickers) + 1);
+  PrefsStore::SetVariable(PrefsKeys::PlacedStickers,
+                          PrefsStore::GetIntInRange(PrefsKeys::PlacedStickers, 0, storedRange::kMostCount) + 1);
   StartRoutine(PlayAnimalSound(stickers[index].nameSfx, stickers[index].soundSfx));
   bool full = std::all_of(_puzzlePieces.begin(), _puzzlePieces.end(),
                           [](auto& piece) { return piece && piece->OnCorrectPlace(); });

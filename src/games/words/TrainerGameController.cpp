@@ -59,7 +59,7 @@ void TrainerGameController::Subscribe() {
   if (CloseGame) CloseGame->onClick.AddListener([this] { Close(); });
 }
 
-void TrainerGameController::OnKeyDown(engine::Key key) {
+void TrainerGameController::PressKey(engine::Key key) {
   if (!TrainerHud || !TrainerHud->activeInHierarchy()) return;
   if (key == engine::Key::Space) {
     InputText(" ");
@@ -85,10 +85,10 @@ void TrainerGameController::InputText(const std::string& character) {
   }
   if (auto* face = tile.GetComponent<engine::Image>(); face && space) face->color = engine::Color::clear();
   auto clip = clipFor(character);
-  if (auto* button = tile.GetComponent<engine::Button>())
-    button->onClick.AddListener([this, clip, label, rest] {
+  if (engine::Ref<engine::Button> button = tile.GetComponent<engine::Button>())
+    button->onClick.AddListener([this, clip, button, label, rest] {
       if (Source && clip) Source->PlayOneShot(clip);
-      StartRoutine(LetterClickEffect(label, kFlashSeconds, rest));
+      if (button) flash(*button, label, rest);
     });
   if (Source) {
     if (clip) Source->PlayOneShot(clip);
@@ -109,10 +109,17 @@ void TrainerGameController::flashKey(const std::string& letter) {
   for (auto& key : View->Buttons)
     if (engine::Ref<engine::Text> label = key ? labelOf(key->gameObject()) : nullptr;
         label && label->text == letter)
-      StartRoutine(LetterClickEffect(label, kFlashSeconds, ChangeColor(letter)));
+      flash(*key, label, ChangeColor(letter));
 }
 
-// Green for a moment, then back to the colour it rests in (a second tap during the flash keeps that colour).
+// The flash belongs to the key or tile, so that a second tap starts it over.
+void TrainerGameController::flash(engine::Component& owner, engine::Ref<engine::Text> label,
+                                  engine::Color rest) {
+  owner.StopRoutine("LetterClickEffect");
+  owner.StartRoutine(LetterClickEffect(std::move(label), kFlashSeconds, rest), "LetterClickEffect");
+}
+
+// Green for a moment, then back to the colour it rests in.
 engine::Routine TrainerGameController::LetterClickEffect(engine::Ref<engine::Text> label, float delay,
                                                          engine::Color rest) {
   if (!label) co_return;

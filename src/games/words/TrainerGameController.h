@@ -19,7 +19,7 @@
 // The typing trainer: a Russian keyboard on which the child types freely. Each letter is spoken, clicks,
 // and joins the typed text and, as a coloured tile that speaks again when tapped, the row of typed letters.
 // The keys of a physical keyboard type the letter at their place while the trainer is shown.
-class TrainerGameController : public engine::Component, public engine::IKeyDownHandler {
+class TrainerGameController : public engine::Component {
  public:
   static constexpr engine::Color kVowelColor{1, 0, 0, 1};
   static constexpr engine::Color kConsonantColor{0, 0, 1, 1};
@@ -39,7 +39,8 @@ class TrainerGameController : public engine::Component, public engine::IKeyDownH
   static engine::Color ChangeColor(const std::string& Character);
 
   void Start() override;
-  void OnKeyDown(engine::Key key) override;
+  // A key of a physical keyboard.
+  void PressKey(engine::Key key);
   void Close();
   int typedCount() const { return static_cast<int>(lettersObjects.size()); }
 
@@ -50,8 +51,18 @@ class TrainerGameController : public engine::Component, public engine::IKeyDownH
   void Clear();
   std::shared_ptr<engine::AudioClip> clipFor(const std::string& character) const;
   void flashKey(const std::string& letter);
-  engine::Routine LetterClickEffect(engine::Ref<engine::Text> label, float delay, engine::Color rest);
+  static void flash(engine::Component& owner, engine::Ref<engine::Text> label, engine::Color rest);
+  static engine::Routine LetterClickEffect(engine::Ref<engine::Text> label, float delay, engine::Color rest);
   void showRowEnd();
 
   std::vector<engine::Ref<engine::GameObject>> lettersObjects;
+};
+
+// On the trainer's overlay: while it is shown, the keys of a physical keyboard go to the trainer.
+class TrainerKeys : public engine::Component, public engine::IKeyDownHandler {
+ public:
+  engine::Ref<TrainerGameController> trainer;
+  void OnKeyDown(engine::Key key) override {
+    if (trainer) trainer->PressKey(key);
+  }
 };

@@ -55,7 +55,7 @@ json frames(DriverState& state, const Arguments& args) {
 }
 
 json tap(DriverState& state, const Arguments& args) {
-  Vec2 point = activeObject(state.world, args[0]).worldCenter();
+  Vec2 point = pointOf(state.world, args[0]);
   json hit = hitAt(state.world, point);
   pressAt(state, point);
   state.world.input().pointerUp(point);
@@ -64,7 +64,7 @@ json tap(DriverState& state, const Arguments& args) {
 }
 
 json press(DriverState& state, const Arguments& args) {
-  Vec2 point = activeObject(state.world, args[0]).worldCenter();
+  Vec2 point = pointOf(state.world, args[0]);
   json hit = hitAt(state.world, point);
   pressAt(state, point);
   runFrames(state.world, 1);
@@ -80,7 +80,7 @@ json release(DriverState& state, const Arguments&) {
 
 json drag(DriverState& state, const Arguments& args) {
   std::vector<Vec2> points;
-  for (const std::string& name : args) points.push_back(activeObject(state.world, name).worldCenter());
+  for (const std::string& name : args) points.push_back(pointOf(state.world, name));
   json hit = hitAt(state.world, points.front());
   fingerStroke(state, points);
   return {{"hit", hit}};

@@ -1,5 +1,8 @@
 #include "platform/headless/commands.h"
 
+#include <charconv>
+#include <cmath>
+
 #include "engine/input.h"
 #include "engine/world.h"
 #include "platform/headless/arguments.h"
@@ -28,6 +31,21 @@ engine::GameObject& activeObject(engine::World& world, const std::string& nameAr
   engine::GameObject* object = world.Find(name);
   if (!object) throw CommandError("no active object named " + name);
   return *object;
+}
+
+engine::Vec2 pointOf(engine::World& world, const std::string& argument) {
+  if (!argument.starts_with('@')) return activeObject(world, argument).worldCenter();
+  // Far beyond any canvas, yet far from where float arithmetic loses its way.
+  constexpr float kFarthest = 100000;
+  float x = 0, y = 0;
+  const char* end = argument.data() + argument.size();
+  auto [comma, xError] = std::from_chars(argument.data() + 1, end, x);
+  std::from_chars_result second{comma, std::errc::invalid_argument};
+  if (xError == std::errc{} && comma != end && *comma == ',') second = std::from_chars(comma + 1, end, y);
+  if (second.ec != std::errc{} || second.ptr != end || !(std::abs(x) <= kFarthest && std::abs(y) <= kFarthest))
+    throw CommandError("a point is @X,Y on the canvas, with X and Y within " + std::to_string(int(kFarthest)) +
+                       ", not " + argument);
+  return {x, y};
 }
 
 void runFrames(engine::World& world, long frames) {

@@ -48,6 +48,8 @@ void checkArgumentCount(const CommandInfo& command, const Arguments& arguments);
 
 // The first active object with that name or path; throws CommandError when there is none.
 engine::GameObject& activeObject(engine::World& world, const std::string& nameArgument);
+// A canvas point written "@X,Y", or else the centre of the active object of that name or path.
+engine::Vec2 pointOf(engine::World& world, const std::string& argument);
 // Runs frames of kFrameSeconds; stops early once the game has asked to quit.
 void runFrames(engine::World& world, long frames);
 // One finger: down on the first point, moving from point to point in a few frames each, up on the last.

@@ -13,7 +13,7 @@
 #include "platform/draw/picture_pixels.h"
 #include "scene/scenes.h"
 
-MenuRun::MenuRun() : world({BUKVA_FIXTURES "/menu", 7}) {
+MenuRun::MenuRun(const std::string& contentRoot) : world({contentRoot, 7}) {
   world.setEventSink([this](const nlohmann::json& e) {
     if (e.value("ev", "") != "sound") return;
     std::string clip = e["clip"].is_string() ? e["clip"].get<std::string>() : e.value("path", "");
@@ -78,7 +78,7 @@ MenuRun& MenuTest::launch() {
 
 MenuRun& MenuTest::launchAsItIs() {
   game.reset();
-  game = std::make_unique<MenuRun>();
+  game = std::make_unique<MenuRun>(contentRoot);
   game->world.LoadScene(0);
   game->frame();
   return *game;

@@ -22,7 +22,7 @@ struct Sound {
 // Frames are 0.01 s. The store is the test's and outlives the run, as the player's store does.
 class MenuRun {
  public:
-  MenuRun();
+  explicit MenuRun(const std::string& contentRoot = BUKVA_FIXTURES "/menu");
   engine::World world;
   std::vector<Sound> sounds;
 
@@ -73,6 +73,7 @@ class MenuTest : public testing::Test {
 
   JournalPrefs store;
   std::unique_ptr<MenuRun> game;
+  std::string contentRoot = BUKVA_FIXTURES "/menu";
 };
 
 inline const std::vector<std::string> kStarPrefixes = {"PathGame", "ItemLetterGame", "FindWordGame",
