@@ -42,7 +42,8 @@ class Button : public Component,
   // be pressed.
   ClickEvent onRefusedClick;
   bool interactable = true;
-  // Drawn a little smaller while held, and faded while not interactable.
+  bool fadeWhenDisabled = true;
+  // Drawn a little smaller while held, and faded while not interactable (unless told not to).
   bool pressed() const { return pressed_; }
 
   void OnPointerClick(PointerEvent&) override;

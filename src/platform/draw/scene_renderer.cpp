@@ -49,7 +49,7 @@ Look lookOf(const GameObject& object, const engine::WorldRect& rect, const Look&
     pose = animator->pose();
   if (auto* button = object.GetComponent<engine::Button>(); button && button->enabled()) {
     if (button->pressed()) pose.scale *= kPressedScale;
-    if (!button->interactable) pose.alpha *= kDisabledAlpha;
+    if (!button->interactable && button->fadeWhenDisabled) pose.alpha *= kDisabledAlpha;
   }
   return {parent.effect.after(Similarity::about(rect.center, pose.scale, pose.rotation, pose.offset)),
           parent.alpha * pose.alpha};
