@@ -11,6 +11,12 @@
 
 namespace {
 
+// The four games of the learning path: each launcher and the panel it opens.
+const std::vector<std::pair<std::string, std::string>> kGames = {{"PathLauncher", "pathGamePn"},
+                                                                 {"LetterLauncher", "letterGamePn"},
+                                                                 {"FindWordLauncher", "findWordPn"},
+                                                                 {"ScratchLauncher", "scratchLvl"}};
+
 TEST_F(MenuTest, AFirstWinIsBookedAndARepeatedWinOnlyAddsStars) {
   set("PathGameLastLvl", 3);
   set("AllStarCount", 30);
@@ -42,11 +48,7 @@ TEST_F(MenuTest, TheVictoryTextNamesTheGameOrTheExam) {
 TEST_F(MenuTest, TheFireworksNeverCoverTheStarsOrTheCongratulation) {
   set("GameCatalog", 1);
   launch();
-  const std::vector<std::pair<std::string, std::string>> games = {{"PathLauncher", "pathGamePn"},
-                                                                  {"LetterLauncher", "letterGamePn"},
-                                                                  {"FindWordLauncher", "findWordPn"},
-                                                                  {"ScratchLauncher", "scratchLvl"}};
-  for (const auto& [launcher, panel] : games) {
+  for (const auto& [launcher, panel] : kGames) {
     SCOPED_TRACE(panel);
     reload();
     game->tap("pnGame/" + launcher + "/PlayGame");
@@ -161,11 +163,7 @@ TEST_F(MenuTest, FourFirstWinsEarnAStickerRewardAtTheReturnHome) {
   set("PlacedStickers", 2);
   set("GameCatalog", 1);
   launch();
-  const std::vector<std::pair<std::string, std::string>> games = {{"PathLauncher", "pathGamePn"},
-                                                                  {"LetterLauncher", "letterGamePn"},
-                                                                  {"FindWordLauncher", "findWordPn"},
-                                                                  {"ScratchLauncher", "scratchLvl"}};
-  for (auto& [launcher, panel] : games) {
+  for (auto& [launcher, panel] : kGames) {
     winGame(launcher, panel);
     game->run(4.5f);
     game->takeSounds();
