@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <deque>
 #include <memory>
 #include <vector>
 
@@ -51,21 +52,28 @@ class AudioSystem {
 
   // Plays `clip` once, independent of any source (at the camera: no position effect on a 2D screen).
   void playFree(std::shared_ptr<AudioClip> clip, float volume = 1);
+  // In the order they began.
   const std::vector<Voice>& voices() const { return voices_; }
   void advance(float dt);
+  // Seconds of game time until the first sound that does not loop ends; infinity when none will.
+  double secondsToNextEnd() const;
 
  private:
   friend class AudioSource;
-  Voice& add(Kind kind, AudioSource* source, std::shared_ptr<AudioClip> clip, float pitch, float volume, bool loop);
+  Voice& add(Kind kind, AudioSource* source, std::shared_ptr<AudioClip> clip, float pitch, float volume,
+             bool loop);
   void remove(VoiceId id);
   void removeIf(const std::function<bool(const Voice&)>& pred);
   Voice* find(VoiceId id);
+  std::vector<Voice>::iterator locate(VoiceId id);
   void report(const Voice& v, const char* how) const;
   void capShortVoices();
 
   World& world_;
   std::unique_ptr<AudioDevice> device_;
-  std::vector<Voice> voices_;
+  std::vector<Voice> voices_;        // ids rise in this order
+  std::deque<VoiceId> shortVoices_;  // one-shots and free sounds, oldest first (some may have ended)
+  size_t shortCount_ = 0;            // of those still sounding
   VoiceId nextId_ = 1;
 };
 

@@ -31,7 +31,8 @@ World::World(WorldOptions options)
 
 World::~World() {
   destroyAllObjects();
-  routines_.clear();
+  // What an OnDestroy made goes too, while the lists it may wait in still exist.
+  root_->children_.clear();
   for (auto& [due, h] : asyncWaits_) h.destroy();
   asyncWaits_.clear();
 }
@@ -77,14 +78,15 @@ void World::replaceScene(int buildIndex) {
 
 void World::focusChanged(bool focused) {
   std::vector<Ref<Component>> all;
-  for (Component* c : live_)
-    if (c) all.emplace_back(c);
+  for (size_t i = 0; i < live_.size(); ++i)
+    if (Component* c = live_[i]) all.emplace_back(c);
   for (auto& c : all)
     if (c) c->OnApplicationFocus(focused);
 }
 
 void World::onQuit(const std::string& name, std::function<void()> handler) {
-  auto same = std::find_if(quitHandlers_.begin(), quitHandlers_.end(), [&](auto& q) { return q.name == name; });
+  auto same =
+      std::find_if(quitHandlers_.begin(), quitHandlers_.end(), [&](auto& q) { return q.name == name; });
   if (same != quitHandlers_.end())
     same->handler = std::move(handler);
   else
@@ -96,12 +98,11 @@ void World::quit() {
   quitDone_ = true;
   quitRequested_ = true;
   std::vector<Ref<Component>> all;
-  for (Component* c : live_)
-    if (c) all.emplace_back(c);
+  for (size_t i = 0; i < live_.size(); ++i)
+    if (Component* c = live_[i]) all.emplace_back(c);
   for (auto& c : all)
     if (c) c->OnApplicationQuit();
-  for (auto& q : std::vector(quitHandlers_))
-    q.handler();
+  for (auto& q : std::vector(quitHandlers_)) q.handler();
   PlayerPrefs::store().Save();
 }
 
@@ -119,11 +120,13 @@ void World::runStarts() {
   }
 }
 
-void World::runUpdates(void (Component::*hook)()) {
-  size_t count = live_.size();
+void World::runUpdates(void (Component::*hook)(), uint8_t idleBit) {
+  size_t count = ticking_.size();
   for (size_t i = 0; i < count; ++i) {
-    Component* c = live_[i];
-    if (c && c->started_ && !c->destroyed_) (c->*hook)();
+    Component* c = ticking_[i];
+    if (!c || !c->started_ || c->destroyed_ || (c->idleHooks_ & idleBit)) continue;
+    (c->*hook)();
+    if (c->idleHooks_ == Component::kIdleHooks) ticking_.remove(*c);
   }
 }
 
@@ -133,18 +136,15 @@ void World::runFixedSteps() {
   while (fixedAccumulator_ + kTimeEpsilon >= time_.fixedDeltaTime && steps < 8) {
     fixedAccumulator_ -= time_.fixedDeltaTime;
     ++steps;
-    runUpdates(&Component::FixedUpdate);
+    runUpdates(&Component::FixedUpdate, Component::kIdleFixedUpdate);
     physics_->step();
   }
   if (steps == 8) fixedAccumulator_ = 0;  // a long stall: do not try to catch up
 }
 
 void World::compactLists() {
-  if (std::exchange(liveHoles_, false)) {
-    std::erase(live_, nullptr);
-    for (size_t i = 0; i < live_.size(); ++i) live_[i]->liveIndex_ = i;
-  }
-  std::erase_if(routines_, [](auto& r) { return r->ended; });
+  live_.compact();
+  ticking_.compact();
 }
 
 void World::step(float dt) {
@@ -160,11 +160,11 @@ void World::step(float dt) {
   input_->dispatch();
   if (backKeyDown_) dispatchBackKey(*this);
   runFixedSteps();
-  runUpdates(&Component::Update);
+  runUpdates(&Component::Update, Component::kIdleUpdate);
   runRoutines(false);
   runDelayedCalls();
   runAsync();
-  runUpdates(&Component::LateUpdate);
+  runUpdates(&Component::LateUpdate, Component::kIdleLateUpdate);
   runRoutines(true);
   runDelayedDestroys();
   sweepDestroyed();

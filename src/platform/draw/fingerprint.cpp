@@ -78,9 +78,8 @@ void addComponent(Hasher& h, const engine::Component& c) {
 
 uint64_t sceneFingerprint(const engine::World& world) {
   Hasher h;
-  world.forEachActive([&](engine::GameObject& object) {
+  world.forEachActivePlaced([&](engine::GameObject& object, const engine::WorldRect& r) {
     h.add(&object);
-    engine::WorldRect r = object.worldRect();
     h.add(r.center), h.add(r.size), h.add(r.scale), h.add(r.rotation);
     for (auto& c : object.components())
       if (c->enabled()) addComponent(h, *c);

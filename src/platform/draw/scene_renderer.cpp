@@ -93,7 +93,8 @@ struct SceneRenderer::Impl {
   }
 
   void draw(int width, int height);
-  void drawChildren(const GameObject& parent, const Look& look, const SDL_Rect& clip);
+  void drawChildren(const GameObject& parent, const engine::WorldRect& parentRect, const Look& look,
+                    const SDL_Rect& clip);
   void drawObject(const GameObject& object, const engine::WorldRect& rect, const Look& look);
   void drawImage(const engine::Image& image, const Similarity& frame, const engine::WorldRect& rect,
                  float alpha);
@@ -129,18 +130,19 @@ void SceneRenderer::Impl::draw(int width, int height) {
       {view.offsetX + kCanvasWidth / 2.0f * view.scale, view.offsetY + kCanvasHeight / 2.0f * view.scale}};
   SDL_Rect area = boundsOf(canvas, {kCanvasWidth / 2.0f, kCanvasHeight / 2.0f});
   clipTo(area);
-  drawChildren(world.root(), {canvas, 1}, area);
+  drawChildren(world.root(), world.root().worldRect(), {canvas, 1}, area);
   use(nullptr);
   SDL_RenderSetClipRect(renderer, nullptr);
   pictures.endFrame();
   texts.endFrame();
 }
 
-void SceneRenderer::Impl::drawChildren(const GameObject& parent, const Look& parentLook,
-                                       const SDL_Rect& clip) {
+// Nothing below an inactive or fully transparent object is visited.
+void SceneRenderer::Impl::drawChildren(const GameObject& parent, const engine::WorldRect& parentRect,
+                                       const Look& parentLook, const SDL_Rect& clip) {
   for (auto& child : parent.children()) {
     if (!child->activeInHierarchy()) continue;
-    engine::WorldRect rect = child->worldRect();
+    engine::WorldRect rect = child->worldRectIn(parentRect);
     Look look = lookOf(*child, rect, parentLook);
     if (look.alpha <= 0) continue;
     SDL_Rect inner = clip;
@@ -153,7 +155,7 @@ void SceneRenderer::Impl::drawChildren(const GameObject& parent, const Look& par
       clipTo(inner);
     }
     drawObject(*child, rect, look);
-    drawChildren(*child, look, inner);
+    drawChildren(*child, rect, look, inner);
     if (clips) clipTo(clip);
   }
 }
