@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build needs, only those that are missing.
-# Usage: scripts/deps.sh build|test
+# Usage: scripts/deps.sh build|test [PACKAGE...]   (the packages after the first word are installed too)
 set -euo pipefail
 
-packages=(cmake g++ pkg-config libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libopenal-dev
+packages=(cmake ninja-build g++ pkg-config libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libopenal-dev
           libsndfile1-dev libsqlite3-dev nlohmann-json3-dev espeak-ng sox fonts-noto-core
           fonts-noto-color-emoji fonts-sil-andika nodejs)
 # A nodejs from NodeSource brings its own npm and conflicts with Debian's npm package.
@@ -11,6 +11,7 @@ command -v npm >/dev/null || packages+=(npm)
 if [ "${1:-build}" = test ]; then
   packages+=(googletest libgtest-dev)
 fi
+packages+=("${@:2}")
 
 missing=()
 for p in "${packages[@]}"; do

@@ -42,6 +42,16 @@ AudioSystem::Voice& AudioSystem::add(Kind kind, AudioSource* source, std::shared
   return voices_.back();
 }
 
+void AudioSystem::setDevice(std::unique_ptr<AudioDevice> device) {
+  device_ = std::move(device);
+  if (!device_) return;
+  for (auto& v : voices_) {
+    if (!v.clip || v.clip->missing) continue;
+    device_->start(v.id, *v.clip, static_cast<float>(v.position), v.pitch, v.volume, v.loop);
+    if (v.paused) device_->pause(v.id, true);
+  }
+}
+
 void AudioSystem::report(const Voice& v, const char* how) const {
   nlohmann::json e{{"ev", "sound"}, {"how", how}, {"pitch", v.pitch}, {"volume", v.volume}};
   if (!v.clip || v.clip->missing) {

@@ -24,6 +24,8 @@ class AudioDevice {
   virtual void stop(VoiceId) = 0;
   virtual void pause(VoiceId, bool paused) = 0;
   virtual void update(VoiceId, float pitch, float gain, bool loop) = 0;
+  // Nothing sounds: the device may stop working until the next start.
+  virtual void rest() {}
 };
 
 // Keeps every sounding voice: the clip of each source, its one-shots, and free-standing sounds. A clip of
@@ -47,7 +49,8 @@ class AudioSystem {
   static constexpr size_t kMaxShortVoices = 32;
 
   explicit AudioSystem(World& world) : world_(world) {}
-  void setDevice(std::unique_ptr<AudioDevice> device) { device_ = std::move(device); }
+  // What sounds already goes on on the new device, from where it has got to.
+  void setDevice(std::unique_ptr<AudioDevice> device);
   AudioDevice* device() const { return device_.get(); }
 
   // Plays `clip` once, independent of any source (at the camera: no position effect on a 2D screen).
@@ -57,6 +60,10 @@ class AudioSystem {
   void advance(float dt);
   // Seconds of game time until the first sound that does not loop ends; infinity when none will.
   double secondsToNextEnd() const;
+  // Lets the device rest when nothing sounds (a window that is about to sleep calls it).
+  void rest() {
+    if (voices_.empty() && device_) device_->rest();
+  }
 
  private:
   friend class AudioSource;

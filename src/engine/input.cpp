@@ -46,9 +46,8 @@ void Input::pointerUp(Vec2 p) { queue_.push_back({Kind::Up, p}); }
 
 GameObject* Input::raycast(Vec2 p) const {
   GameObject* top = nullptr;
-  world_.forEachActive([&](GameObject& o) {
-    if (auto* g = o.GetComponent<Graphic>(); g && g->raycastTarget && g->isActiveAndEnabled() &&
-                                                o.worldRect().contains(p))
+  world_.forEachActivePlaced([&](GameObject& o, const WorldRect& rect) {
+    if (auto* g = o.GetComponent<Graphic>(); g && g->raycastTarget && g->isActiveAndEnabled() && rect.contains(p))
       top = &o;
   });
   return top;

@@ -1,6 +1,7 @@
 #include "engine/world.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/audio.h"
 #include "engine/component.h"
@@ -111,6 +112,7 @@ void World::quit() {
 void World::runStarts() {
   auto pending = std::move(pendingStart_);
   pendingStart_.clear();
+  if (!pending.empty()) ++work_;
   for (auto& ref : pending) {
     Component* c = ref.get();
     if (!c || c->started_) continue;
@@ -148,6 +150,7 @@ void World::compactLists() {
 }
 
 void World::step(float dt) {
+  uint64_t before = work_ + revision_;
   inFrame_ = true;
   time_.unscaledDeltaTime = dt;
   time_.unscaledTime += dt;
@@ -155,10 +158,16 @@ void World::step(float dt) {
   time_.time += time_.deltaTime;
   ++time_.frameCount;
 
+  size_t voices = audio_->voices().size();
   audio_->advance(time_.deltaTime);
+  if (audio_->voices().size() != voices) ++work_;
   runStarts();
+  if (input_->pending()) ++work_;
   input_->dispatch();
-  if (backKeyDown_) dispatchBackKey(*this);
+  if (backKeyDown_) {
+    ++work_;
+    dispatchBackKey(*this);
+  }
   runFixedSteps();
   runUpdates(&Component::Update, Component::kIdleUpdate);
   runRoutines(false);
@@ -172,6 +181,19 @@ void World::step(float dt) {
   inFrame_ = false;
   backKeyDown_ = false;
   applyPendingSceneLoad();
+  busy_ = work_ + revision_ != before;
+}
+
+double World::idleSeconds() const {
+  if (busy_ || pendingScene_ >= 0 || !pendingStart_.empty() || input_->pending() || backKeyDown_ ||
+      !routinesPolled_.empty() || !routinesByFrame_.empty() || !routinesAtFrameEnd_.empty())
+    return 0;
+  auto first = [](const auto& list) { return list.empty() ? INFINITY : list.begin()->first.first; };
+  double game = std::min({first(routinesByTime_), first(delayedCalls_), first(delayedDestroys_)}) - time_.time;
+  game = std::min(game, audio_->secondsToNextEnd());
+  double real = std::min(first(routinesByRealTime_), first(asyncWaits_)) - time_.unscaledTime;
+  if (time_.timeScale > 0) real = std::min(real, game / time_.timeScale);
+  return std::max(0.0, real);
 }
 
 }  // namespace engine

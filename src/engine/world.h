@@ -80,6 +80,14 @@ class World {
   // --- frames and time ---------------------------------------------------------------------------
   // Runs one frame of `dt` seconds of real time.
   void step(float dt);
+  // How long, in seconds of real time, the world can go without a frame: 0 when the next one has something to
+  // do at once (routines waiting for frames or conditions, components to start, input, a scene to load, or
+  // anything the last frame did, which others may answer), else the time to the next routine wait, delayed
+  // call or destruction, asynchronous wait or end of a sound, and infinity when only input can change
+  // anything. A window whose picture stands still may sleep that long. An Update that changes what is shown
+  // keeps the picture moving; one that counts time without showing it would be put to sleep: such waits
+  // belong in a routine or a delayed call.
+  double idleSeconds() const;
   const Time& time() const { return time_; }
   void setTimeScale(float scale) { time_.timeScale = scale; }
   bool inFrame() const { return inFrame_; }
@@ -218,6 +226,8 @@ class World {
   bool quitDone_ = false;
   bool backKeyDown_ = false;
   uint64_t revision_ = 1;
+  uint64_t work_ = 0;  // counts what frames do beyond their hooks: routine steps, calls, starts, input
+  bool busy_ = false;  // the last frame did some
 
   Random random_;
   std::unique_ptr<Registry> registry_;

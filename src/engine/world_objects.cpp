@@ -227,6 +227,7 @@ void World::runDelayedDestroys() {
     if (node.mapped()) due.emplace_back(node.key().second, node.mapped());
   }
   std::sort(due.begin(), due.end(), [](auto& a, auto& b) { return a.first < b.first; });
+  work_ += due.size();
   for (auto& [order, o] : due)
     if (o) o->markDestroyed();
 }

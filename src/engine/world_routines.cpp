@@ -59,6 +59,7 @@ std::shared_ptr<RoutineRecord> World::startRoutine(Component& owner, Routine rou
 World::Released World::resume(RoutineRecord& r) {
   if (r.ended || r.stopRequested) return {};
   unschedule(r);
+  ++work_;
   r.wait = std::monostate{};
   r.running = true;
   r.current.resume();
@@ -248,7 +249,10 @@ void World::runDelayedCalls() {
     auto call = std::move(it->second.call);
     delayedCalls_.erase(it);
     std::erase(owner.invokes_, key);
-    if (call && alive(owner)) call();
+    if (call && alive(owner)) {
+      ++work_;
+      call();
+    }
   }
 }
 
@@ -265,6 +269,7 @@ void World::runAsync() {
     due.emplace_back(node.key().second, node.mapped());
   }
   std::sort(due.begin(), due.end(), [](auto& a, auto& b) { return a.first < b.first; });
+  work_ += due.size();
   for (auto& [order, h] : due) h.resume();
 }
 
