@@ -4,6 +4,7 @@
 
 #include "engine/log.h"
 #include "engine/resources.h"
+#include "platform/draw/picture_loader.h"
 
 namespace draw {
 
@@ -19,7 +20,12 @@ SDL_Texture* PictureCache::get(const engine::Sprite& sprite) {
     return it->second.texture;
   }
   if (unreadable_.count(sprite.file)) return nullptr;
-  SDL_Texture* texture = IMG_LoadTexture(renderer_, sprite.file.c_str());
+  SDL_Texture* texture = nullptr;
+  if (SDL_Surface* read = loader_ ? loader_->take(sprite.file) : nullptr) {
+    texture = SDL_CreateTextureFromSurface(renderer_, read);
+    SDL_FreeSurface(read);
+  }
+  if (!texture) texture = IMG_LoadTexture(renderer_, sprite.file.c_str());
   if (!texture) {
     engine::logError("cannot read the picture " + sprite.file + ": " + IMG_GetError());
     unreadable_.insert(sprite.file);

@@ -83,8 +83,8 @@ bool isSoftware(SDL_Renderer* renderer) {
 }  // namespace
 
 struct SceneRenderer::Impl {
-  Impl(SDL_Renderer* r, engine::World& w)
-      : renderer(r), world(w), pictures(r), texts(r), mesh(isSoftware(r)) {
+  Impl(SDL_Renderer* r, engine::World& w, PictureLoader* loader)
+      : renderer(r), world(w), pictures(r, loader), texts(r), mesh(isSoftware(r)) {
     disc = makeDiscTexture(r);
     if (!disc) engine::logError(std::string("cannot make the shape texture: ") + SDL_GetError());
   }
@@ -262,8 +262,8 @@ const std::string& SceneRenderer::Impl::fontFile(const std::string& resource) {
   return it->second;
 }
 
-SceneRenderer::SceneRenderer(SDL_Renderer* renderer, engine::World& world)
-    : impl_(std::make_unique<Impl>(renderer, world)) {}
+SceneRenderer::SceneRenderer(SDL_Renderer* renderer, engine::World& world, PictureLoader* loader)
+    : impl_(std::make_unique<Impl>(renderer, world, loader)) {}
 
 SceneRenderer::~SceneRenderer() = default;
 

@@ -18,12 +18,13 @@ constexpr double kLongestSleep = 3600;
 constexpr double kRestAfter = 0.25;  // a sleep this long lets the sound device rest when it is silent
 }  // namespace
 
-FrameLoop::FrameLoop(SDL_Window* window, SDL_Renderer* renderer, engine::World& world)
+FrameLoop::FrameLoop(SDL_Window* window, SDL_Renderer* renderer, engine::World& world,
+                     draw::PictureLoader* loader)
     : window_(window),
       renderer_(renderer),
       world_(world),
       events_(window, renderer, world),
-      scene_(renderer, world) {
+      scene_(renderer, world, loader) {
   SDL_RendererInfo info{};
   vsync_ = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC);
   // Without an event source of its own, SDL waits by looking for events every millisecond; on such a

@@ -21,7 +21,8 @@ namespace sdl {
 // wait, a delayed call, the end of a sound), so that a still screen costs nothing.
 class FrameLoop {
  public:
-  FrameLoop(SDL_Window* window, SDL_Renderer* renderer, engine::World& world);
+  // The pictures that `loader` has read are taken from it.
+  FrameLoop(SDL_Window* window, SDL_Renderer* renderer, engine::World& world, draw::PictureLoader* loader);
   // `firstFrameShown` runs once the first frame is on the screen.
   void run(const std::function<void()>& firstFrameShown);
 

@@ -8,6 +8,7 @@
 
 #include "engine/audio.h"
 #include "engine/world.h"
+#include "platform/draw/picture_loader.h"
 #include "platform/sdl/desktop_services.h"
 #include "platform/sdl/drawing_choice.h"
 #include "platform/sdl/frame_loop.h"
@@ -73,6 +74,18 @@ bool invisibleByChance() {
 }  // namespace
 
 int runWindow(engine::World& world, const WindowOptions& options) {
+  // The scene is built and its pictures start decoding while SDL connects to the display.
+  auto services = std::make_unique<DesktopServices>();
+  DesktopServices& desktop = *services;
+  world.setServices(std::move(services));
+  // What runs at quit no longer has a window to talk to.
+  struct ForgetDesktop {
+    engine::World& world;
+    ~ForgetDesktop() { world.setServices(nullptr); }
+  } forget{world};
+  world.LoadScene(0);
+  draw::PictureLoader pictures;
+  draw::prefetchShownPictures(world, pictures);
   // The game asks for the screen to stay on when it needs it (keepScreenOn).
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
   bool opened = SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0;
@@ -84,6 +97,7 @@ int runWindow(engine::World& world, const WindowOptions& options) {
     return 1;
   }
   SdlSession session;
+  desktop.applyScreen();
   std::string why;
   Drawing drawing = chooseDrawing(options.renderer, why);
   WindowHandle window = makeWindow(options, drawing);
@@ -99,13 +113,9 @@ int runWindow(engine::World& world, const WindowOptions& options) {
     std::cerr << "bukva: drawing with " << info.name << " on " << SDL_GetCurrentVideoDriver() << " (" << why
               << ")\n";
   }
-  world.setServices(std::make_unique<DesktopServices>());
-  world.LoadScene(0);
   SDL_ShowWindow(window.get());
   // The sound device takes a while to open; the first frame does not wait for it.
-  FrameLoop(window.get(), renderer.get(), world).run([&] { startSound(world); });
-  // What runs at quit no longer has a window to talk to.
-  world.setServices(nullptr);
+  FrameLoop(window.get(), renderer.get(), world, &pictures).run([&] { startSound(world); });
   return 0;
 }
 
