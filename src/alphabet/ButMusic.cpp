@@ -28,8 +28,10 @@ void ButMusic::PlaySndButton(int typepesnia) {
   for (auto* bubble : world().FindGameObjectsWithTag("Finish")) world().Destroy(*bubble);
   GM->TypePesnia = typepesnia;
   QuestionList& letter = GM->questions[static_cast<size_t>(ID)];
-  if (letter.Down) {
-    if (hasPictures(letter.Question)) sendBubble(letter.Question);
+  // A second tap sends the picture out; a letter without one, and the answer to a guess, speak instead.
+  bool showsPicture = hasPictures(letter.Question) && (kart == 1 || kart == 2);
+  if (letter.Down && showsPicture && GM->pendingGuess() == gamemanager::Guess::None) {
+    sendBubble(letter.Question);
     letter.Down = false;
     return;
   }
@@ -50,11 +52,12 @@ void ButMusic::PlaySndButton(int typepesnia) {
   GM->StartPesnia();
 }
 
+// The bubble starts on the button and glides to its parent beside the grid.
 void ButMusic::sendBubble(const std::string& letter) {
-  if (kart != 1 && kart != 2) return;
   std::string picture = letter + std::to_string(kart);
-  GM->spaun(gameObject().rect.localPosition.xy(), world().resources().LoadSprite("Sprites/" + picture),
-            picture);
+  engine::Vec2 start = gameObject().rect.localPosition.xy();
+  if (GM->Pn_game) start = GM->Pn_game->worldRect().toLocal(gameObject().worldCenter());
+  GM->spaun(start, world().resources().LoadSprite("Sprites/" + picture), picture);
 }
 
 void ButMusic::cyclePicture(const std::string& letter) {

@@ -74,12 +74,22 @@ void gamemanager::ChangeStart() {
   PlaySnd("Victory");
 }
 
+// The sleep timer goes on counting: it is the parent's setting, not the screen's. The parents' buttons
+// are covered again, so that a child coming back finds them locked.
 void gamemanager::CloseAlphabet() {
-  StopAllRoutines();
+  stopPlayback();
+  finishBuild();
   if (audio_src) audio_src->Stop();
-  for (auto* bubble : world().FindGameObjectsWithTag("Finish")) world().Destroy(*bubble);
+  destroyBubbles();
+  ButDownBlock3 = false;
+  setActive(BlockText.get(), false);
+  setActive(Pn_Block.get(), true);
   setActive(FullAlphabet.get(), false);
   setActive(Pn_Start.get(), false);
+}
+
+void gamemanager::destroyBubbles() {
+  for (auto* bubble : world().FindGameObjectsWithTag("Finish")) world().Destroy(*bubble);
 }
 
 void gamemanager::firstRunMarker(const char* key, const char* event) {

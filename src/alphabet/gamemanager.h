@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/QuestionList.h"
+#include "engine/animator.h"
 #include "engine/audio.h"
 #include "engine/component.h"
 #include "engine/math.h"
@@ -12,10 +13,19 @@
 #include "engine/ref.h"
 #include "engine/routine.h"
 #include "engine/ui/button.h"
+#include "engine/ui/image.h"
 #include "engine/world.h"
 
 // The talking alphabet's controller, on the scene-0 object "GameManager". Fields under "scene" are
 // references set by the scene builder; the code never assigns them.
+//
+// Who may stop what: the grid build is the only writer of the letter buttons and at most one runs;
+// whatever changes the list, the order or the page starts a fresh build, which cuts the running one off
+// and rebuilds from scratch. Nothing else stops a build: guess-the-sound, sequence play and the end of
+// the sleep timer stop the letter playback, the sequence and the guessing games (`stopPlayback`) and let
+// the build finish; leaving the screen finishes it at once. Whoever needs the grid (the sequence, the
+// guessing games) waits until it is complete, not for one particular build. The sleep timer is stopped
+// only by its own end and by `TimerOFF`.
 class gamemanager : public engine::Component {
  public:
   static engine::Ref<gamemanager> Instance;
@@ -30,23 +40,37 @@ class gamemanager : public engine::Component {
   engine::Template template_cat;
   engine::Ref<engine::GameObject> mybg, mybgFullAlphabet;
   std::vector<std::shared_ptr<engine::Sprite>> buttonSprites;  // 8 and 9: the alternating backgrounds
-  // 0 letters in sound mode and a tapped frame, 2 letters in letter-name mode, 4 vowels.
+  // 0 letters in sound mode and a tapped frame, 2 letters in letter-name mode, 3 a right guess, 4 vowels.
   std::vector<engine::Color> colorar;
   std::vector<std::string> fontsar;
   // The letter mode buttons and one more button, not interactive while the grid is built.
   std::vector<engine::Ref<engine::Button>> _ChangeZvuki;
   engine::Ref<engine::Button> ButKto;
   engine::Ref<engine::GameObject> Pn_Start, Pn_Start2, Pn_Help;
-  engine::Ref<engine::GameObject> Pn_game;  // parent of the bubbles
-  engine::Template sharik;                  // the bubble
-  engine::Ref<engine::GameObject> PnLng;
+  engine::Ref<engine::GameObject> Pn_game;    // parent of the bubbles, beside the grid
+  engine::Template sharik;                    // the bubble
   engine::Ref<engine::GameObject> ShareNote;  // says on screen that the share text is on the clipboard
   // Sequence play, speed, loop and the song panel. `soundman` shows buttonSprites 6 while a sequence
-  // runs and 7 after a pause; the sequence taps the buttons of `level_roditel`.
+  // runs and 7 otherwise; the sequence taps the buttons of `level_roditel`.
   engine::Ref<engine::GameObject> soundman, Bt1, Bt2, Bt4, Text_TImer1, NamePesnia;
   engine::Ref<engine::GameObject> Pn_Pesni, Img_Pesni, Text_Pesni, level_roditel;
   engine::Ref<engine::ParticleSystem> confettiParticles;
   std::vector<std::shared_ptr<engine::AudioClip>> audioVins;  // praise after a right guess
+  // The sleep timer: its panel, the minutes as typed, the countdown and its animation.
+  engine::Ref<engine::GameObject> Pn_Timer, InputText, Text_TImer2;
+  engine::Ref<engine::Animator> ButAnimRandom;
+  // Language, lock, exit: `Pn_Block` covers the extra buttons while the screen is locked, `BlockText`
+  // says how to unlock it while the lock is held.
+  engine::Ref<engine::GameObject> PnLng, ButLng, TextRate, TextExit1, TextExit2;
+  engine::Ref<engine::GameObject> Pn_Exit, Pn_Games, Pn_Block, BlockText;
+  // Controls whose look shows whether they do anything at the moment.
+  std::vector<engine::Ref<engine::Button>> PageButtons;
+  engine::Ref<engine::Button> GuessSoundButton, TimerStartButton, TimerOffButton;
+  engine::Ref<engine::GameObject> CountdownPill;  // holds Text_TImer2; shown while the countdown runs
+  engine::Ref<engine::Image> LockRing;            // fills while the lock is held
+  engine::Ref<engine::GameObject> ResetConfirm;   // asks before all progress is erased
+  // Erases the stored progress; the scene binds it to the menu.
+  engine::ClickEvent ProgressReset;
 
   // --- run-time state ------------------------------------------------------------------------------
   std::vector<QuestionList> questions;
@@ -70,9 +94,22 @@ class gamemanager : public engine::Component {
   int okno = 1, i_random = 0, vr = 0;  // sequence position: page, id of the next letter, slot
   std::vector<int> guessQueue;         // letters still to be found; the first is the one asked for
   bool finishzvuk = false;             // the closing celebration of guess-the-sound is running
-  std::optional<std::string> mydata;   // the song text loaded last
+  int TimerSon = 0;                    // the typed minutes; while counting down, the total in seconds
+  bool ButDownBlock3 = false;          // the lock is held
+  float timeNow = 0;                   // real time at which it went down
   std::string lng = "en";
+  int lngchetchik = 0;
+  std::optional<std::string> mydata;  // the song text loaded last
   int _backGroundIndex = 8;
+
+  // How long the lock is held, in real time, to cover or uncover the extra buttons.
+  static constexpr float kLockHoldSeconds = 1.5f;
+
+  // Which game set the pending guess.
+  enum class Guess { None, Sound, Picture };
+  Guess pendingGuess() const { return chey_i <= 99 ? guessKind_ : Guess::None; }
+  // Sequence play is on: its letters keep coming until a pause, a letter tap or a stop.
+  bool sequencePlaying() const;
 
   // --- operations ----------------------------------------------------------------------------------
   void PlaySnd(std::string sm);
@@ -115,39 +152,78 @@ class gamemanager : public engine::Component {
   void Start_UgadaiZvuk();
   void Start_UgadaiKartinku();
   void spaun(engine::Vec2 StartPos, std::shared_ptr<engine::Sprite> msp, std::string namik);
+  // The sleep timer.
+  void ShowTimer();
+  void TimerOn();
+  void TimerOFF();
+  // Language.
+  void ShowLng();
+  void ChangeLng(std::string lng_button);
+  void NewChangeLng();
+  // The parental lock, the Back key, the exit panel and the reset of all progress.
+  void ButDown();
+  void ButUp();
+  void OnBackKey();
+  void ShowExit();
+  void CloseExit();
+  void ConfirmReset();
+  void DellPlayerPreff();
 
   void Awake() override;
+  void Update() override;
+  void LateUpdate() override;
 
  private:
   void startUp();
   void LoadJson(int TypeJson);
   void showModeTick();
-  engine::RoutineHandle startBuild();
+  void startBuild();
+  void finishBuild();
+  void beginBuild();
+  void endBuild();
+  engine::WaitUntil gridComplete();
+  int buttonCount() const;
   void setBuildControlsInteractable(bool interactable);
+  void setLettersInteractable(bool interactable);
   void showBackground();
   void destroyLetterButtons();
+  void destroyBubbles();
   void buildLetterButton(int id);
   void firstRunMarker(const char* key, const char* event);
+  void stopPlayback();
+  void stopLetterPlayback();
+  void refreshControls();
 
   engine::Routine PlaySndPesnia();
   engine::Routine BuildTableCharacters();
   // Where the guessing games judge the tapped letter against `target`, and where sequence play goes on
   // to the next letter.
-  engine::Routine judgeGuess(int target);
+  engine::Routine judgeGuess(int target, Guess kind);
   engine::Routine sequenceStep();
   engine::Routine PlaySndPesnia2();
   engine::Routine Start_UgadaiZvukIE();
   engine::Routine Start_UgadaiKartinkuIE();
-  engine::Routine rightGuess();
+  engine::Routine rightGuess(Guess kind);
   engine::Routine wrongGuess();
+  engine::Routine Night();
   void applyPosition();
   void playSequenceLetter();
   void changePage(int step);
   void setSpeed(float speed, float captionSpeed, float letterSpeed);
-  void resetSpeedButtons();
+  void resetSpeed();
   void setLooping(bool on);
   void buildGuessQueue();
+  int drawPictureTarget();
+  std::string pictureOf(int id) const;
+  void showPictureBubble(int target);
   void colourFrame(size_t colour);
+  std::optional<int> typedMinutes() const;
+  void setCountdownText(const std::string& text, size_t colour);
+  void showLanguage(int cycle);
+  void showLockHint();
+  float lockHeldSeconds() const;
 
   int letterType_ = 0;
+  int buildIndex_ = 0;  // the next id the running build makes a button for
+  Guess guessKind_ = Guess::None;
 };

@@ -22,17 +22,39 @@ T* component(engine::GameObject& object, int child) {
 
 }  // namespace
 
-engine::RoutineHandle gamemanager::startBuild() {
-  return StartRoutine(BuildTableCharacters(), "BuildTableCharacters");
+// The one writer of the grid: a fresh build replaces a running one, so there is never more than one.
+void gamemanager::startBuild() {
+  StopRoutine("BuildTableCharacters");
+  StartRoutine(BuildTableCharacters(), "BuildTableCharacters");
+}
+
+// The rest of the running build's buttons at once, silently.
+void gamemanager::finishBuild() {
+  if (!IsRoutineRunning("BuildTableCharacters")) return;
+  StopRoutine("BuildTableCharacters");
+  int count = buttonCount();
+  while (buildIndex_ < count) buildLetterButton(buildIndex_++);
+  endBuild();
+}
+
+int gamemanager::buttonCount() const {
+  return FullAlphabetGrid && template_cat ? std::min(kMaxButtons, static_cast<int>(questions.size())) : 0;
+}
+
+engine::WaitUntil gamemanager::gridComplete() {
+  return engine::WaitUntil{[this] { return !buildcat; }};
 }
 
 void gamemanager::OpenFullAlphabet() { startBuild(); }
 
-void gamemanager::CloseBuildTableCharacters() { StopAllRoutines(); }
+void gamemanager::CloseBuildTableCharacters() {
+  stopPlayback();
+  finishBuild();
+}
 
 void gamemanager::RndColor() {
   brnd = true;
-  StopAllRoutines();
+  stopPlayback();
   startBuild();
 }
 
@@ -44,6 +66,14 @@ void gamemanager::setBuildControlsInteractable(bool interactable) {
   if (ButKto) ButKto->interactable = interactable;
 }
 
+// The letters look inactive while they pour in: a tap then could not make them speak.
+void gamemanager::setLettersInteractable(bool interactable) {
+  if (!FullAlphabetGrid) return;
+  for (auto& child : FullAlphabetGrid->children())
+    if (auto* button = child->destroyed() ? nullptr : child->GetComponent<engine::Button>())
+      button->interactable = interactable;
+}
+
 void gamemanager::showBackground() {
   if (_backGroundIndex == 10) _backGroundIndex = 8;
   auto index = static_cast<size_t>(_backGroundIndex);
@@ -53,24 +83,35 @@ void gamemanager::showBackground() {
   ++_backGroundIndex;
 }
 
-engine::Routine gamemanager::BuildTableCharacters() {
+// The bubbles and a pending guess go with the grid they came from: their letter may be gone.
+void gamemanager::beginBuild() {
   setBuildControlsInteractable(false);
   if (FullAlphabet) FullAlphabet->SetActive(true);
   buildcat = true;
+  chey_i = 101;
   showBackground();
   destroyLetterButtons();
+  destroyBubbles();
   if (auto* layout = FullAlphabetGrid ? FullAlphabetGrid->GetComponent<engine::GridLayout>() : nullptr)
-    layout->reserve = std::min(kMaxButtons, static_cast<int>(questions.size()));
-  for (int i = 0; i < kMaxButtons; ++i) {
-    if (i < static_cast<int>(questions.size()) && FullAlphabetGrid && template_cat) {
-      buildLetterButton(i);
-      co_await engine::WaitSeconds{kButtonInterval};
-      if (startnew || brnd) PlaySnd2("PLAY");
-    }
-    if (i == kMaxButtons - 1) setBuildControlsInteractable(true);
-  }
+    layout->reserve = buttonCount();
+}
+
+void gamemanager::endBuild() {
+  setBuildControlsInteractable(true);
+  setLettersInteractable(true);
   buildcat = false;
   chey_i = 101;
+}
+
+engine::Routine gamemanager::BuildTableCharacters() {
+  beginBuild();
+  int count = buttonCount();
+  for (buildIndex_ = 0; buildIndex_ < count;) {
+    buildLetterButton(buildIndex_++);
+    co_await engine::WaitSeconds{kButtonInterval};
+    if (startnew || brnd) PlaySnd2("PLAY");
+  }
+  endBuild();
 }
 
 // Hidden ones too: a build while the screen is closed must not leave the old buttons behind.
@@ -101,6 +142,7 @@ void gamemanager::buildLetterButton(int id) {
     Last = &button;
   }
   if (auto* music = button.GetComponent<ButMusic>()) music->ID = id;
+  if (auto* tap = button.GetComponent<engine::Button>()) tap->interactable = false;
   button.tag = "Player";
   button.name = "Level" + std::to_string(id);
   if (q.scrit) button.SetActive(false);

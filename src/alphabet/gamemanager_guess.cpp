@@ -1,6 +1,8 @@
 // The two guessing games: find the letter that was said, and name the picture in the bubble.
+#include <algorithm>
 #include <array>
 #include <utility>
+#include <vector>
 
 #include "alphabet/PuzirDvig.h"
 #include "alphabet/gamemanager.h"
@@ -10,66 +12,98 @@
 
 namespace {
 
-// Letters to find in each letter mode 1..6.
+// Letters to find in each letter mode 1..6; never more than the list holds.
 constexpr std::array<int, 6> kQueueLength = {33, 33, 10, 21, 11, 10};
 constexpr int kPageSize = 12;
-constexpr int kPicturePages = 5;
-constexpr int kPicturesOnLastPage = 2;
+constexpr engine::Vec3 kPictureBubbleScale{1.4f, 1.4f, 1};
 
 }  // namespace
 
-// A letter tap cuts the celebration off before it clears its flag; then the game is free again.
+// During its closing celebration the game's button is inactive; a letter tap ends the celebration.
 void gamemanager::Start_UgadaiZvuk() {
-  if (finishzvuk && IsRoutineRunning("PlaySndPesnia")) return;
-  finishzvuk = false;
-  StopAllRoutines();
+  if (finishzvuk) return;
+  stopPlayback();
+  destroyBubbles();  // a picture guess gives way to the question
   StartRoutine(Start_UgadaiZvukIE(), "Start_UgadaiZvukIE");
 }
 
-void gamemanager::Start_UgadaiKartinku() { StartRoutine(Start_UgadaiKartinkuIE(), "Start_UgadaiKartinkuIE"); }
+void gamemanager::Start_UgadaiKartinku() {
+  StopRoutine("Start_UgadaiKartinkuIE");
+  StartRoutine(Start_UgadaiKartinkuIE(), "Start_UgadaiKartinkuIE");
+}
 
 void gamemanager::buildGuessQueue() {
   bc_ugadai = bc;
   guessQueue.clear();
   int length = zvukitype >= 1 && zvukitype <= 6 ? kQueueLength[static_cast<size_t>(zvukitype - 1)] : 0;
+  length = std::min(length, buttonCount());
   for (int id = 0; id < length; ++id) guessQueue.push_back(id);
   for (int i = length - 1; i >= 1; --i)
     std::swap(guessQueue[static_cast<size_t>(i)],
               guessQueue[static_cast<size_t>(world().random().Range(0, i))]);
 }
 
+// The letter is said once the grid is complete, so that the child can answer at once.
 engine::Routine gamemanager::Start_UgadaiZvukIE() {
   PlaySnd("gdebukva");
   co_await engine::WaitSeconds{1.6f};
-  if (bc_ugadai != bc || guessQueue.empty()) buildGuessQueue();
+  co_await gridComplete();
+  if (bc_ugadai != bc || guessQueue.empty() || guessQueue.front() >= buttonCount()) buildGuessQueue();
   if (guessQueue.empty()) co_return;
   chey_i = guessQueue.front();
-  if (chey_i >= static_cast<int>(questions.size())) co_return;
+  guessKind_ = Guess::Sound;
   const std::string& letter = questions[static_cast<size_t>(chey_i)].Question;
   PlaySnd(zvuki == 2 ? letter + "0" : letter);
 }
 
-engine::Routine gamemanager::Start_UgadaiKartinkuIE() {
-  PlaySnd(lng.find("ru") != std::string::npos ? "why_photo_ru" : "why_photo_en");
-  co_await engine::WaitSeconds{0.5f};
-  if (bc >= 1 && bc <= kPicturePages) {
-    int first = (bc - 1) * kPageSize;
-    int count = bc == kPicturePages ? kPicturesOnLastPage : kPageSize;
-    chey_i = first + world().random().Range(0, count);
-  }
-  if (!sharik || !Pn_game) co_return;
+// A letter of the current page that has a picture, or of the whole list when the page has none; -1 when
+// no letter has one.
+int gamemanager::drawPictureTarget() {
+  auto pictured = [this](int first, int last) {
+    std::vector<int> ids;
+    for (int id = first; id < last; ++id)
+      if (std::string picture = pictureOf(id); !picture.empty() && world().resources().LoadSprite(picture))
+        ids.push_back(id);
+    return ids;
+  };
+  int count = buttonCount();
+  int first = std::clamp((bc - 1) * kPageSize, 0, count);
+  std::vector<int> ids = pictured(first, std::min(first + kPageSize, count));
+  if (ids.empty()) ids = pictured(0, count);
+  if (ids.empty()) return -1;
+  return ids[static_cast<size_t>(world().random().Range(0, static_cast<int>(ids.size())))];
+}
+
+std::string gamemanager::pictureOf(int id) const {
+  const std::string& name = questions[static_cast<size_t>(id)].Image_Name;
+  return name.empty() ? std::string() : "Sprites/" + name + "1";
+}
+
+// The bubble floats beside the grid, over none of the answers, and says the word of its own picture.
+void gamemanager::showPictureBubble(int target) {
+  destroyBubbles();
+  if (!sharik || !Pn_game) return;
+  const QuestionList& letter = questions[static_cast<size_t>(target)];
   auto& bubble = world().Instantiate(sharik, *Pn_game);
   bubble.rect.localPosition = {0, 0, 0};
   bubble.rect.rotation = gameObject().rect.rotation;
-  bubble.rect.localScale = {1.4f, 1.4f, 1};
-  auto known = [this](int id) { return id >= 0 && id < static_cast<int>(questions.size()); };
-  auto* image = bubble.GetComponent<engine::Image>();
-  if (image && known(chey_i))
-    image->sprite =
-        world().resources().LoadSprite("Sprites/" + questions[static_cast<size_t>(chey_i)].Image_Name + "1");
-  if (auto* puzir = bubble.GetComponent<PuzirDvig>(); puzir && known(ID2))
-    puzir->sname = questions[static_cast<size_t>(ID2)].Image_Name;
+  bubble.rect.localScale = kPictureBubbleScale;
+  if (auto* image = bubble.GetComponent<engine::Image>())
+    image->sprite = world().resources().LoadSprite(pictureOf(target));
+  if (auto* puzir = bubble.GetComponent<PuzirDvig>()) puzir->sname = letter.Image_Name;
   bubble.tag = "Finish";
+}
+
+// The target is drawn once the grid is complete: the build's end would otherwise drop it.
+engine::Routine gamemanager::Start_UgadaiKartinkuIE() {
+  PlaySnd(lng.find("ru") != std::string::npos ? "why_photo_ru" : "why_photo_en");
+  co_await engine::WaitSeconds{0.5f};
+  co_await gridComplete();
+  int target = drawPictureTarget();
+  if (target < 0) co_return;
+  chey_i = target;
+  guessKind_ = Guess::Picture;
+  showPictureBubble(target);
 }
 
 void gamemanager::colourFrame(size_t colour) {
@@ -78,33 +112,30 @@ void gamemanager::colourFrame(size_t colour) {
   if (image && colour < colorar.size()) image->color = colorar[colour];
 }
 
-// The target is the letter asked for, or the picture's letter after guess-the-picture; only the letter
-// asked for leaves the queue.
-engine::Routine gamemanager::judgeGuess(int target) {
+// Right is the letter asked for, or the letter of the picture; only guess-the-sound keeps a queue.
+engine::Routine gamemanager::judgeGuess(int target, Guess kind) {
   if (ID2 == target)
-    co_await rightGuess();
+    co_await rightGuess(kind);
   else
     co_await wrongGuess();
 }
 
-engine::Routine gamemanager::rightGuess() {
-  if (!guessQueue.empty() && guessQueue.front() == ID2) guessQueue.erase(guessQueue.begin());
+engine::Routine gamemanager::rightGuess(Guess kind) {
+  bool round = kind == Guess::Sound;
+  if (round && !guessQueue.empty() && guessQueue.front() == ID2) guessQueue.erase(guessQueue.begin());
   colourFrame(3);
   co_await engine::WaitSeconds{1.5f};
   if (!audioVins.empty() && audio_src)
     audio_src->PlayOneShot(audioVins[static_cast<size_t>(world().random().Range(0, int(audioVins.size())))]);
   co_await engine::WaitSeconds{1.2f};
-  if (guessQueue.empty()) {
-    if (confettiParticles) confettiParticles->Play();
-    PlaySnd("aplodis");
-    finishzvuk = true;
-  }
+  if (!round || !guessQueue.empty()) co_return;
+  if (confettiParticles) confettiParticles->Play();
+  PlaySnd("aplodis");
+  finishzvuk = true;
   co_await engine::WaitSeconds{3};
-  if (guessQueue.empty()) {
-    if (confettiParticles) confettiParticles->Play();
-    startBuild();
-    finishzvuk = false;
-  }
+  if (confettiParticles) confettiParticles->Play();
+  startBuild();
+  finishzvuk = false;
 }
 
 engine::Routine gamemanager::wrongGuess() {

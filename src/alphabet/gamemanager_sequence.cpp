@@ -4,18 +4,11 @@
 #include "alphabet/ButMusic.h"
 #include "alphabet/gamemanager.h"
 #include "engine/object.h"
-#include "engine/ui/image.h"
 
 namespace {
 
 constexpr int kPageSize = 12;
 constexpr int kLastMappedPosition = 71;  // six pages
-
-void showSprite(engine::GameObject* object, const std::vector<std::shared_ptr<engine::Sprite>>& sprites,
-                size_t index) {
-  auto* image = object ? object->GetComponent<engine::Image>() : nullptr;
-  if (image && index < sprites.size()) image->sprite = sprites[index];
-}
 
 }  // namespace
 
@@ -43,49 +36,60 @@ void gamemanager::playSequenceLetter() {
   ++i_random;
 }
 
+bool gamemanager::sequencePlaying() const {
+  return TypePesnia == 2 && bsound &&
+         (IsRoutineRunning("PlaySndPesnia2") || IsRoutineRunning("PlaySndPesnia"));
+}
+
 void gamemanager::Stop() {
-  if (!bsound) {
+  if (!sequencePlaying()) {
     i_random = kPageSize * bc - kPageSize;
-    showSprite(soundman.get(), buttonSprites, 6);
     SndRandom();
     return;
   }
   if (audio_src) audio_src->Pause();
   bsound = false;
-  showSprite(soundman.get(), buttonSprites, 7);
+  StopRoutine("PlaySndPesnia2");  // a sequence still waiting for its grid goes no further
   if (ID2 >= 0 && ID2 < static_cast<int>(questions.size())) questions[static_cast<size_t>(ID2)].Down = false;
 }
 
 void gamemanager::SndRandom() {
-  resetSpeedButtons();
+  resetSpeed();
   setLooping(false);
-  StopAllRoutines();
+  stopPlayback();
   StartRoutine(PlaySndPesnia2(), "PlaySndPesnia2");
   bsound = true;
 }
 
 engine::Routine gamemanager::PlaySndPesnia2() {
   TypePesnia = 2;
-  resetSpeedButtons();
+  resetSpeed();
   if (audio_src) {
     audio_src->setPitch(1);
     audio_src->Stop();
   }
   applyPosition();
-  co_await startBuild();
+  startBuild();
+  co_await gridComplete();
+  if (!bsound || TypePesnia != 2) co_return;  // a letter tapped meanwhile ends the sequence
+  applyPosition();                            // the list may have changed while the grid was built
   playSequenceLetter();
 }
 
+// The next letter waits for a complete grid, whoever started the build; a pause meanwhile holds.
 engine::Routine gamemanager::sequenceStep() {
   int before = i_random;
   applyPosition();
   bool wrapped = before > static_cast<int>(questions.size()) - 1;
-  if (wrapped || (before >= 0 && before <= kLastMappedPosition && vr == 0)) co_await startBuild();
+  if (wrapped || (before >= 0 && before <= kLastMappedPosition && vr == 0)) startBuild();
+  co_await gridComplete();
+  if (!bsound || TypePesnia != 2) co_return;  // paused, or a letter tapped meanwhile
+  applyPosition();
   bc = okno;
   playSequenceLetter();
 }
 
-// Paging works in the modes whose lists span pages; the page reloads the list of all letters.
+// Paging works in the modes whose lists span pages, on the list of the mode.
 void gamemanager::changePage(int step) {
   if (zvukitype == 3 || zvukitype == 5 || zvukitype == 6) return;
   brnd = false;
@@ -93,10 +97,8 @@ void gamemanager::changePage(int step) {
   bc += step;
   if (bc <= 0) bc = pages;
   if (bc > pages) bc = 1;
-  if (!buildcat) {
-    LoadJson(0);
-    startBuild();
-  }
+  LoadJson(letterType_);
+  startBuild();
   PlaySnd("DM-CGS-21");
 }
 
@@ -104,11 +106,10 @@ void gamemanager::LeftPesni() { changePage(-1); }
 
 void gamemanager::RightPesni() { changePage(1); }
 
+// The buttons are built anew for the new order, also when a build is running: none keeps an old letter.
 void gamemanager::Random() {
   for (int i = static_cast<int>(questions.size()) - 1; i >= 1; --i)
     std::swap(questions[static_cast<size_t>(i)],
               questions[static_cast<size_t>(world().random().Range(0, i))]);
-  if (!buildcat) startBuild();
+  startBuild();
 }
-
-void gamemanager::Stopik() { StopRoutine("PlaySndPesnia"); }

@@ -9,7 +9,7 @@
 namespace {
 
 constexpr float kSlow = 0.6f, kNormal = 1, kFast = 1.5f;
-constexpr engine::Vec3 kRest{1, 1, 1}, kOn{1.3f, 1.3f, 1};
+constexpr engine::Vec3 kRest{1, 1, 1}, kLooping{1.3f, 1.3f, 1.3f};
 
 void scale(engine::GameObject* button, engine::Vec3 s) {
   if (button) button->rect.localScale = s;
@@ -21,14 +21,12 @@ void animationSpeed(engine::GameObject* object, float speed) {
 
 }  // namespace
 
-void gamemanager::resetSpeedButtons() {
-  scale(Bt1.get(), kRest);
-  scale(Bt2.get(), kRest);
-}
+// Normal speed; the slow and fast buttons follow (refreshControls).
+void gamemanager::resetSpeed() { gspeed = kNormal; }
 
 void gamemanager::setLooping(bool on) {
   if (audio_src) audio_src->setLoop(on);
-  scale(Bt4.get(), on ? engine::Vec3{1.3f, 1.3f, 1.3f} : kRest);
+  scale(Bt4.get(), on ? kLooping : kRest);
   auto* label = Text_TImer1 ? Text_TImer1->GetComponent<engine::Text>() : nullptr;
   size_t colour = on ? 4 : 0;
   if (label && colour < colorar.size()) label->color = colorar[colour];
@@ -58,18 +56,14 @@ void gamemanager::SndNormal() { setSpeed(kNormal, 2, 1.2f); }
 
 void gamemanager::SndBad() {
   if (!audio_src || !audio_src->isPlaying()) return;
-  resetSpeedButtons();
   if (gspeed < kNormal) return SndNormal();
   setSpeed(kSlow, kSlow, kSlow);
-  scale(Bt2.get(), kOn);
 }
 
 void gamemanager::SndFast() {
   if (!audio_src || !audio_src->isPlaying()) return;
-  resetSpeedButtons();
   if (gspeed == kFast) return SndNormal();
   setSpeed(kFast, 6, 2);
-  scale(Bt1.get(), kOn);
 }
 
 void gamemanager::ShowPesnia() {

@@ -7,7 +7,10 @@ namespace {
 constexpr float kShareNoteSeconds = 3;
 }
 
-void gamemanager::ExitRate() { engine::openWebAddress(world(), AppSettings::current().storeUrl); }
+// Without a store page there is nothing to rate (and no rate button).
+void gamemanager::ExitRate() {
+  if (AppSettings::current().hasStorePage()) engine::openWebAddress(world(), AppSettings::current().storeUrl);
+}
 
 void gamemanager::onOpenWeb(std::string site) { engine::openWebAddress(world(), site); }
 

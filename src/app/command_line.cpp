@@ -26,8 +26,10 @@ bool number(const std::string& text, T& out) {
 const char* usage() {
   return "usage: bukva [--fullscreen] [--size WxH] [--renderer software|opengl|auto] [--data-dir DIR]\n"
          "             [--content DIR] [--seed N] [--verbose]\n"
-         "       bukva --headless --drive [--data-dir DIR] [--content DIR] [--seed N]\n"
-         "       bukva --screenshot FILE [--after SECONDS] [--data-dir DIR] [--content DIR] [--seed N]\n";
+         "       bukva --headless --drive [--data-dir DIR] [--content DIR] [--seed N] [--skip-first-start]\n"
+         "       bukva --screenshot FILE [--after SECONDS] [--data-dir DIR] [--content DIR] [--seed N] "
+         "[--skip-first-start]\n"
+         "--skip-first-start starts as if the first-start screens had been seen\n";
 }
 
 std::optional<CommandLine> parseCommandLine(const std::vector<std::string>& args, std::string& error) {
@@ -40,7 +42,9 @@ std::optional<CommandLine> parseCommandLine(const std::vector<std::string>& args
         return false;
       }
       out = args[++i];
-      return true;
+      // An empty path would quietly mean the default one.
+      if (out.empty()) error = a + " needs a value, not an empty one";
+      return !out.empty();
     };
     std::string v;
     if (a == "--headless") {
@@ -51,6 +55,8 @@ std::optional<CommandLine> parseCommandLine(const std::vector<std::string>& args
       cl.fullscreen = true;
     } else if (a == "--verbose") {
       cl.verbose = true;
+    } else if (a == "--skip-first-start") {
+      cl.skipFirstStart = true;
     } else if (a == "--data-dir") {
       if (!value(cl.dataDir)) return std::nullopt;
     } else if (a == "--content") {
@@ -79,8 +85,9 @@ std::optional<CommandLine> parseCommandLine(const std::vector<std::string>& args
     } else if (a == "--size") {
       if (!value(v)) return std::nullopt;
       auto x = v.find('x');
-      if (x == std::string::npos || !number(v.substr(0, x), cl.width) || !number(v.substr(x + 1), cl.height) ||
-          cl.width < 160 || cl.height < 90 || cl.width > 16384 || cl.height > 16384) {
+      if (x == std::string::npos || !number(v.substr(0, x), cl.width) ||
+          !number(v.substr(x + 1), cl.height) || cl.width < 160 || cl.height < 90 || cl.width > 16384 ||
+          cl.height > 16384) {
         error = "--size wants WIDTHxHEIGHT in pixels, such as 1280x720, not '" + v + "'";
         return std::nullopt;
       }

@@ -11,6 +11,7 @@ struct CommandLine {
   bool drive = false;
   bool fullscreen = false;
   bool verbose = false;
+  bool skipFirstStart = false;
   std::string dataDir;
   std::string contentDir;
   std::string screenshot;

@@ -1,4 +1,8 @@
+#include <unistd.h>
+
+#include <cerrno>
 #include <chrono>
+#include <cstring>
 #include <filesystem>
 #include <iostream>
 #include <random>
@@ -6,9 +10,13 @@
 #include <vector>
 
 #include "app/command_line.h"
+#include "app/player_data.h"
 #include "build_settings.h"
 #include "core/AppSettings.h"
-#include "engine/data_dir.h"
+#include "core/ContentCheck.h"
+#include "core/HandOverKeys.h"
+#include "core/PrefsKeys.h"
+#include "engine/analytics.h"
 #include "engine/log.h"
 #include "engine/prefs.h"
 #include "engine/world.h"
@@ -27,24 +35,38 @@ std::string defaultContentDir(const char* argv0) {
   return (exe.parent_path() / "content").string();
 }
 
-// The player's store; on any trouble the game still runs, on a store in memory.
-std::unique_ptr<engine::Prefs> openStore(const std::string& dataDirArg) {
-  std::string dir = dataDirArg.empty() ? engine::defaultDataDir() : dataDirArg;
+// A file the screenshot can go to: an existing file that may be written, or a new one in a folder that may.
+bool canWrite(const std::string& file, std::string& error) {
+  std::error_code ec;
+  fs::path path(file);
+  if (fs::is_directory(path, ec)) {
+    error = file + " is a folder";
+    return false;
+  }
+  std::string target = fs::exists(path, ec)         ? file
+                       : path.parent_path().empty() ? "."
+                                                    : path.parent_path().string();
+  if (access(target.c_str(), W_OK) != 0) {
+    error = "cannot write " + file + ": " + std::strerror(errno);
+    return false;
+  }
+  return true;
+}
+
+// Once per start, before the first scene: first activation not reported as an update, the service's
+// logging, location tracking and data sending on (the service keeps events on this machine only).
+// A log that cannot be written is only a debug line: the store has already said what is wrong with the folder.
+void activateAnalytics(const std::string& dir) {
   std::string error;
-  if (dir.empty()) {
-    std::cerr << "bukva: no data folder (set HOME or use --data-dir); progress will not be kept\n";
-    return engine::makeMemoryPrefs();
-  }
-  if (!engine::ensureDataDir(dir, error)) {
-    std::cerr << "bukva: " << error << "; progress will not be kept\n";
-    return engine::makeMemoryPrefs();
-  }
-  auto store = engine::openSqlitePrefs((fs::path(dir) / "prefs.sqlite").string(), error);
-  if (!store) {
-    std::cerr << "bukva: " << error << "; progress will not be kept\n";
-    return engine::makeMemoryPrefs();
-  }
-  return store;
+  if (!engine::Analytics::Activate(build_settings::kAnalyticsKey, {false, true, true, true}, dir, error))
+    engine::logDebug(error);
+}
+
+// For scripts and tests: the game starts as if the parent had been through the first-start screens.
+void markFirstStartSeen(engine::Prefs& store) {
+  store.SetInt(PrefsKeys::FirstStart, 1);
+  store.SetInt(PrefsKeys::OneLoading, 1);
+  store.Save();
 }
 
 }  // namespace
@@ -70,15 +92,25 @@ int main(int argc, char** argv) {
     return 1;
   }
 
-  auto store = openStore(cl->dataDir);
-  engine::PlayerPrefs::Use(store.get());
-  if (cl->verbose) engine::setDebugLogSink([](const std::string& line) { std::cerr << "bukva: " << line << "\n"; });
+  if (!cl->screenshot.empty() && !canWrite(cl->screenshot, error)) {
+    std::cerr << "bukva: " << error << "\n";
+    return 1;
+  }
+  std::optional<app::PlayerData> player = app::openPlayerData(cl->dataDir);
+  if (!player) return 1;
+  engine::usePersistentDataPath(player->dir);
+  if (cl->skipFirstStart) markFirstStartSeen(*player->store);
+  engine::PlayerPrefs::Use(player->store.get());
+  clearStaleHandOverKeys();
+  if (cl->verbose)
+    engine::setDebugLogSink([](const std::string& line) { std::cerr << "bukva: " << line << "\n"; });
 
   AppSettings::use({build_settings::kStoreUrl, build_settings::kShareTitle, build_settings::kAnalyticsKey});
   uint32_t seed = cl->seedGiven ? cl->seed : std::random_device{}();
   engine::World world({content, seed});
+  checkContent(world.resources());
   scene::registerAll(world);
-  engine::logDebug("analytics activated");
+  activateAnalytics(player->dir);
 
   int code = 0;
   if (cl->drive)
@@ -88,6 +120,7 @@ int main(int argc, char** argv) {
   else
     code = sdl::runWindow(world, {cl->width, cl->height, cl->fullscreen, cl->verbose, cl->renderer});
   world.quit();
+  engine::Analytics::Deactivate();
   engine::PlayerPrefs::Use(nullptr);
   return code;
 }

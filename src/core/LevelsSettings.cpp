@@ -1,6 +1,5 @@
 #include "core/LevelsSettings.h"
 
-#include "engine/log.h"
 
 namespace {
 
@@ -50,16 +49,11 @@ Level readLevel(engine::Resources& resources, const json& entry) {
 
 LevelsSettings LevelsSettings::Load(engine::Resources& resources, const std::string& resource) {
   LevelsSettings settings;
-  std::string file = resources.fileFor(resource, {".json"});
-  if (file.empty()) {
-    engine::logError("level data " + resources.root() + "/" + resource + " is missing");
-    return settings;
-  }
   auto data = resources.LoadJson(resource);
   if (!data) return settings;  // the loader has said why
   auto levels = data->find("levels");
   if (levels == data->end() || !levels->is_array()) {
-    engine::logError("level data " + file + " has no \"levels\" array");
+    resources.report(resource, "level data " + resources.fileFor(resource, {}) + " has no \"levels\" array");
     return settings;
   }
   for (const auto& entry : *levels) settings.levels.push_back(readLevel(resources, entry));

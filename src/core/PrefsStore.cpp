@@ -1,5 +1,7 @@
 #include "core/PrefsStore.h"
 
+#include <algorithm>
+
 #include "engine/prefs.h"
 
 namespace {
@@ -31,6 +33,10 @@ float PrefsStore::GetFloat(const std::string& variableName, float defaultValue) 
 
 std::string PrefsStore::GetString(const std::string& variableName, const std::string& defaultValue) {
   return prefs().GetString(variableName, defaultValue);
+}
+
+int PrefsStore::GetIntInRange(const std::string& variableName, int least, int most) {
+  return std::clamp(prefs().GetInt(variableName, 0), least, most);
 }
 
 void PrefsStore::DeleteKey(const std::string& variableName) {

@@ -2,7 +2,6 @@
 
 #include <array>
 
-#include "engine/log.h"
 #include "engine/resources.h"
 
 namespace {
@@ -26,7 +25,7 @@ std::vector<QuestionList> readLetterList(engine::Resources& resources, const std
   auto json = resources.LoadJson(resource);
   if (!json) return {};  // the loader has said what is wrong with the file
   if (!json->is_array()) {
-    engine::logError("letter list " + resources.fileFor(resource, {}) + " is not a JSON array");
+    resources.report(resource, "letter list " + resources.fileFor(resource, {}) + " is not a JSON array");
     return {};
   }
   std::vector<QuestionList> list;

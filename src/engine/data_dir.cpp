@@ -1,5 +1,7 @@
 #include "engine/data_dir.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -10,10 +12,22 @@
 namespace engine {
 namespace {
 
+std::string& currentDataPath() {
+  static std::string path;
+  return path;
+}
+
 // Relative paths in these variables are invalid and are ignored.
 const char* absoluteEnv(const char* name) {
   const char* value = std::getenv(name);
   return value && value[0] == '/' ? value : nullptr;
+}
+
+// Writes this process's number into the lock file for the message another copy gives; the lock itself is
+// the flock, which a read-only lock file takes as well.
+bool recordHolder(int fd) {
+  std::string pid = std::to_string(getpid()) + "\n";
+  return ftruncate(fd, 0) == 0 && pwrite(fd, pid.data(), pid.size(), 0) == static_cast<ssize_t>(pid.size());
 }
 
 }  // namespace
@@ -40,6 +54,33 @@ bool ensureDataDir(const std::string& dir, std::string& error) {
     return false;
   }
   return true;
+}
+
+void usePersistentDataPath(std::string dir) { currentDataPath() = std::move(dir); }
+
+const std::string& persistentDataPath() { return currentDataPath(); }
+
+std::unique_ptr<DataDirLock> DataDirLock::take(const std::string& dir, std::string& error) {
+  std::string file = (std::filesystem::path(dir) / "bukva.lock").string();
+  int fd = open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+  if (fd < 0) fd = open(file.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return std::unique_ptr<DataDirLock>(new DataDirLock(-1));
+  if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
+    char holder[32] = {};
+    ssize_t read = pread(fd, holder, sizeof holder - 1, 0);
+    std::string pid = read > 0 ? std::string(holder, static_cast<size_t>(read)) : "";
+    pid.erase(pid.find_last_not_of(" \n") + 1);
+    error = "another copy of the game is using " + dir + (pid.empty() ? "" : " (process " + pid + ")") +
+            "; close it first";
+    close(fd);
+    return nullptr;
+  }
+  recordHolder(fd);
+  return std::unique_ptr<DataDirLock>(new DataDirLock(fd));
+}
+
+DataDirLock::~DataDirLock() {
+  if (fd_ >= 0) close(fd_);
 }
 
 }  // namespace engine

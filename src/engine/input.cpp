@@ -6,6 +6,7 @@
 #include "engine/component.h"
 #include "engine/object.h"
 #include "engine/ui/graphic.h"
+#include "engine/ui/scroll_view.h"
 #include "engine/world.h"
 
 namespace engine {
@@ -38,19 +39,38 @@ void send(const Ref<GameObject>& target, F&& call) {
       if (auto* h = dynamic_cast<H*>(c)) call(*h);
 }
 
+// The last raycast target under `p` below `parent`, in drawing order. An enabled scroll view shows its
+// content only within its own rect, so only there does the content take taps.
+void topmostTarget(GameObject& parent, Vec2 p, GameObject*& top) {
+  for (auto& child : parent.children()) {
+    if (!child->activeInHierarchy()) continue;
+    bool inside = child->worldRect().contains(p);
+    if (auto* g = child->GetComponent<Graphic>(); g && g->raycastTarget && g->isActiveAndEnabled() && inside)
+      top = child.get();
+    auto* scroll = child->GetComponent<ScrollView>();
+    if (scroll && scroll->enabled() && !inside) continue;
+    topmostTarget(*child, p, top);
+  }
+}
+
 }  // namespace
 
 void Input::pointerDown(Vec2 p) { queue_.push_back({Kind::Down, p}); }
 void Input::pointerMove(Vec2 p) { queue_.push_back({Kind::Move, p}); }
 void Input::pointerUp(Vec2 p) { queue_.push_back({Kind::Up, p}); }
+void Input::keyDown(Key key) { queue_.push_back({Kind::KeyDown, {}, key}); }
 
 GameObject* Input::raycast(Vec2 p) const {
   GameObject* top = nullptr;
-  world_.forEachActivePlaced([&](GameObject& o, const WorldRect& rect) {
-    if (auto* g = o.GetComponent<Graphic>(); g && g->raycastTarget && g->isActiveAndEnabled() && rect.contains(p))
-      top = &o;
-  });
+  topmostTarget(world_.root(), p, top);
   return top;
+}
+
+GameObject* Input::receiverAt(Vec2 p) const {
+  GameObject* hit = raycast(p);
+  if (GameObject* press = handlerObject<IPointerDownHandler>(hit)) return press;
+  if (GameObject* click = handlerObject<IPointerClickHandler>(hit)) return click;
+  return handlerObject<IDragHandler>(hit);
 }
 
 void Input::dispatch() {
@@ -61,6 +81,7 @@ void Input::dispatch() {
       case Kind::Down: handleDown(q.point); break;
       case Kind::Move: handleMove(q.point); break;
       case Kind::Up: handleUp(q.point); break;
+      case Kind::KeyDown: handleKey(q.key); break;
     }
   }
 }
@@ -83,9 +104,9 @@ void Input::handleDown(Vec2 p) {
 void Input::handleMove(Vec2 p) {
   event_.delta = p - event_.position;
   event_.position = p;
-  GameObject* hit = raycast(p);
-  updateHover(hit, event_);
-  if (!pressed_ || !drag_) return;
+  if (!pressed_) return;
+  updateHover(raycast(p), event_);
+  if (!drag_) return;
   Vec2 moved = p - event_.pressPosition;
   if (!event_.dragging && std::hypot(moved.x, moved.y) >= dragThreshold) {
     event_.dragging = true;
@@ -109,8 +130,17 @@ void Input::handleUp(Vec2 p) {
   if (eligibleForClick_ && click_ && releaseClick == click_)
     send<IPointerClickHandler>(click_, [&](auto& h) { h.OnPointerClick(event_); });
   if (event_.dragging) send<IEndDragHandler>(drag_, [&](auto& h) { h.OnEndDrag(event_); });
+  updateHover(nullptr, event_);
   event_.dragging = false;
   press_ = click_ = drag_ = nullptr;
+}
+
+void Input::handleKey(Key key) {
+  IKeyDownHandler* topmost = nullptr;
+  world_.forEachActive([&](GameObject& o) {
+    if (auto* h = handlerOn<IKeyDownHandler>(o)) topmost = h;
+  });
+  if (topmost) topmost->OnKeyDown(key);
 }
 
 void Input::updateHover(GameObject* hit, PointerEvent& e) {

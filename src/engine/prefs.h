@@ -9,8 +9,8 @@
 namespace engine {
 
 // The persistent key-value preference store. A write is visible to every later read at once and
-// reaches disk at the next Save(); an orderly quit saves too. A key holds one 32-bit integer,
-// 32-bit float or string.
+// reaches disk at the next Save() or at the end of the frame in which it was made; an orderly quit saves
+// too. A key holds one 32-bit integer, 32-bit float or string.
 class Prefs {
  public:
   using Value = std::variant<int32_t, float, std::string>;
@@ -23,6 +23,11 @@ class Prefs {
   virtual void DeleteKey(const std::string& key) = 0;
   virtual void DeleteAll() = 0;
   virtual void Save() = 0;
+  // Why the last Save did not reach the disk; empty when it did.
+  virtual std::string saveError() const { return {}; }
+  // The world calls this at the end of every frame: what the frame changed reaches the disk, so that a
+  // crash loses no more than the frame in progress. A store in memory has nothing to do.
+  virtual void FrameEnded() {}
   // Every stored key, sorted.
   virtual std::vector<std::string> Keys() const = 0;
 
@@ -36,9 +41,14 @@ class Prefs {
 // Keeps everything in memory: for tests, and the fallback when no store file can be opened.
 std::unique_ptr<Prefs> makeMemoryPrefs();
 
-// A store in an SQLite file (WAL journal, synchronous FULL, one transaction per Save). A file that is
-// not a valid store is moved aside with a message on stderr and a fresh one is started. Returns null
-// with `error` set when the file cannot be opened or created at all.
+// A store in an SQLite file (WAL journal, synchronous FULL). Save writes the keys whose values changed in
+// one transaction, and nothing when none did. A stored value the store cannot hold (an integer beyond
+// 32 bits, a value of another type) is set aside in the table prefs_aside with a line on stderr, and only
+// its key reads as missing. A file that is not a valid store is moved aside with a line on stderr, and a
+// fresh store starts with the values it still gives. A store that cannot be written (a read-only file or
+// folder, a full disk, a newer layout) is read as far as it can be and left as it is: changes stay in
+// memory, one line on stderr says so and saveError() says why. Returns null with `error` set when there
+// is no store to read and none can be made; a file made for nothing is removed again.
 std::unique_ptr<Prefs> openSqlitePrefs(const std::string& path, std::string& error);
 
 // The store the running game uses; set once by the app before the first scene is built.

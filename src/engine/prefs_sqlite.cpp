@@ -1,22 +1,22 @@
 #include <sys/stat.h>
 
-#include <ctime>
+#include <bit>
+#include <chrono>
 #include <filesystem>
-#include <limits>
-#include <set>
+#include <vector>
 
 #include "engine/log.h"
 #include "engine/prefs_memory.h"
-#include "engine/sqlite_db.h"
+#include "engine/prefs_sqlite_file.h"
 
 namespace engine {
 namespace {
 
-using Values = std::map<std::string, Prefs::Value>;
+using Clock = std::chrono::steady_clock;
+using prefs_file::Values;
 
-constexpr int64_t kLayoutVersion = 1;
-// Compared with the table's stored text to recognise a store of ours.
-constexpr const char* kCreateTable = "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, value ANY) STRICT";
+// After a failed save the end of a frame tries again no sooner than this; an explicit save always tries.
+constexpr auto kRetryAfterFailure = std::chrono::seconds(1);
 
 // Identifies the file behind a path, to notice when it has been removed or replaced.
 struct FileId {
@@ -31,179 +31,89 @@ std::optional<FileId> fileIdOf(const std::string& path) {
   return FileId{info.st_dev, info.st_ino};
 }
 
-void checkLayout(sqlite::Db& db) {
-  std::string integrity = db.queryText("PRAGMA quick_check(1)");
-  // The report's last line names the fault.
-  if (integrity != "ok") throw sqlite::BrokenFile("damaged: " + integrity.substr(integrity.rfind('\n') + 1));
-  int64_t version = db.queryInt("PRAGMA user_version");
-  if (version == kLayoutVersion &&
-      db.queryText("SELECT sql FROM sqlite_schema WHERE type = 'table' AND name = 'prefs'") == kCreateTable) {
-    return;
-  }
-  if (version != 0 || db.queryInt("SELECT count(*) FROM sqlite_schema") != 0) {
-    throw sqlite::BrokenFile("unknown layout");
-  }
-  sqlite::Transaction create(db);
-  db.exec(kCreateTable);
-  db.exec(("PRAGMA user_version = " + std::to_string(kLayoutVersion)).c_str());
-  create.commit();
-}
-
-Prefs::Value readValue(const sqlite::Statement& row, const std::string& key) {
-  switch (row.columnType(1)) {
-    case SQLITE_INTEGER: {
-      int64_t value = row.columnInt(1);
-      if (value < std::numeric_limits<int32_t>::min() || value > std::numeric_limits<int32_t>::max()) {
-        throw sqlite::BrokenFile("integer out of range under key " + key);
-      }
-      return static_cast<int32_t>(value);
-    }
-    case SQLITE_FLOAT:
-      return static_cast<float>(row.columnDouble(1));
-    case SQLITE_TEXT:
-      return row.columnText(1);
-    case SQLITE_NULL:  // SQLite stores a NaN as NULL
-      return std::numeric_limits<float>::quiet_NaN();
-    default:
-      throw sqlite::BrokenFile("value of unknown type under key " + key);
-  }
-}
-
-Values loadValues(sqlite::Db& db) {
-  Values values;
-  sqlite::Statement rows = db.prepare("SELECT key, value FROM prefs");
-  while (rows.step()) {
-    std::string key = rows.columnText(0);
-    values[key] = readValue(rows, key);
-  }
-  return values;
-}
-
-void bindValue(sqlite::Statement& statement, int index, const Prefs::Value& value) {
-  if (auto number = std::get_if<int32_t>(&value)) {
-    statement.bind(index, int64_t{*number});
-  } else if (auto real = std::get_if<float>(&value)) {
-    statement.bind(index, double{*real});
-  } else {
-    statement.bind(index, std::get<std::string>(value));
-  }
-}
-
-struct OpenedStore {
-  sqlite::Db db;
-  Values values;
-};
-
-OpenedStore openStore(const std::string& path) {
-  sqlite::Db db(path);
-  // A file found broken goes aside together with its journal, both untouched.
-  db.keepJournalOnClose(true);
-  db.exec("PRAGMA synchronous = FULL");
-  checkLayout(db);
-  db.exec("PRAGMA journal_mode = WAL");
-  Values values = loadValues(db);
-  db.keepJournalOnClose(false);
-  return {std::move(db), std::move(values)};
-}
-
-std::string freeAsidePath(const std::string& path) {
-  std::string base = path + ".broken-" + std::to_string(std::time(nullptr));
-  std::string candidate = base;
-  for (int n = 2; std::filesystem::exists(candidate); ++n) candidate = base + "-" + std::to_string(n);
-  return candidate;
-}
-
-void moveAside(const std::string& path, const std::string& reason) {
-  std::string aside = freeAsidePath(path);
-  std::error_code error;
-  std::filesystem::rename(path, aside, error);
-  if (error) throw sqlite::Error("cannot move the broken store to " + aside + ": " + error.message());
-  // Its journal goes with it; an empty journal and the journal index are of no use.
-  std::error_code absent;
-  if (std::filesystem::file_size(path + "-wal", absent) == 0) std::filesystem::remove(path + "-wal", absent);
-  std::filesystem::rename(path + "-wal", aside + "-wal", absent);
-  std::filesystem::remove(path + "-shm", absent);
-  logError(path + " is not a valid preference store (" + reason + "); moved it to " + aside +
-           " and started a new one");
-}
-
-OpenedStore openOrRenew(const std::string& path) {
-  try {
-    return openStore(path);
-  } catch (const sqlite::BrokenFile& broken) {
-    moveAside(path, broken.what());
-    return openStore(path);
-  }
+// Equal down to the bits, so that writing -0 over 0 still counts as a change.
+bool sameValue(const Prefs::Value& a, const Prefs::Value& b) {
+  auto fa = std::get_if<float>(&a);
+  auto fb = std::get_if<float>(&b);
+  if (fa && fb) return std::bit_cast<uint32_t>(*fa) == std::bit_cast<uint32_t>(*fb);
+  return a == b;
 }
 
 // The values live in memory; Save writes the keys changed since the last good save.
 class SqlitePrefs final : public MemoryPrefs {
  public:
-  SqlitePrefs(std::string path, OpenedStore opened)
+  SqlitePrefs(std::string path, prefs_file::Opened opened)
       : path_(std::move(path)), db_(std::move(opened.db)), file_(fileIdOf(path_)) {
     values_ = std::move(opened.values);
   }
+  // A store whose file cannot be written: changes stay in memory, and `whyNotSaved` says why.
+  SqlitePrefs(std::string path, Values values, std::string whyNotSaved)
+      : path_(std::move(path)), readOnly_(std::move(whyNotSaved)) {
+    values_ = std::move(values);
+  }
   ~SqlitePrefs() override { Save(); }
 
-  void SetInt(const std::string& key, int32_t value) override {
-    MemoryPrefs::SetInt(key, value);
-    changed_.insert(key);
-  }
-  void SetFloat(const std::string& key, float value) override {
-    MemoryPrefs::SetFloat(key, value);
-    changed_.insert(key);
-  }
-  void SetString(const std::string& key, const std::string& value) override {
-    MemoryPrefs::SetString(key, value);
-    changed_.insert(key);
-  }
+  void SetInt(const std::string& key, int32_t value) override { set(key, value); }
+  void SetFloat(const std::string& key, float value) override { set(key, value); }
+  void SetString(const std::string& key, const std::string& value) override { set(key, value); }
   void DeleteKey(const std::string& key) override {
-    MemoryPrefs::DeleteKey(key);
-    changed_.insert(key);
+    if (values_.erase(key)) changed_.insert(key);
   }
   void DeleteAll() override {
-    MemoryPrefs::DeleteAll();
+    if (values_.empty() && changed_.empty()) return;
+    values_.clear();
     changed_.clear();
     clearOnSave_ = true;
   }
 
   void Save() override {
-    if (changed_.empty() && !clearOnSave_) return;
+    if (!pending()) return;
+    if (!readOnly_.empty()) {
+      saveError_ = readOnly_;
+      return;
+    }
     try {
       if (!db_ || fileIdOf(path_) != file_) reconnect();
-      writeChanges();
+      prefs_file::writeKeys(*db_, values_, changed_, clearOnSave_);
+      changed_.clear();
+      clearOnSave_ = false;
+      if (!saveError_.empty()) logError("the preferences are saved to " + path_ + " again");
+      saveError_.clear();
     } catch (const sqlite::Error& error) {
-      logError("cannot save the preferences to " + path_ + ": " + error.what() +
-               "; the changes are kept for the next save");
+      std::string message = "cannot save the preferences to " + path_ + ": " + error.what() +
+                            "; the changes are kept for the next save";
+      // One line for a fault that lasts, not one a frame.
+      if (message != saveError_) logError(message);
+      saveError_ = message;
+      lastFailure_ = Clock::now();
     }
   }
 
+  std::string saveError() const override { return saveError_; }
+
+  void FrameEnded() override {
+    if (!pending() || !readOnly_.empty()) return;
+    if (!saveError_.empty() && Clock::now() - lastFailure_ < kRetryAfterFailure) return;
+    Save();
+  }
+
  private:
+  void set(const std::string& key, Value value) {
+    auto it = values_.find(key);
+    if (it != values_.end() && sameValue(it->second, value)) return;
+    values_[key] = std::move(value);
+    changed_.insert(key);
+  }
+
+  bool pending() const { return !changed_.empty() || clearOnSave_; }
+
   // The file is gone or replaced, so it no longer holds what was saved: write everything anew.
   void reconnect() {
     db_.reset();
     clearOnSave_ = true;
     for (const auto& entry : values_) changed_.insert(entry.first);
-    db_.emplace(openOrRenew(path_).db);
+    db_.emplace(prefs_file::openForWriting(path_).db);
     file_ = fileIdOf(path_);
-  }
-
-  void writeChanges() {
-    sqlite::Transaction transaction(*db_);
-    if (clearOnSave_) db_->exec("DELETE FROM prefs");
-    sqlite::Statement upsert = db_->prepare("INSERT OR REPLACE INTO prefs (key, value) VALUES (?1, ?2)");
-    sqlite::Statement erase = db_->prepare("DELETE FROM prefs WHERE key = ?1");
-    for (const std::string& key : changed_) {
-      auto it = values_.find(key);
-      sqlite::Statement& statement = it == values_.end() ? erase : upsert;
-      statement.bind(1, key);
-      if (it != values_.end()) bindValue(statement, 2, it->second);
-      statement.step();
-      statement.reset();
-    }
-    transaction.commit();
-    changed_.clear();
-    clearOnSave_ = false;
   }
 
   std::string path_;
@@ -211,15 +121,55 @@ class SqlitePrefs final : public MemoryPrefs {
   std::optional<FileId> file_;
   std::set<std::string> changed_;
   bool clearOnSave_ = false;
+  std::string readOnly_;
+  std::string saveError_;
+  Clock::time_point lastFailure_;
 };
+
+// The store file and its journal files that are not there yet.
+std::vector<std::string> missingFiles(const std::string& path) {
+  std::vector<std::string> missing;
+  for (const char* suffix : {"", "-wal", "-shm", "-journal"}) {
+    std::error_code error;
+    if (!std::filesystem::exists(path + suffix, error)) missing.push_back(path + suffix);
+  }
+  return missing;
+}
+
+// Removes what an attempt that came to nothing made of `files`: all of it when the store file itself is
+// among them, else the journal files, which hold nothing (no connection is open and nothing was written).
+void removeLeftovers(const std::vector<std::string>& files) {
+  for (const std::string& file : files) {
+    std::error_code ignored;
+    std::filesystem::remove(file, ignored);
+  }
+}
 
 }  // namespace
 
 std::unique_ptr<Prefs> openSqlitePrefs(const std::string& path, std::string& error) {
+  std::vector<std::string> missing = missingFiles(path);
+  std::string reason;
   try {
-    return std::make_unique<SqlitePrefs>(path, openOrRenew(path));
+    return std::make_unique<SqlitePrefs>(path, prefs_file::openForWriting(path));
   } catch (const sqlite::Error& failure) {
-    error = path + ": " + failure.what();
+    reason = failure.what();
+  }
+  if (!missing.empty() && missing.front() == path) {
+    // There was no store: nothing to show, and no empty file to leave behind.
+    removeLeftovers(missing);
+    error = path + ": " + reason;
+    return nullptr;
+  }
+  try {
+    Values values = prefs_file::readWithoutWriting(path);
+    removeLeftovers(missing);
+    std::string message = path + " cannot be written (" + reason +
+                          "); the progress in it is shown, but changes will not be saved";
+    logError(message);
+    return std::make_unique<SqlitePrefs>(path, std::move(values), message);
+  } catch (const sqlite::Error& failure) {
+    error = path + ": " + reason + "; " + failure.what();
     return nullptr;
   }
 }

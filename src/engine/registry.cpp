@@ -17,9 +17,16 @@ GameObject* detail::objectArg(const nlohmann::json& value, World& world) {
 const Registry::Invoker* Registry::find(Component& component, std::string_view op) const {
   for (auto& [name, entry] : classes_) {
     if (!entry.is || !entry.is(component)) continue;
-    if (auto it = entry.ops.find(op); it != entry.ops.end()) return &it->second;
+    if (auto it = entry.ops.find(op); it != entry.ops.end()) return &it->second.invoke;
   }
   return nullptr;
+}
+
+std::vector<Registry::Operation> Registry::operations() const {
+  std::vector<Operation> all;
+  for (const auto& [className, entry] : classes_)
+    for (const auto& [name, op] : entry.ops) all.push_back({className, name, op.arity});
+  return all;
 }
 
 bool Registry::has(Component& component, std::string_view op) const { return find(component, op) != nullptr; }

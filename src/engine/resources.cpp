@@ -23,8 +23,29 @@ std::string AudioClip::name() const {
 
 Resources::Resources(std::string root) : root_(std::move(root)) {}
 
+bool Resources::isContentName(const std::string& path) {
+  if (path.empty() || path.find('\0') != std::string::npos) return false;
+  fs::path name(path);
+  if (name.has_root_path()) return false;
+  return std::none_of(name.begin(), name.end(), [](const fs::path& part) { return part == ".."; });
+}
+
+void Resources::report(const std::string& path, const std::string& message) { report(std::vector{path}, message); }
+
+void Resources::report(const std::vector<std::string>& paths, const std::string& message) {
+  bool fresh = false;
+  for (const std::string& path : paths) fresh = reported_.insert(path).second || fresh;
+  if (fresh) logError(message);
+}
+
+bool Resources::refuse(const std::string& path) {
+  if (isContentName(path)) return false;
+  report(path, "the resource name \"" + path + "\" points outside the content folder; it is not loaded");
+  return true;
+}
+
 std::string Resources::fileFor(const std::string& path, const std::vector<std::string>& extensions) const {
-  if (path.empty() || path.find("..") != std::string::npos) return {};
+  if (!isContentName(path)) return {};
   fs::path base = fs::path(root_) / fs::path(path);
   std::error_code ec;
   if (fs::path(path).has_extension() && fs::is_regular_file(base, ec)) return base.string();
@@ -40,12 +61,47 @@ std::shared_ptr<Sprite> Resources::LoadSprite(const std::string& path) {
   if (auto it = sprites_.find(path); it != sprites_.end()) return it->second;
   std::string file = fileFor(path, {".png"});
   std::shared_ptr<Sprite> sprite;
-  if (file.empty())
-    logError("missing picture " + path + " (no " + (fs::path(root_) / path).string() + ".png)");
-  else
-    sprite = std::make_shared<Sprite>(Sprite{path, file});
+  if (!file.empty()) {
+    sprite = std::make_shared<Sprite>();
+    sprite->path = path;
+    sprite->file = file;
+    if (!readPngSize(file, sprite->width, sprite->height)) report(path, "not a PNG picture: " + file);
+  } else if (!refuse(path)) {
+    report(path, "missing picture " + path + " (no " + (fs::path(root_) / path).string() + ".png)");
+  }
   sprites_[path] = sprite;
   return sprite;
+}
+
+std::shared_ptr<Sprite> Resources::LoadGlyph(const std::string& fontResource, const std::string& text,
+                                             int outline) {
+  std::string key =
+      "Glyphs/" + fontResource + "/" + text + (outline > 0 ? "/" + std::to_string(outline) : "");
+  if (auto it = sprites_.find(key); it != sprites_.end()) return it->second;
+  auto sprite = std::make_shared<Sprite>();
+  sprite->path = key;
+  sprite->file = fileFor(fontResource, {".ttf", ".otf"});
+  sprite->width = sprite->height = kGlyphPixels;
+  sprite->glyph = text;
+  sprite->outline = std::max(outline, 0);
+  sprites_[key] = sprite;
+  return sprite;
+}
+
+const std::vector<uint8_t>& Resources::ReadAlpha(const Sprite& sprite, int width, int height) {
+  static const std::vector<uint8_t> none;
+  constexpr size_t kKept = 4;
+  if (!pictureReader_ || width <= 0 || height <= 0) return none;
+  auto same = [&](const ReadOpacity& r) {
+    return r.path == sprite.path && r.width == width && r.height == height;
+  };
+  if (auto it = std::find_if(opacities_.begin(), opacities_.end(), same); it != opacities_.end()) {
+    std::rotate(it, it + 1, opacities_.end());
+    return opacities_.back().alpha;
+  }
+  if (opacities_.size() >= kKept) opacities_.erase(opacities_.begin());
+  opacities_.push_back({sprite.path, width, height, pictureReader_(sprite, width, height)});
+  return opacities_.back().alpha;
 }
 
 std::shared_ptr<AudioClip> Resources::LoadClip(const std::string& path) {
@@ -53,18 +109,21 @@ std::shared_ptr<AudioClip> Resources::LoadClip(const std::string& path) {
   auto clip = std::make_shared<AudioClip>();
   clip->path = path;
   clip->file = fileFor(path, {".wav"});
-  if (clip->file.empty()) {
+  if (refuse(path)) {
     clip->missing = true;
-    logError("missing sound " + path + " (no " + (fs::path(root_) / path).string() + ".wav)");
+  } else if (clip->file.empty()) {
+    clip->missing = true;
+    report(path, "missing sound " + path + " (no " + (fs::path(root_) / path).string() + ".wav)");
   } else if (!readWavInfo(clip->file, *clip)) {
     clip->missing = true;
-    logError("not a PCM WAV file: " + clip->file);
+    report(path, "not a PCM WAV file: " + clip->file);
   }
   clips_[path] = clip;
   return clip;
 }
 
 std::optional<std::string> Resources::LoadText(const std::string& path) {
+  if (refuse(path)) return std::nullopt;
   std::string file = fileFor(path, {".json", ".txt"});
   if (file.empty()) {
     logDebug("missing text " + path);
@@ -74,16 +133,17 @@ std::optional<std::string> Resources::LoadText(const std::string& path) {
   std::ostringstream text;
   text << in.rdbuf();
   if (!in.good() && !in.eof()) {
-    logError("cannot read " + file);
+    report(path, "cannot read " + file);
     return std::nullopt;
   }
   return text.str();
 }
 
 std::optional<nlohmann::json> Resources::LoadJson(const std::string& path) {
+  if (refuse(path)) return std::nullopt;
   if (fileFor(path, {".json", ".txt"}).empty()) {
     std::string looked = (fs::path(root_) / path).string();
-    logError("missing JSON file " + looked + (fs::path(path).has_extension() ? "" : ".json"));
+    report(path, "missing JSON file " + looked + (fs::path(path).has_extension() ? "" : ".json"));
     return std::nullopt;
   }
   auto text = LoadText(path);
@@ -91,7 +151,7 @@ std::optional<nlohmann::json> Resources::LoadJson(const std::string& path) {
   try {
     return nlohmann::json::parse(*text);
   } catch (const nlohmann::json::parse_error& e) {
-    logError("malformed JSON in " + fileFor(path, {".json", ".txt"}) + ": " + e.what());
+    report(path, "malformed JSON in " + fileFor(path, {".json", ".txt"}) + ": " + e.what());
     return std::nullopt;
   }
 }
@@ -99,6 +159,7 @@ std::optional<nlohmann::json> Resources::LoadJson(const std::string& path) {
 namespace {
 uint32_t le32(const unsigned char* p) { return p[0] | p[1] << 8 | p[2] << 16 | uint32_t(p[3]) << 24; }
 uint16_t le16(const unsigned char* p) { return static_cast<uint16_t>(p[0] | p[1] << 8); }
+uint32_t be32(const unsigned char* p) { return uint32_t(p[0]) << 24 | p[1] << 16 | p[2] << 8 | p[3]; }
 
 // A file read by offset, without a stream: a scene reads the headers of hundreds of clips.
 class RawFile {
@@ -122,6 +183,18 @@ class RawFile {
   uint64_t size_ = 0;
 };
 }  // namespace
+
+bool readPngSize(const std::string& file, int& width, int& height) {
+  static const unsigned char signature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+  std::ifstream in(file, std::ios::binary);
+  unsigned char header[24];
+  if (!in.read(reinterpret_cast<char*>(header), 24) || !std::equal(signature, signature + 8, header) ||
+      std::string(reinterpret_cast<char*>(header) + 12, 4) != "IHDR")
+    return false;
+  width = static_cast<int>(be32(header + 16));
+  height = static_cast<int>(be32(header + 20));
+  return width > 0 && height > 0;
+}
 
 bool readWavInfo(const std::string& file, AudioClip& clip) {
   RawFile in(file);

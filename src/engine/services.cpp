@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "engine/analytics.h"
 #include "engine/log.h"
 #include "engine/world.h"
 
@@ -36,6 +37,7 @@ void shareText(World& world, const std::string& text) {
 void reportAnalytics(World& world, const std::string& eventName) {
   world.emit({{"ev", "analytics"}, {"name", eventName}});
   world.services().analyticsEvent(eventName);
+  Analytics::Event(eventName);
 }
 
 }  // namespace engine

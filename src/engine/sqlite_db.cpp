@@ -1,5 +1,6 @@
 #include "engine/sqlite_db.h"
 
+#include <cstdio>
 #include <cstring>
 
 namespace engine::sqlite {
@@ -20,6 +21,22 @@ void throwOnError(sqlite3* db, int code) {
   int primary = code & 0xff;
   if (primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT) throw BrokenFile(sqlite3_errmsg(db));
   throw Error(describe(db, code));
+}
+
+// A path as a file: URI, with the characters that mean something in a URI escaped. An absolute path gets
+// the empty authority, so that one starting with "//" is not read as a host.
+std::string fileUri(const std::string& path) {
+  std::string uri = path.starts_with('/') ? "file://" : "file:";
+  for (unsigned char c : path) {
+    if (c == '%' || c == '?' || c == '#' || c < 0x20) {
+      char escaped[4];
+      std::snprintf(escaped, sizeof escaped, "%%%02X", c);
+      uri += escaped;
+    } else {
+      uri += static_cast<char>(c);
+    }
+  }
+  return uri;
 }
 
 }  // namespace
@@ -53,8 +70,15 @@ std::string Statement::columnText(int column) const {
   return text ? std::string(text, sqlite3_column_bytes(stmt_, column)) : std::string();
 }
 
-Db::Db(const std::string& path) {
-  int code = sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+Db::Db(const std::string& path) : Db(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE) {}
+
+Db Db::readOnly(const std::string& path, bool immutable) {
+  return Db(fileUri(path) + (immutable ? "?immutable=1" : "?mode=ro"),
+            SQLITE_OPEN_READONLY | SQLITE_OPEN_URI);
+}
+
+Db::Db(const std::string& name, int flags) {
+  int code = sqlite3_open_v2(name.c_str(), &db_, flags, nullptr);
   if (code != SQLITE_OK) {
     std::string message = describe(db_, code);
     sqlite3_close_v2(db_);

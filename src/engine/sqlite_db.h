@@ -48,15 +48,28 @@ class Statement {
   sqlite3_stmt* stmt_ = nullptr;
 };
 
+// A store of a layout newer than this program knows: readable, perhaps, but not for this program to write.
+class NewerLayout : public Error {
+ public:
+  using Error::Error;
+};
+
 class Db {
  public:
   // Opens the file for reading and writing, creating it when missing.
   explicit Db(const std::string& path);
+  // Opens the file read-only, without changing it: `immutable` also leaves out the write-ahead journal
+  // and its index, for a file in a folder that cannot hold them.
+  static Db readOnly(const std::string& path, bool immutable);
   Db(Db&& other) noexcept : db_(other.db_) { other.db_ = nullptr; }
   Db(const Db&) = delete;
   Db& operator=(const Db&) = delete;
   ~Db() { sqlite3_close_v2(db_); }
 
+  // True when the file could only be opened for reading.
+  bool isReadOnly() const { return sqlite3_db_readonly(db_, "main") == 1; }
+  // How long a statement waits for a lock another connection holds before it fails.
+  void busyTimeout(int milliseconds) { sqlite3_busy_timeout(db_, milliseconds); }
   // While set, closing leaves the write-ahead journal as it is instead of folding it into the file.
   void keepJournalOnClose(bool keep);
   void exec(const char* sql);
@@ -66,6 +79,7 @@ class Db {
   int64_t queryInt(const char* sql);
 
  private:
+  Db(const std::string& name, int flags);
   sqlite3* db_ = nullptr;
 };
 

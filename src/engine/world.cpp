@@ -181,6 +181,7 @@ void World::step(float dt) {
   inFrame_ = false;
   backKeyDown_ = false;
   applyPendingSceneLoad();
+  PlayerPrefs::store().FrameEnded();
   busy_ = work_ + revision_ != before;
 }
 

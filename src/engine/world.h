@@ -163,7 +163,7 @@ class World {
   void sweepDestroyed();
   void notifyDestroyed(Component& c);
   void runDelayedDestroys();
-  void notifySubtree(GameObject& o);
+  void notifyTreeDestroyed(GameObject& o);
   void replaceScene(int buildIndex);
   void destroyAllObjects();
 

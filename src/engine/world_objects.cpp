@@ -192,7 +192,7 @@ void World::sweepDestroyed() {
   std::vector<GameObject*> parents;
   for (auto& o : objects) {
     if (!o || !o->parent_ || o->parent_->destroyed_) continue;
-    notifySubtree(*o);
+    notifyTreeDestroyed(*o);
     o->leaving_ = true;
     if (!std::exchange(o->parent_->losesChildren_, true)) parents.push_back(o->parent_);
   }
@@ -211,11 +211,14 @@ void World::notifyDestroyed(Component& c) {
   c.OnDestroy();
 }
 
-void World::notifySubtree(GameObject& o) {
-  for (auto& ch : o.children_) notifySubtree(*ch);
-  for (auto& c : o.components_) {
-    c->destroyed_ = true;
-    notifyDestroyed(*c);
+// An OnDestroy may add components and children to the tree it is in: index, do not iterate. What it adds
+// is inactive (its object is destroyed), never wakes, and goes with the tree.
+void World::notifyTreeDestroyed(GameObject& o) {
+  for (size_t i = 0; i < o.children_.size(); ++i) notifyTreeDestroyed(*o.children_[i]);
+  for (size_t i = 0; i < o.components_.size(); ++i) {
+    Component& c = *o.components_[i];
+    c.destroyed_ = true;
+    notifyDestroyed(c);
   }
 }
 

@@ -14,5 +14,5 @@ void KidGamesPanel::OnEnable() {
       if (target) target->LvlClicked(letter);
     });
   }
-  if (balanceText) balanceText->text = std::to_string(PrefsStore::GetInt(PrefsKeys::AllStarCount));
+  if (balanceText) balanceText->text = std::to_string(PrefsStore::GetIntInRange(PrefsKeys::AllStarCount, 0, storedRange::kMostCount));
 }

@@ -1,6 +1,7 @@
 #include "menu/MenuHandler.h"
 
 #include "alphabet/gamemanager.h"
+#include "core/HandOverKeys.h"
 #include "core/PrefsKeys.h"
 #include "core/PrefsStore.h"
 #include "engine/prefs.h"
@@ -8,14 +9,6 @@
 #include "menu/LetterSound.h"
 
 engine::Ref<MenuHandler> MenuHandler::Instance;
-
-namespace {
-// The hand-over keys, in the order in which they are cleared.
-constexpr const char* kHandOverKeys[] = {
-    PrefsKeys::GameCatalog,         PrefsKeys::GameCatalogHome,   PrefsKeys::ActiveWordLvlPn,
-    PrefsKeys::PathGameLvl,         PrefsKeys::ReturnHome,        PrefsKeys::ActiveScratchLvlPn,
-    PrefsKeys::ActiveFindWordLvlPn, PrefsKeys::ActivePuzzleLvlPn, PrefsKeys::KidsGames};
-}  // namespace
 
 void MenuHandler::ClearMenuPrefKey() {
   for (const char* key : kHandOverKeys) PrefsStore::SetVariable(key, 0);
@@ -60,6 +53,7 @@ void MenuHandler::OnApplicationFocus(bool focused) {
 }
 
 void MenuHandler::ReturnHome() {
+  if (ShowPendingVictory()) return;
   ClearMenuPrefKey();
   PrefsStore::SetVariable(PrefsKeys::GameCatalog, 1);
   if (PrefsStore::GetInt(PrefsKeys::AllStarCount) % 12 == 0)

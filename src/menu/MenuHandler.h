@@ -12,6 +12,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "menu/LevelLauncher.h"
+#include "menu/StickerReward.h"
 
 // The main menu's controller on scene 0: reopens the panel a mini-game handed over, keeps the learning
 // path (frontier letter, current letter, the game panel's texts), books victories and grants stickers.
@@ -48,6 +49,7 @@ class MenuHandler : public engine::Component {
   engine::Ref<engine::Text> starsText, wordProgressTxt, leftText, rightText;
   engine::Ref<engine::AudioSource> source;
   engine::Ref<engine::Button> cancelMenu;
+  engine::Ref<StickerReward> stickerReward;  // shows the stickers that a reward opens
 
   // --- run-time state ------------------------------------------------------------------------------
   int CurrentLevelIndex = 0;
@@ -72,6 +74,11 @@ class MenuHandler : public engine::Component {
   void VictoryPn(float delay, std::string letter, std::string lvlKey, std::string gameName,
                  int currentLvlIndex, bool alreadyPassed);
   void StartFireworkAnimationSlideShow(float delay);
+  // Between a game's third star and its victory panel: shows the panel at once and says true, so that
+  // leaving the game in that moment does not lose the victory.
+  bool ShowPendingVictory();
+  // stickers.cpp: the sticker label, "placed/earned"
+  void showStickerCount();
 
   void Awake() override;
   void Start() override;
@@ -91,6 +98,7 @@ class MenuHandler : public engine::Component {
   void selectLetter(int level);
   void RefreshData(int currentWordIndex);
   void showGamesLeft();
+  void showStarBalance();
   void bindLaunchers(int currentWordIndex);
   int storedStars(const LevelLauncher& launcher, int letterIndex) const;
   int launcherCount() const { return static_cast<int>(lvlSpawner.size()); }
@@ -100,8 +108,8 @@ class MenuHandler : public engine::Component {
   // stickers.cpp
   void grantStickerReward();
   void OpenNewStickers();
-  void showStickerCount();
 
+  bool _victoryPending = false;  // a win is booked and its panel not yet shown
   int _starLeftCount = 0;
   char16_t _currentLetter = u'А';
   int _lastLevelIndex = 0;

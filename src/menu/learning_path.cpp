@@ -24,22 +24,21 @@ void setText(const engine::Ref<engine::Text>& label, const std::string& text) {
 }  // namespace
 
 int MenuHandler::storedStars(const LevelLauncher& launcher, int letterIndex) const {
-  return PrefsStore::GetInt(composedKey(launcher.levelKey, letterIndex));
+  return PrefsStore::GetIntInRange(composedKey(launcher.levelKey, letterIndex), 0, storedRange::kMostStars);
 }
 
 void MenuHandler::SetProgressTxt() {
-  int total = 0, passed = 0;
+  int passed = 0;
   std::array<int, 4> top{-1, -1, -1, -1};
   for (int g = 0; g < launcherCount(); ++g) {
     if (!lvlSpawner[g]) continue;
     for (int i = 0; i < ruAlphabet::kCount; ++i) {
       int stars = storedStars(*lvlSpawner[g], i);
-      total += stars;
       if (stars > 0) ++passed;
       if (g < 4 && stars == 3) top[g] = i;
     }
   }
-  setText(starsText, std::to_string(total));
+  showStarBalance();
   setText(progress, menuTexts::progressLine(passed, launcherCount()));
   if (mainMenuProgressText) {
     if (auto* card = mainMenuProgressText->gameObject().parent()) card->SetActive(passed > 0);
@@ -139,11 +138,7 @@ void MenuHandler::selectLetter(int level) {
 
 // A game left with the Back key: its letter's game panel again, showing the stars earned meanwhile.
 void MenuHandler::ShowLetterPanel(int letterIndex) {
-  int total = 0;
-  for (auto& launcher : lvlSpawner)
-    if (launcher)
-      for (int i = 0; i < ruAlphabet::kCount; ++i) total += storedStars(*launcher, i);
-  setText(starsText, std::to_string(total));
+  showStarBalance();
   selectLetter(ruAlphabet::inRange(letterIndex) ? letterIndex : CurrentLevelIndex);
   RefreshData(CurrentLevelIndex);
   if (pnGame) pnGame->SetActive(true);
@@ -167,9 +162,22 @@ void MenuHandler::showGamesLeft() {
     setText(wordProgressTxt, menuTexts::kAllGamesPassed);
     return;
   }
-  for (auto& launcher : lvlSpawner)
-    if (launcher) _starLeftCount -= storedStars(*launcher, CurrentLevelIndex);
-  setText(wordProgressTxt, menuTexts::gamesLeftLine(_starLeftCount / 3, _lastLevelIndex));
+  int gamesLeft = 0;  // games still short of the stars that pass them, not the missing stars / 3
+  for (auto& launcher : lvlSpawner) {
+    if (!launcher) continue;
+    int stars = storedStars(*launcher, CurrentLevelIndex);
+    _starLeftCount -= stars;
+    if (stars < wordPassStar) ++gamesLeft;
+  }
+  setText(wordProgressTxt, menuTexts::gamesLeftLine(gamesLeft, _lastLevelIndex));
+}
+
+// The game panel shows the same star figure as the kid games: the balance they spend. (A sum of the
+// stored stars disagreed with it: it counts the stars of games not yet won, but neither a game won
+// again nor the stars spent.)
+void MenuHandler::showStarBalance() {
+  setText(starsText,
+          std::to_string(PrefsStore::GetIntInRange(PrefsKeys::AllStarCount, 0, storedRange::kMostCount)));
 }
 
 // Every play button opens its game at this letter; a game already won here shows its mark.
@@ -194,14 +202,15 @@ void MenuHandler::bindLaunchers(int currentWordIndex) {
 }
 
 void MenuHandler::RemoveStars() {
-  int balance = PrefsStore::GetInt(PrefsKeys::AllStarCount) - kidsGamesPrice;
+  int balance =
+      PrefsStore::GetIntInRange(PrefsKeys::AllStarCount, 0, storedRange::kMostCount) - kidsGamesPrice;
   PrefsStore::SetVariable(PrefsKeys::AllStarCount, balance);
   setText(allStarCount, std::to_string(balance));
   setText(allStarCount2, std::to_string(balance));
 }
 
 void MenuHandler::LoadKidGame(engine::GameObject* panel) {
-  if (PrefsStore::GetInt(PrefsKeys::AllStarCount) - kidsGamesPrice < 0) {
+  if (PrefsStore::GetIntInRange(PrefsKeys::AllStarCount, 0, storedRange::kMostCount) - kidsGamesPrice < 0) {
     if (starInfo) starInfo->SetActive(true);
   } else if (panel) {
     panel->SetActive(true);

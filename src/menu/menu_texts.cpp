@@ -1,6 +1,7 @@
 #include "menu/menu_texts.h"
 
 #include <cmath>
+#include <cstdlib>
 
 #include "core/ruAlphabet.h"
 
@@ -40,10 +41,32 @@ std::string frontierCaption(int frontier) {
   return "ОБУЧЕНИЕ (" + letterAt(frontier) + ")";
 }
 
+const char* plural(int n, const char* one, const char* few, const char* many) {
+  int lastTwo = std::abs(n) % 100, last = lastTwo % 10;
+  if (lastTwo >= 11 && lastTwo <= 14) return many;
+  if (last == 1) return one;
+  if (last >= 2 && last <= 4) return few;
+  return many;
+}
+
+std::string countOf(int n, const char* one, const char* few, const char* many) {
+  return std::to_string(n) + " " + plural(n, one, few, many);
+}
+
 std::string gamesLeftLine(int gamesLeft, int frontier) {
-  std::string count = std::to_string(gamesLeft);
-  if (!ruAlphabet::inRange(frontier + 1)) return "осталось пройти " + count + " игры чтобы закончить азбуку";
-  return "осталось пройти " + count + " игры чтобы открыть букву \"" + letterAt(frontier + 1) + "\"";
+  std::string games = "осталось пройти " + countOf(gamesLeft, "игру", "игры", "игр");
+  if (!ruAlphabet::inRange(frontier + 1)) return games + ", чтобы закончить азбуку";
+  return games + ", чтобы открыть букву \"" + letterAt(frontier + 1) + "\"";
+}
+
+std::string saySound(const std::string& key) { return "Music/Say/" + key; }
+
+std::string saySound(const std::string& key, int letterIndex) {
+  return saySound(key) + "/" + letterAt(letterIndex);
+}
+
+std::string saySound(const std::string& key, int count, int letterIndex) {
+  return saySound(key) + "/" + std::to_string(count) + "/" + letterAt(letterIndex);
 }
 
 std::string victoryText(const std::string& gameName) {

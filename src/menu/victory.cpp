@@ -1,23 +1,36 @@
 // A won level: the bookkeeping, the victory panel and its fireworks.
 #include "core/PrefsKeys.h"
 #include "core/PrefsStore.h"
+#include "core/ruAlphabet.h"
 #include "engine/prefs.h"
 #include "menu/MenuHandler.h"
 #include "menu/menu_texts.h"
 
 void MenuHandler::VictoryPn(float delay, std::string letter, std::string lvlKey, std::string gameName,
                             int currentLvlIndex, bool alreadyPassed) {
+  using storedRange::kMostCount;
   if (!alreadyPassed)
-    PrefsStore::SetVariable(PrefsKeys::PassGameCount, PrefsStore::GetInt(PrefsKeys::PassGameCount) + 1);
-  PrefsStore::SetVariable(PrefsKeys::AllStarCount, PrefsStore::GetInt(PrefsKeys::AllStarCount) + 3);
+    PrefsStore::SetVariable(PrefsKeys::PassGameCount,
+                            PrefsStore::GetIntInRange(PrefsKeys::PassGameCount, 0, kMostCount) + 1);
+  PrefsStore::SetVariable(PrefsKeys::AllStarCount,
+                          PrefsStore::GetIntInRange(PrefsKeys::AllStarCount, 0, kMostCount) + 3);
   auto& store = engine::PlayerPrefs::store();
-  store.SetInt(PrefsKeys::AllLevelsPassed, store.GetInt(PrefsKeys::AllLevelsPassed) + 1);
+  store.SetInt(PrefsKeys::AllLevelsPassed,
+               PrefsStore::GetIntInRange(PrefsKeys::AllLevelsPassed, 0, kMostCount) + 1);
   std::string lastKey = lvlKey + "LastLvl";
-  if (PrefsStore::GetInt(lastKey) < currentLvlIndex + 1)
+  if (ruAlphabet::inRange(currentLvlIndex) && PrefsStore::GetInt(lastKey) < currentLvlIndex + 1)
     PrefsStore::SetVariable(lastKey, currentLvlIndex + 1);
   if (victoryText) victoryText->text = menuTexts::victoryText(gameName);
   if (victoryLearnedLetter) victoryLearnedLetter->text = letter;
+  _victoryPending = true;
   StartRoutine(FireworkAnimation(delay), "FireworkAnimation");
+}
+
+bool MenuHandler::ShowPendingVictory() {
+  if (!_victoryPending) return false;
+  StopRoutine("FireworkAnimation");
+  StartRoutine(FireworkAnimation(0), "FireworkAnimation");
+  return true;
 }
 
 void MenuHandler::StartFireworkAnimationSlideShow(float delay) {
@@ -26,6 +39,7 @@ void MenuHandler::StartFireworkAnimationSlideShow(float delay) {
 
 engine::Routine MenuHandler::FireworkAnimation(float delay) {
   co_await engine::WaitSeconds{delay};
+  _victoryPending = false;
   if (victoryPn) victoryPn->SetActive(true);
   if (audioSource) audioSource->PlayOneShot(fireworkSfx);
   for (auto& firework : fireworks) {

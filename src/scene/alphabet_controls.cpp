@@ -3,9 +3,9 @@
 #include <string>
 
 #include "alphabet/gamemanager.h"
-#include "engine/animator.h"
 #include "engine/particles.h"
 #include "engine/resources.h"
+#include "engine/ui/back_key.h"
 #include "engine/world.h"
 #include "scene/style.h"
 #include "scene/widgets.h"
@@ -15,7 +15,7 @@ namespace scene {
 namespace {
 
 // Two rows right of the owl's help bubble, below the grid.
-constexpr engine::Vec2 kBarCentre{594, 376};
+constexpr engine::Vec2 kBarCentre{634, 376};
 constexpr engine::Vec2 kStep{128, 120};
 constexpr int kColumns = 5;
 constexpr float kDiameter = 104;
@@ -54,6 +54,9 @@ void buildBar(engine::GameObject& screen, gamemanager& gm) {
   for (const BarButton& b : kBar)
     iconButton(bar, b.name, b.icon, barPosition(index++), kDiameter, b.colour).onClick.Bind(gm, b.operation);
   gm.soundman = bar.child(5)->child(0);  // the icon: play, or pause while a sequence runs
+  gm.GuessSoundButton = bar.child(0)->GetComponent<engine::Button>();
+  gm.PageButtons = {bar.child(3)->GetComponent<engine::Button>(),
+                    bar.child(4)->GetComponent<engine::Button>()};
   gm.Bt2 = bar.child(6);
   gm.Bt1 = bar.child(7);
   gm.Bt4 = bar.child(8);
@@ -61,26 +64,6 @@ void buildBar(engine::GameObject& screen, gamemanager& gm) {
   engine::Vec2 under = barPosition(8) + engine::Vec2{0, 66};
   auto& loopLabel = label(bar, "Text_TImer1", "повтор", under, {150, 34}, 28, gm.colorar[0]);
   gm.Text_TImer1 = &loopLabel.gameObject();
-}
-
-void buildSongPanel(engine::GameObject& screen, gamemanager& gm) {
-  auto& shade = panel(screen, "Pn_Pesni", {0, 0}, {1920, 1080}, style::kShade);
-  shade.gameObject().AddComponent<engine::Button>().onClick.Bind(gm, "ClosePesnia");
-  auto& card = panel(shade.gameObject(), "SongCard", {0, 0}, kSongPanel, style::kPaper, 70);
-  auto& title = label(card.gameObject(), "NamePesnia", "Песенка", {0, -310}, {700, 90}, 64, style::kInk);
-  title.gameObject().AddComponent<engine::Animator>().motion = engine::motions::pulseWhile("an", 0.05f, 1);
-  title.gameObject().GetComponent<engine::Animator>()->SetBool("an", true);
-  gm.NamePesnia = &title.gameObject();
-  gm.Img_Pesni = &panel(card.gameObject(), "Img_Pesni", {0, -40}, {420, 420}, style::kWhite).gameObject();
-  gm.Text_Pesni =
-      &label(card.gameObject(), "Text_Pesni", "", {0, 230}, {820, 80}, 40, style::kInk).gameObject();
-  iconButton(card.gameObject(), "ClosePesnia", "Icons/close", {kSongPanel.x / 2 - 60, -kSongPanel.y / 2 + 60},
-             96, style::kBerry)
-      .onClick.Bind(gm, "ClosePesnia");
-  iconButton(card.gameObject(), "ClickPlivi", "Icons/sound", {0, 320}, 110, style::kGrass)
-      .onClick.Bind(gm, "ClickPlivi");
-  shade.gameObject().SetActive(false);
-  gm.Pn_Pesni = &shade.gameObject();
 }
 
 void buildConfetti(engine::GameObject& screen, gamemanager& gm) {
@@ -94,6 +77,24 @@ void buildConfetti(engine::GameObject& screen, gamemanager& gm) {
 
 }  // namespace
 
+void buildSongPanel(engine::GameObject& screen, gamemanager& gm) {
+  auto& shade = panel(screen, "Pn_Pesni", {0, 0}, {1920, 1080}, style::kShade);
+  shade.gameObject().AddComponent<engine::Button>().onClick.Bind(gm, "ClosePesnia");
+  shade.gameObject().AddComponent<engine::BackKeyHandler>();
+  auto& card = panel(shade.gameObject(), "SongCard", {0, 0}, kSongPanel, style::kPaper, 70);
+  label(card.gameObject(), "SongTitle", "Песенка", {0, -310}, {700, 90}, 64, style::kInk);
+  gm.Img_Pesni = &panel(card.gameObject(), "Img_Pesni", {0, -40}, {420, 420}, style::kWhite).gameObject();
+  gm.Text_Pesni =
+      &label(card.gameObject(), "Text_Pesni", "", {0, 230}, {820, 80}, 40, style::kInk).gameObject();
+  iconButton(card.gameObject(), "ClosePesnia", "Icons/close", {kSongPanel.x / 2 - 60, -kSongPanel.y / 2 + 60},
+             96, style::kBerry)
+      .onClick.Bind(gm, "ClosePesnia");
+  iconButton(card.gameObject(), "ClickPlivi", "Icons/sound", {0, 320}, 110, style::kGrass)
+      .onClick.Bind(gm, "ClickPlivi");
+  shade.gameObject().SetActive(false);
+  gm.Pn_Pesni = &shade.gameObject();
+}
+
 void buildAlphabetControls(engine::GameObject& screen, gamemanager& gm) {
   buildBar(screen, gm);
   gm.level_roditel = gm.FullAlphabetGrid;
@@ -101,7 +102,6 @@ void buildAlphabetControls(engine::GameObject& screen, gamemanager& gm) {
   gm.buttonSprites[7] = screen.world().resources().LoadSprite("Icons/play");
   for (int i = 1; i <= kPraiseClips; ++i)
     gm.audioVins.push_back(screen.world().resources().LoadClip("Music/Praise/" + std::to_string(i)));
-  buildSongPanel(screen, gm);
   buildConfetti(screen, gm);
 }
 

@@ -6,7 +6,9 @@ class gamemanager;
 namespace scene {
 
 // The bar under the letter grid (play/pause, slow, fast, loop, pages, shuffle, the two guessing games,
-// the song), the song panel and the confetti of guess-the-sound.
+// the song) and the confetti of guess-the-sound.
 void buildAlphabetControls(engine::GameObject& screen, gamemanager& gm);
+// The song panel of the selected letter, over the whole screen.
+void buildSongPanel(engine::GameObject& screen, gamemanager& gm);
 
 }  // namespace scene

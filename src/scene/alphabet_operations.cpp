@@ -3,6 +3,7 @@
 #include "alphabet/PuzirDvig.h"
 #include "alphabet/gamemanager.h"
 #include "engine/registry.h"
+#include "scene/alphabet_digit_pad.h"
 #include "scene/panel_closer.h"
 #include "scene/scene0.h"
 
@@ -45,9 +46,24 @@ void registerAlphabetOperations(engine::Registry& registry) {
   registry.add("gamemanager", "ClickPlivi", &gamemanager::ClickPlivi);
   registry.add("gamemanager", "Start_UgadaiZvuk", &gamemanager::Start_UgadaiZvuk);
   registry.add("gamemanager", "Start_UgadaiKartinku", &gamemanager::Start_UgadaiKartinku);
+  registry.add("gamemanager", "ShowTimer", &gamemanager::ShowTimer);
+  registry.add("gamemanager", "TimerOn", &gamemanager::TimerOn);
+  registry.add("gamemanager", "TimerOFF", &gamemanager::TimerOFF);
+  registry.add("gamemanager", "ShowLng", &gamemanager::ShowLng);
+  registry.add("gamemanager", "ChangeLng", &gamemanager::ChangeLng);
+  registry.add("gamemanager", "NewChangeLng", &gamemanager::NewChangeLng);
+  registry.add("gamemanager", "ButDown", &gamemanager::ButDown);
+  registry.add("gamemanager", "ButUp", &gamemanager::ButUp);
+  registry.add("gamemanager", "OnBackKey", &gamemanager::OnBackKey);
+  registry.add("gamemanager", "ShowExit", &gamemanager::ShowExit);
+  registry.add("gamemanager", "CloseExit", &gamemanager::CloseExit);
+  registry.add("gamemanager", "ConfirmReset", &gamemanager::ConfirmReset);
+  registry.add("gamemanager", "DellPlayerPreff", &gamemanager::DellPlayerPreff);
   registry.add("ButMusic", "PlaySndButton", &ButMusic::PlaySndButton);
   registry.add("PuzirDvig", "death", &PuzirDvig::death);
   registry.add("PanelCloser", "Close", &PanelCloser::Close);
+  registry.add("DigitPad", "Type", &DigitPad::Type);
+  registry.add("DigitPad", "Erase", &DigitPad::Erase);
 }
 
 }  // namespace scene

@@ -1,6 +1,7 @@
 // The talking alphabet: "GameManager" with its three sound channels, and the alphabet screen "Pn_Start"
-// with the letter modes, the grid of letter buttons, the bubbles, the owl and its greeting, and the bar of
-// sequence, song and guessing-game controls.
+// with the letter modes, the grid of letter buttons, the owl with its help and greeting and the bubbles
+// it holds, the bar of sequence, song and guessing-game controls, and the parents' corner; above it all
+// the exit panel, which the main menu's Back key opens too.
 #include <array>
 
 #include "alphabet/gamemanager.h"
@@ -10,6 +11,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/layout.h"
 #include "scene/alphabet_controls.h"
+#include "scene/alphabet_parents.h"
 #include "scene/alphabet_templates.h"
 #include "scene/panel_closer.h"
 #include "scene/scene0.h"
@@ -32,6 +34,11 @@ constexpr float kModeSpacing = 276;
 constexpr float kFirstModeX = -649;
 constexpr engine::Vec2 kOwlPosition{-790, 395};
 constexpr const char* kOwlPicture = "Stickers/14";
+// The bubbles float to the owl, clear of the letters.
+constexpr engine::Vec2 kBubblesCentre{-790, 372};
+constexpr engine::Vec2 kBubblesArea{330, 330};
+constexpr engine::Vec2 kHelpCentre{-305, 306};
+constexpr engine::Vec2 kHelpSize{690, 84};
 
 // Letters in sound mode (and a tapped frame), unused, letters in letter-name mode, a right guess, vowels.
 const std::vector<engine::Color> kLetterColours = {{0.13f, 0.4f, 0.86f, 1},
@@ -124,10 +131,9 @@ void buildOwl(engine::GameObject& screen, gamemanager& gm) {
 
 // A speech bubble beside the owl, closed by a tap.
 void buildHelp(engine::GameObject& screen, gamemanager& gm) {
-  auto& help =
-      panel(screen, "Pn_Help", {kOwlPosition.x + 600, kOwlPosition.y - 10}, {920, 140}, style::kCard, 60);
-  label(help.gameObject(), "HelpText", "Нажми на букву — она заговорит!", {0, 0}, {880, 120}, 44,
-        style::kInk);
+  auto& help = panel(screen, "Pn_Help", kHelpCentre, kHelpSize, style::kCard, kHelpSize.y / 2);
+  label(help.gameObject(), "HelpText", "Нажми на букву — она заговорит!", {0, 0},
+        kHelpSize - engine::Vec2{30, 10}, 34, style::kInk);
   auto& closer = help.gameObject().AddComponent<PanelCloser>();
   help.gameObject().AddComponent<engine::Button>().onClick.Bind(closer, "Close");
   help.gameObject().SetActive(false);
@@ -146,6 +152,7 @@ void buildGreeting(engine::GameObject& screen, gamemanager& gm) {
         style::kInk);
   textButton(card.gameObject(), "GreetingPlay", "Играть!", {0, 260}, {400, 120}, style::kGrass, 60)
       .onClick.Bind(closer, "Close");
+  shade.gameObject().AddComponent<engine::BackKeyHandler>();
   shade.gameObject().SetActive(false);
   gm.Pn_Start2 = &shade.gameObject();
 }
@@ -169,12 +176,16 @@ void buildAlphabetScreen(engine::GameObject& alphabetLayer) {
   buildGridPanel(screen, gm);
   buildHeader(screen, gm);
   buildOwl(screen, gm);
-  gm.Pn_game = &node(screen, "Pn_game", kGridCentre, kGridSize);
   buildHelp(screen, gm);
   buildAlphabetControls(screen, gm);
+  buildParentsCorner(screen, gm);
+  gm.Pn_game = &node(screen, "Pn_game", kBubblesCentre, kBubblesArea);
+  buildSongPanel(screen, gm);
+  buildParentsPanels(screen, gm);
   buildGreeting(screen, gm);
-  screen.AddComponent<engine::BackKeyHandler>().onBack.Bind(gm, "CloseAlphabet");
+  screen.AddComponent<engine::BackKeyHandler>().onBack.Bind(gm, "OnBackKey");
   screen.SetActive(false);
+  buildExitPanel(alphabetLayer, gm);
   buildShareNote(alphabetLayer, gm);
 }
 

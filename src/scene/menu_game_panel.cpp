@@ -58,7 +58,10 @@ LevelSpawner& buildLauncher(engine::GameObject& parent, const GameInfo& game, fl
   launcher.levelClickSfx = res.LoadClip("Music/Sfx/click");
   launcher._source = &object.AddComponent<engine::AudioSource>();
   launcher._soundActivateLvl = res.LoadClip(game.prompt);
-  if (launcher.levelKey == "FindWordGame") launcher.gdeBukva = res.LoadClip("Music/gdebukva");
+  if (launcher.levelKey == "FindWordGame") {
+    launcher.gdeBukva = res.LoadClip("Music/gdebukva");
+    launcher.promptLetterInside = res.LoadClip("Music/Prompts/find_word_inside");
+  }
   return launcher;
 }
 

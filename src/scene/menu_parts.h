@@ -1,4 +1,5 @@
 #pragma once
+#include <memory>
 #include <vector>
 
 #include "engine/math.h"
@@ -6,7 +7,12 @@
 #include "engine/ui/button.h"
 
 class MenuHandler;
+class PanelGameLevels;
 class PanelSwitch;
+class SlideShowManager;
+class TrainerGameController;
+struct CharactersModel;
+struct Stickers;
 
 namespace engine {
 class GameObject;
@@ -36,7 +42,7 @@ struct GameInfo {
 };
 const std::vector<GameInfo>& games();
 
-// The four stand-in game panels; the buttons that the victory panel locks are added to `lockedButtons`.
+// The four game panels; the buttons that the victory panel locks are added to `lockedButtons`.
 void buildGamePanels(engine::GameObject& overlay, MenuHandler& menu,
                      std::vector<engine::Ref<engine::Button>>& lockedButtons);
 // The letter's game panel pnGame with the four launchers (the game panels must exist).
@@ -45,6 +51,22 @@ void buildVictoryPanel(engine::GameObject& overlay, MenuHandler& menu,
                        std::vector<engine::Ref<engine::Button>> lockedButtons);
 // kidsGamesPn with the balloon game's launcher, and starInfo.
 void buildKidGamesPanels(engine::GameObject& menuLayer, MenuHandler& menu, PanelSwitch& panels);
+
+// The catalogue pnGameLevels with its letter grid, logo and note on locked letters; its launchers and
+// game panel are set once the game panel exists.
+PanelGameLevels& buildCatalogue(engine::GameObject& menuLayer, MenuHandler& menu, PanelSwitch& panels,
+                                std::shared_ptr<const CharactersModel> letters);
+void connectCatalogue(PanelGameLevels& catalogue, MenuHandler& menu);
+// pnStickers, the sticker board.
+void buildStickerBoard(engine::GameObject& overlay, std::vector<Stickers> collection);
+// pnNewStickers, where the stickers of a reward arrive.
+void buildStickerReward(engine::GameObject& overlay, MenuHandler& menu, PanelSwitch& panels,
+                        const std::vector<Stickers>& collection);
+// The typing trainer's TrainerHud, opened by `openGame`.
+TrainerGameController& buildTrainer(engine::GameObject& overlay, engine::Button& openGame,
+                                    std::shared_ptr<const CharactersModel> letters);
+// The letter slide show "SlideShow".
+SlideShowManager& buildSlideShow(engine::GameObject& overlay, PanelSwitch& panels);
 
 // A round button showing an icon, bound to hide `panelToHide`.
 engine::Button& closeButton(engine::GameObject& parent, const char* name, const char* icon, engine::Vec2 pos,

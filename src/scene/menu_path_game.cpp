@@ -6,6 +6,7 @@
 
 #include "engine/audio.h"
 #include "engine/object.h"
+#include "engine/ui/back_key.h"
 #include "engine/ui/layout.h"
 #include "engine/world.h"
 #include "games/letters/LetterBoard.h"
@@ -70,14 +71,17 @@ void buildPictureAndLetter(engine::GameObject& pn, LetterBoard& game) {
   game.lvlImageButton = &button(pn, "LvlImageButton", {-650, -90}, {game.imageWidth, game.imageWidth},
                                 style::kCard, 40);
   game.lvlImageButton->gameObject().GetComponent<engine::Image>()->drawPanel = false;
-  auto& letterButton = button(pn, "MainLetterButton", {-650, 320}, {240, 240}, style::kSky, 120);
+  // A rounded square, like the tiles: wide letters such as Щ and Ж keep their descenders inside.
+  auto& letterButton = button(pn, "MainLetterButton", {-650, 320}, {240, 240}, style::kSky, 56);
   game.mainLetterButton = &letterButton;
-  game.mainLetter = &label(letterButton.gameObject(), "MainLetter", "", {0, 0}, {240, 240}, 170, style::kWhite);
+  game.mainLetter =
+      &label(letterButton.gameObject(), "MainLetter", "", {0, 0}, {240, 240}, 150, style::kWhite);
 }
 
 void buildStarsAndLine(engine::GameObject& pn, LetterBoard& game) {
   auto& res = pn.world().resources();
   game.starSprite = res.LoadSprite("Icons/star");
+  game.emptyStarSprite = res.LoadSprite("Icons/star_empty");
   for (int i = 0; i < 3; ++i)
     game.stars.emplace_back(&picture(pn, "Star" + std::to_string(i + 1), "Icons/star_empty",
                                      {80 + i * 150.0f, -440}, {130, 130}));
@@ -105,11 +109,14 @@ void buildPathGamePanel(engine::GameObject& overlay, MenuHandler& menu, const Ga
   buildStarsAndLine(pn, board);
   buildSounds(pn, board);
 
-  auto& exit = iconButton(pn, "ExitButton", "Icons/back", {-840, -440}, 130, style::kCard);
-  exit.onClick.Bind(board, "ExitToMenu");
+  // The exit opens this game again, so it shows what it does: play the letter once more from the start.
+  auto& restart = iconButton(pn, "RestartButton", "Icons/loop", {-840, -440}, 130, style::kCard);
+  restart.onClick.Bind(board, "ExitToMenu");
   auto& home = iconButton(pn, "HomeButton", "Icons/home", {840, -440}, 130, style::kCard);
   home.onClick.Bind(menu, "ReturnHome");
-  lockedButtons.insert(lockedButtons.end(), {&exit, &home, board.lvlImageButton, board.mainLetterButton});
+  board.gamePn = &pn;
+  pn.AddComponent<engine::BackKeyHandler>().onBack.Bind(board, "BackToLetterPanel");
+  lockedButtons.insert(lockedButtons.end(), {&restart, &home, board.lvlImageButton, board.mainLetterButton});
   pn.SetActive(false);
 }
 

@@ -1,20 +1,22 @@
-// The main menu: the way to the talking alphabet, to the learning path and to the kid games, the
-// progress summary and the sticker counter; then the catalogue, the game panel and the overlays.
+// The main menu: the way to the talking alphabet and to the learning path, a row of buttons for the kid
+// games, the stickers, the typing trainer and the slide show, and the progress summary; then the
+// catalogue, the game panel and the overlays.
 #include "alphabet/gamemanager.h"
+#include "core/ruAlphabet.h"
 #include "engine/ui/back_key.h"
 #include "engine/world.h"
+#include "menu/CharactersModel.h"
 #include "menu/MenuHandler.h"
 #include "menu/PanelSwitch.h"
 #include "scene/menu_parts.h"
 #include "scene/scene0.h"
+#include "scene/sticker_collection.h"
 #include "scene/style.h"
 #include "scene/widgets.h"
 
 namespace scene {
 
 namespace {
-
-using menu::closeButton;
 
 engine::Text& iconCaption(engine::Button& b, const char* icon, const char* caption, int fontSize) {
   auto size = b.gameObject().rect.size;
@@ -33,48 +35,88 @@ void buildSoundPlayers(engine::GameObject& menuObject, MenuHandler& menu) {
   menu.nextLevelMusic = res.LoadClip("Music/Sfx/jingle");
 }
 
-void buildMainMenu(engine::GameObject& layer, MenuHandler& menu, PanelSwitch& panels) {
+// A smaller button of the row under the two big ones: a picture and a caption.
+engine::Button& rowButton(engine::GameObject& main, const char* name, const char* caption,
+                          engine::Color color, float x) {
+  auto& b = button(main, name, {x, 250}, {410, 180}, color, 90);
+  label(b.gameObject(), std::string(name) + "Text", caption, {60, 0}, {270, 120}, 48, style::kWhite);
+  return b;
+}
+
+engine::Image& rowIcon(engine::Button& b, const std::string& sprite) {
+  auto& icon = picture(b.gameObject(), b.gameObject().name + "Icon", sprite, {-125, 0}, {110, 110});
+  icon.raycastTarget = false;
+  return icon;
+}
+
+// The sticker button also shows how many stickers are stuck of those earned.
+void stickerButton(engine::GameObject& main, MenuHandler& menu, PanelSwitch& panels) {
+  auto& stickers = rowButton(main, "OpenStickers", "Наклейки", style::kBerry, -215);
+  rowIcon(stickers, "Icons/gift");
+  stickers.onClick.Bind(panels, "Show", {"pnGameLevels"});
+  stickers.onClick.Bind(panels, "Show", {"pnStickers"});
+  stickers.gameObject().FindChild("OpenStickersText")->rect.localPosition.y = -22;
+  menu.stickerCountTxt =
+      &label(stickers.gameObject(), "stickerCountTxt", "", {60, 42}, {270, 60}, 40, {1, 1, 1, 0.9f});
+}
+
+// Three key caps, the trainer's picture.
+void keyCaps(engine::Button& b) {
+  const char* letters[] = {"<color=#E0203F>А</color>", "<color=#1F66E6>Б</color>",
+                           "<color=#1F66E6>В</color>"};
+  for (int k = 0; k < 3; ++k) {
+    auto& cap = panel(b.gameObject(), "KeyCap" + std::to_string(k),
+                      {-125 + (k - 1) * 44.0f, k == 1 ? -22.0f : 22.0f}, {48, 48}, style::kWhite, 10);
+    cap.raycastTarget = false;
+    label(cap.gameObject(), "KeyCapText", letters[k], {0, 2}, {48, 48}, 40, style::kInk);
+  }
+}
+
+// Returns the trainer's open button.
+engine::Button& buildMainMenu(engine::GameObject& layer, MenuHandler& menu, PanelSwitch& panels) {
   auto& main = node(layer, "MainMenu", {0, 0}, layer.rect.size);
   picture(main, "MainMenuBackground", "Sprites/bg1", {0, 0}, layer.rect.size).raycastTarget = false;
-  label(main, "MenuTitle", "Букварь", {0, -350}, {1200, 200}, 150, style::kInk);
+  label(main, "MenuTitle", "Букварь", {0, -390}, {1200, 200}, 150, style::kInk);
 
-  auto& alphabet = button(main, "OpenAlphabet", {-330, 0}, {560, 320}, style::kOrange, 70);
+  auto& alphabet = button(main, "OpenAlphabet", {-330, -60}, {560, 300}, style::kOrange, 70);
   iconCaption(alphabet, "sound", "Азбука", 76);
   if (auto* gm = layer.world().FindIncludingInactive("GameManager"))
-    if (auto* c = gm->GetComponent<gamemanager>()) alphabet.onClick.Bind(*c, "StartGame");
+    if (auto* c = gm->GetComponent<gamemanager>()) {
+      alphabet.onClick.Bind(*c, "StartGame");
+      main.AddComponent<engine::BackKeyHandler>().onBack.Bind(*c, "ShowExit");
+      c->ProgressReset.Bind(menu, "ClearGame");
+      c->ProgressReset.Bind(menu, "SetProgressTxt");
+    }
 
-  auto& path = button(main, "OpenLearningPath", {330, 0}, {560, 320}, style::kGrass, 70);
+  auto& path = button(main, "OpenLearningPath", {330, -60}, {560, 300}, style::kGrass, 70);
   iconCaption(path, "star", "Учимся", 76);
   path.onClick.Bind(panels, "Show", {"pnGameLevels"});
   path.onClick.Bind(panels, "Show", {"pnGame"});
 
-  auto& kids = button(main, "OpenKidGames", {0, 290}, {420, 170}, style::kSky, 85);
-  picture(kids.gameObject(), "OpenKidGamesIcon", "Icons/balloon", {-120, 0}, {110, 110}).raycastTarget =
-      false;
-  label(kids.gameObject(), "OpenKidGamesText", "Игры", {50, 0}, {240, 120}, 64, style::kWhite);
+  auto& kids = rowButton(main, "OpenKidGames", "Игры", style::kSky, -645);
+  rowIcon(kids, "Icons/balloon");
   kids.onClick.Bind(menu, "LoadKidGame", {"kidsGamesPn"});
+  stickerButton(main, menu, panels);
+  auto& trainer = rowButton(main, "OpenTrainer", "Печатаем", style::kGrape, 215);
+  keyCaps(trainer);
+  auto& slides = rowButton(main, "OpenSlideShow", "Смотрим", style::kMint, 645);
+  rowIcon(slides, "Sprites/А1");
+  slides.onClick.Bind(panels, "Show", {"SlideShow"});
 
-  auto& summary = panel(main, "MainMenuProgress", {0, 450}, {900, 130}, style::kCard, 40);
+  auto& summary = panel(main, "MainMenuProgress", {0, 440}, {900, 120}, style::kCard, 40);
   menu.mainMenuProgressText =
-      &label(summary.gameObject(), "mainMenuProgressText", "", {0, 0}, {860, 120}, 38, style::kInk);
-
-  auto& stickers = node(main, "Stickers", {800, -460}, {240, 110});
-  picture(stickers, "StickersIcon", "Icons/gift", {-65, 0}, {80, 80});
-  menu.stickerCountTxt = &label(stickers, "stickerCountTxt", "", {45, 0}, {130, 90}, 48, style::kInk);
+      &label(summary.gameObject(), "mainMenuProgressText", "", {0, 0}, {860, 110}, 36, style::kInk);
+  return trainer;
 }
 
-// The letter grid comes later; the panel already takes part in the routing.
-void buildCatalogue(engine::GameObject& layer, MenuHandler& menu, PanelSwitch& panels) {
-  auto& catalogue = panel(layer, "pnGameLevels", {0, 0}, layer.rect.size, {0.93f, 0.96f, 1, 1}).gameObject();
-  menu.pnGameLevels = &catalogue;
-  label(catalogue, "CatalogueTitle", "Все буквы", {0, -440}, {1000, 140}, 90, style::kInk);
-  menu.progress = &label(catalogue, "progress", "", {0, -340}, {1000, 80}, 44, style::kInk);
-  menu.cancelMenu = &closeButton(catalogue, "cancelMenu", "back", {-840, -440}, panels, catalogue);
-  auto& play = button(catalogue, "OpenGamePanel", {0, 60}, {520, 300}, style::kGrass, 70);
-  iconCaption(play, "play", "Играть", 76);
-  play.onClick.Bind(panels, "Show", {"pnGame"});
-  catalogue.AddComponent<engine::BackKeyHandler>();
-  catalogue.SetActive(false);
+// The letters' clips that the trainer speaks and the catalogue's logo walks through.
+std::shared_ptr<const CharactersModel> letterClips(engine::Resources& res) {
+  auto letters = std::make_shared<CharactersModel>();
+  for (char16_t letter : ruAlphabet::kLetters)
+    if (auto clip = res.LoadClip("Music/" + ruAlphabet::toUtf8(letter)); !clip->missing)
+      letters->alphabet.push_back(clip);
+  letters->audioCLick = res.LoadClip("Music/Sfx/click");
+  return letters;
 }
 
 void buildConfetti(engine::GameObject& layer, MenuHandler& menu) {
@@ -91,18 +133,26 @@ void buildMenuScreen(engine::GameObject& menuLayer, engine::GameObject& overlayL
   auto& menuObject = node(menuLayer, "MenuHandler", {0, 0}, {1, 1});
   auto& panels = menuObject.AddComponent<PanelSwitch>();
   auto& menu = menuObject.AddComponent<MenuHandler>();
-  menu.openStickerCount = 3;
+  menu.openStickerCount = 1;
   menu.kidsGamesPrice = menu::kKidsGamesPrice;
   menu.wordPassStar = 3;
   buildSoundPlayers(menuObject, menu);
+  auto& res = menuLayer.world().resources();
+  auto letters = letterClips(res);
+  auto stickers = loadStickerCollection(res);
 
-  buildMainMenu(menuLayer, menu, panels);
-  buildCatalogue(menuLayer, menu, panels);
+  auto& openTrainer = buildMainMenu(menuLayer, menu, panels);
+  auto& catalogue = menu::buildCatalogue(menuLayer, menu, panels, letters);
   std::vector<engine::Ref<engine::Button>> lockedButtons;
   menu::buildGamePanels(overlayLayer, menu, lockedButtons);
   menu::buildGamePanel(menuLayer, menu, panels);
+  menu::connectCatalogue(catalogue, menu);
   menu::buildKidGamesPanels(menuLayer, menu, panels);
   buildConfetti(menuLayer, menu);
+  menu::buildStickerBoard(overlayLayer, stickers);
+  menu::buildSlideShow(overlayLayer, panels);
+  menu::buildTrainer(overlayLayer, openTrainer, letters);
+  menu::buildStickerReward(overlayLayer, menu, panels, stickers);
   menu::buildVictoryPanel(overlayLayer, menu, std::move(lockedButtons));
 }
 

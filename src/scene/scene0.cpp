@@ -1,5 +1,6 @@
 #include "scene/scene0.h"
 
+#include "engine/analytics.h"
 #include "engine/object.h"
 #include "engine/ui/image.h"
 #include "engine/world.h"
@@ -14,9 +15,14 @@ void buildScene0(engine::World& world) {
   auto& menuLayer = canvas.AddChild("MenuLayer");
   auto& alphabetLayer = canvas.AddChild("AlphabetLayer");
   auto& overlayLayer = canvas.AddChild("OverlayLayer");
-  for (auto* layer : {&menuLayer, &alphabetLayer, &overlayLayer}) layer->rect.size = canvas.rect.size;
+  auto& firstStartLayer = canvas.AddChild("FirstStartLayer");
+  for (auto* layer : {&menuLayer, &alphabetLayer, &overlayLayer, &firstStartLayer})
+    layer->rect.size = canvas.rect.size;
+  canvas.AddChild("GameAnalytics").AddComponent<engine::GameAnalytics>();
   buildAlphabetScreen(alphabetLayer);
   buildMenuScreen(menuLayer, overlayLayer);
+  buildMenuBackgroundChooser(menuLayer);
+  buildFirstStartScreen(firstStartLayer);
 }
 
 }  // namespace scene

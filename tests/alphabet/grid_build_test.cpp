@@ -136,17 +136,20 @@ TEST_F(GridBuildTest, RndColorOnlyRebuilds) {
   EXPECT_EQ(letterButtons().size(), 5u);
 }
 
-TEST_F(GridBuildTest, AStoppedBuildKeepsTheControlsLockedAndTheLettersSilent) {
+// Nothing is left half built: the rest of the letters come at once, without their pops.
+TEST_F(GridBuildTest, StoppingTheBuildCompletesTheGridAtOnce) {
   gm().OpenFullAlphabet();
   run(0.15f);
-  gm().CloseBuildTableCharacters();
-  run(1);
-  EXPECT_EQ(letterButtons().size(), 3u);
-  EXPECT_TRUE(gm().buildcat);
-  EXPECT_TRUE(controlsLocked());
   forgetSounds();
+  gm().CloseBuildTableCharacters();
+  frames(1);
+  EXPECT_EQ(letterButtons(), (std::vector<std::string>{"Level0", "Level1", "Level2", "Level3", "Level4"}));
+  EXPECT_FALSE(gm().buildcat);
+  EXPECT_TRUE(controlsInteractable());
+  run(1);
+  EXPECT_TRUE(clipsOn("music_src2").empty());
   tap("Level1");
-  EXPECT_TRUE(clipsOn("audio_src").empty());
+  EXPECT_EQ(clipsOn("audio_src"), std::vector<std::string>{"Music/Б"});
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "alphabet/PuzirDvig.h"
 #include "alphabet/support/alphabet_world.h"
 #include "engine/object.h"
+#include "engine/ui/button.h"
 #include "engine/ui/image.h"
 
 namespace alphabet_test {
@@ -33,8 +34,8 @@ TEST_F(LetterTapTest, RepeatedTapsOnALetterCycleItsPicturesAndBubbles) {
       {true, "Sprites/Б2b", nullptr},
       {false, "Sprites/Б2b", "Sprites/Б2"},
       {true, "", nullptr},
-      {false, "", nullptr},
-      {true, "Sprites/Б1b", nullptr},
+      {true, "Sprites/Б1b", nullptr},  // the letter shows no picture to send: it speaks again
+      {false, "Sprites/Б1b", "Sprites/Б1"},
   };
   int tapNumber = 0;
   for (const Step& s : steps) {
@@ -57,18 +58,18 @@ TEST_F(LetterTapTest, RepeatedTapsOnALetterCycleItsPicturesAndBubbles) {
   }
 }
 
-TEST_F(LetterTapTest, LettersWithoutWordsKeepShowingTheLetterAndSendNoBubble) {
-  tap("Level2");
-  EXPECT_EQ(clipsOn("audio_src"), std::vector<std::string>{"Music/Ы"});
-  EXPECT_TRUE(letterShown("Level2"));
-  EXPECT_EQ(pictureOf("Level2"), "");
-  forgetSounds();
-  tap("Level2");
-  EXPECT_TRUE(bubbles().empty());
-  EXPECT_TRUE(clipsOn("audio_src").empty());
-  EXPECT_FALSE(gm().questions[2].Down);
-  tap("Level2");
-  EXPECT_EQ(clipsOn("audio_src"), std::vector<std::string>{"Music/Ы"});
+// No tap on them is dead: with no picture to send, each one speaks.
+TEST_F(LetterTapTest, LettersWithoutWordsKeepShowingTheLetterAndSpeakAtEveryTap) {
+  for (int i = 0; i < 3; ++i) {
+    SCOPED_TRACE("tap " + std::to_string(i + 1));
+    forgetSounds();
+    tap("Level2");
+    EXPECT_EQ(clipsOn("audio_src"), std::vector<std::string>{"Music/Ы"});
+    EXPECT_TRUE(letterShown("Level2"));
+    EXPECT_EQ(pictureOf("Level2"), "");
+    EXPECT_TRUE(bubbles().empty());
+    run(0.3f);
+  }
 }
 
 TEST_F(LetterTapTest, ATapDuringAnotherLettersSoundCutsItOff) {
@@ -104,15 +105,23 @@ TEST_F(LetterTapTest, TheButtonPulsesWhileItsLetterSoundsAndAtLeastOneSecond) {
   EXPECT_FALSE(sounding("Level0"));
 }
 
-TEST_F(LetterTapTest, ATapWhileTheGridIsBuiltClicksButPlaysNoLetter) {
+// A letter could not speak while the grid pours in; it looks inactive until the grid is complete.
+TEST_F(LetterTapTest, LettersLookInactiveWhileTheGridIsBuilt) {
+  tap("Level1");
+  run(2);
   gm().OpenFullAlphabet();
   run(0.1f);
   forgetSounds();
+  EXPECT_FALSE(object("Level0").GetComponent<engine::Button>()->interactable);
   tap("Level0");
-  EXPECT_EQ(clipsOn("music_src2"), std::vector<std::string>{"Music/DM-CGS-01"});
+  for (const auto& clip : clipsOn("music_src2")) EXPECT_EQ(clip, "Music/PLAY") << "no click";
   EXPECT_TRUE(clipsOn("audio_src").empty());
-  EXPECT_EQ(gm().ID2, 0);
-  EXPECT_TRUE(gm().questions[0].Down);
+  EXPECT_EQ(gm().ID2, 1);
+  run(0.3f);
+  for (const auto& name : letterButtons())
+    EXPECT_TRUE(object(name).GetComponent<engine::Button>()->interactable) << name;
+  tap("Level0");
+  EXPECT_EQ(clipsOn("audio_src"), std::vector<std::string>{"Music/А"});
 }
 
 TEST_F(LetterTapTest, TheTapCountsAreKept) {

@@ -6,6 +6,7 @@
 #include "alphabet/support/alphabet_world.h"
 #include "alphabet/support/full_alphabet.h"
 #include "engine/object.h"
+#include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 
@@ -81,13 +82,14 @@ TEST_F(SequenceTest, PageButtonsWrapByModeAndDoNothingInTheShortModes) {
     int presses;
     int page;    // after the presses
     bool pages;  // false in the modes whose page buttons do nothing, not even a sound
+    int list;    // the list the mode shows, before and after paging
   };
   const Case cases[] = {
-      {"звуки", "LeftPesni", 1, 3, true},    {"буквы", "LeftPesni", 1, 3, true},
-      {"soglas", "LeftPesni", 1, 2, true},   {"звуки", "RightPesni", 3, 1, true},
-      {"soglas", "RightPesni", 2, 1, true},  {"звуки", "RightPesni", 1, 2, true},
-      {"гласные", "LeftPesni", 1, 1, false}, {"zvon", "RightPesni", 1, 1, false},
-      {"glux", "LeftPesni", 1, 1, false},
+      {"звуки", "LeftPesni", 1, 3, true, 0},    {"буквы", "LeftPesni", 1, 3, true, 1},
+      {"soglas", "LeftPesni", 1, 2, true, 3},   {"звуки", "RightPesni", 3, 1, true, 0},
+      {"soglas", "RightPesni", 2, 1, true, 3},  {"звуки", "RightPesni", 1, 2, true, 0},
+      {"гласные", "LeftPesni", 1, 1, false, 2}, {"zvon", "RightPesni", 1, 1, false, 4},
+      {"glux", "LeftPesni", 1, 1, false, 5},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.mode) + " " + c.button);
@@ -101,9 +103,9 @@ TEST_F(SequenceTest, PageButtonsWrapByModeAndDoNothingInTheShortModes) {
     EXPECT_EQ(gm().bc, c.page);
     auto clicks = static_cast<size_t>(c.pages ? c.presses : 0);
     EXPECT_EQ(clipsOn("music_src"), std::vector<std::string>(clicks, "Music/DM-CGS-21"));
-    if (c.pages) {
-      EXPECT_EQ(gm().LetterType(), 0) << "paging shows all letters";
-    }
+    EXPECT_EQ(gm().LetterType(), c.list) << "paging keeps the letters of the mode";
+    EXPECT_EQ(object(c.button).GetComponent<engine::Button>()->interactable, c.pages)
+        << "page buttons that do nothing look inactive";
   }
 }
 

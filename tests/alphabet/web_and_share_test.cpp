@@ -12,6 +12,7 @@ class WebAndShareTest : public AlphabetTest {
     AppSettings::use({"https://store.example/bukva", "Букварь для малышей", "key"});
     build();
   }
+  ~WebAndShareTest() override { AppSettings::use({}); }
 };
 
 TEST_F(WebAndShareTest, OnlyWebAddressesAreOpened) {
@@ -50,6 +51,15 @@ TEST_F(WebAndShareTest, SharingReportsTheTextAndSaysSoOnScreenForAWhile) {
   EXPECT_TRUE(active("ShareNote"));
   run(0.2f);
   EXPECT_FALSE(active("ShareNote"));
+}
+
+TEST_F(WebAndShareTest, WithoutAStorePageTheShareTextIsTheTitleAndRateOpensNothing) {
+  AppSettings::use({"", "Букварь для малышей", "key"});
+  gm().OnShareClicked();
+  gm().ExitRate();
+  ASSERT_EQ(eventsOf("share").size(), 1u);
+  EXPECT_EQ(eventsOf("share")[0]["text"], "Букварь для малышей");
+  EXPECT_TRUE(eventsOf("open").empty());
 }
 
 }  // namespace

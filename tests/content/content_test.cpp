@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "pcm.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -203,6 +205,33 @@ TEST(Levels, OneLevelPerLetterWithWordsOfThatLetterAndTheirResources) {
   }
 }
 
+// The longest run of 10 ms frames more than 40 dB below the clip's peak (heard as silence).
+double longest_silence(const content::Pcm& pcm) {
+  const size_t frame = pcm.index_at(0.01);
+  float peak = 0;
+  for (float s : pcm.samples) peak = std::max(peak, std::abs(s));
+  int run = 0, longest = 0;
+  for (size_t start = 0; start + frame <= pcm.samples.size(); start += frame) {
+    double energy = 0;
+    for (size_t i = start; i < start + frame; ++i) energy += pcm.samples[i] * pcm.samples[i];
+    const bool quiet = std::sqrt(energy / frame) < peak * 0.01;
+    run = quiet ? run + 1 : 0;
+    longest = std::max(longest, run);
+  }
+  return longest * 0.01;
+}
+
+TEST(Levels, TheLetterAndTheWordOfAVoicingClipHaveAShortPauseBetweenThem) {
+  const json levels = read_json("levels.json");
+  for (const json& level : levels["levels"])
+    for (const json& voicing : level["Voicing"]) {
+      const std::string resource = voicing.get<std::string>();
+      const double pause = longest_silence(content::read_wav(content_dir / (resource + ".wav")));
+      EXPECT_GE(pause, 0.25) << resource;
+      EXPECT_LE(pause, 0.4) << resource;
+    }
+}
+
 TEST(Stickers, EveryStickerHasItsPicturesAndSounds) {
   const json stickers = read_json("stickers.json");
   ASSERT_TRUE(stickers.is_array());
@@ -234,6 +263,7 @@ TEST(FixedResources, InterfaceSoundsAndSpokenPromptsExist) {
                           "Sfx/wrong",
                           "Sfx/win",
                           "Sfx/star",
+                          "Sfx/scratch",
                           "gdebukva",
                           "why_photo_ru",
                           "why_photo_en",
@@ -253,10 +283,32 @@ TEST(FixedResources, InterfaceSoundsAndSpokenPromptsExist) {
                           "Prompts/trace",
                           "Prompts/find_all",
                           "Prompts/find_word",
+                          "Prompts/find_word_inside",
                           "Prompts/scratch",
                           "Prompts/new_sticker",
                           "Prompts/sticker_board"};
   for (const char* sound : sounds) EXPECT_TRUE(is_wav(std::string("Music/") + sound));
+}
+
+// Every clip of the phrase table, and the ones the guidance picks by letter and by count.
+TEST(Phrases, EveryPhraseOfTheTableIsSpoken) {
+  const json phrases = read_json("phrases.json");
+  ASSERT_TRUE(phrases.is_array());
+  std::set<std::string> sounds;
+  for (const json& phrase : phrases) {
+    const std::string sound = phrase.value("sound", "");
+    EXPECT_FALSE(phrase.value("text", "").empty()) << sound;
+    EXPECT_TRUE(is_wav(sound));
+    sounds.insert(sound);
+  }
+  for (const auto& letter : alphabet) {
+    for (const char* key : {"new_letter", "letter_is", "letter_locked", "task_find_word"})
+      EXPECT_TRUE(sounds.count("Music/Say/" + std::string(key) + "/" + letter)) << key << " " << letter;
+    for (int count = 1; count <= 4; ++count)
+      EXPECT_TRUE(sounds.count("Music/Say/games_left/" + std::to_string(count) + "/" + letter)) << letter;
+  }
+  for (const char* sound : {"Music/Say/menu", "Music/Say/victory", "Music/Say/games_left_alphabet/1"})
+    EXPECT_TRUE(sounds.count(sound)) << sound;
 }
 
 TEST(FixedResources, IconsBackgroundsFontsAndCreditsExist) {
@@ -267,6 +319,7 @@ TEST(FixedResources, IconsBackgroundsFontsAndCreditsExist) {
   for (const char* icon : icons) EXPECT_TRUE(is_png(std::string("Icons/") + icon, 256));
   EXPECT_TRUE(is_png("Sprites/bg1", 1920, 1080));
   EXPECT_TRUE(is_png("Sprites/bg2", 1920, 1080));
+  EXPECT_TRUE(is_png("Sprites/bg3", 1920, 1080));
   for (const char* font : {"Fonts/main.ttf", "Fonts/text.ttf"}) {
     const std::string bytes = read_bytes(content_dir / font);
     EXPECT_TRUE(bytes.size() > 4 && bytes.compare(0, 4, std::string("\0\1\0\0", 4)) == 0)

@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "support/temp_folder.h"
+#include "support/unprivileged.h"
 
 namespace engine {
 namespace {
@@ -94,6 +95,29 @@ TEST(DataDirTest, RefusesAFolderThatCannotBeWritten) {
         _exit(ok ? 0 : 1);
       },
       testing::ExitedWithCode(1), "locked: the folder is not writable");
+}
+
+TEST(DataDirLockTest, OneCopyOfTheGameAtATimeHoldsAFolder) {
+  TempFolder folder;
+  std::string dir = folder.path().string(), error;
+  auto first = DataDirLock::take(dir, error);
+  ASSERT_TRUE(first) << error;
+  EXPECT_FALSE(DataDirLock::take(dir, error));
+  EXPECT_NE(error.find("another copy of the game is using " + dir), std::string::npos) << error;
+  EXPECT_NE(error.find("process " + std::to_string(getpid())), std::string::npos) << error;
+  first.reset();
+  EXPECT_TRUE(DataDirLock::take(dir, error)) << error;
+}
+
+TEST(DataDirLockTest, AFolderWithoutRoomForALockFileIsGrantedWithoutOne) {
+  TempFolder folder;
+  chmod(folder.path().c_str(), 0555);
+  std::string problem = runUnprivileged([&]() -> std::string {
+    std::string error;
+    return DataDirLock::take(folder.path().string(), error) ? "" : "refused: " + error;
+  });
+  chmod(folder.path().c_str(), 0755);
+  EXPECT_EQ(problem, "");
 }
 
 }  // namespace

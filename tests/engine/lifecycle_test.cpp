@@ -255,5 +255,38 @@ TEST_F(LifecycleTest, DestroyingManySiblingsAtOnceKeepsTheOthersInOrder) {
   EXPECT_THAT(disabled, ElementsAre("b5.OnDisable", "b0.OnDisable"));
 }
 
+TEST_F(LifecycleTest, OnDestroyMayGrowTheTreeThatIsBeingDestroyed) {
+  // When destroyed, adds components and children to its own object and children to its parent.
+  struct Grower : Probe {
+    using Probe::Probe;
+    void OnDestroy() override {
+      Probe::OnDestroy();
+      GameObject& self = gameObject();
+      for (int i = 0; i < 8; ++i) {
+        self.AddComponent<Probe>(log_, label_ + " added");
+        self.AddChild("late child").AddComponent<Probe>(log_, label_ + " child");
+        self.parent()->AddChild("late sibling");
+      }
+    }
+  };
+  GameObject& panel = world.CreateObject("panel");
+  panel.AddComponent<Grower>(log, "P");
+  for (int i = 0; i < 3; ++i) panel.AddChild("row").AddComponent<Grower>(log, "R" + std::to_string(i));
+  world.step(kFrame);
+  log.take();
+
+  world.Destroy(panel);
+  world.step(kFrame);
+  std::vector<std::string> destroyed;
+  for (const std::string& line : log.take())
+    if (line.ends_with("OnDestroy")) destroyed.push_back(line);
+  // What was added to the dying tree never woke, and goes with it.
+  EXPECT_THAT(destroyed, ElementsAre("R0.OnDestroy", "R1.OnDestroy", "R2.OnDestroy", "P.OnDestroy"));
+  EXPECT_EQ(world.FindIncludingInactive("panel"), nullptr);
+  EXPECT_EQ(world.root().childCount(), 8);
+  world.step(kFrame);
+  EXPECT_THAT(log.take(), IsEmpty());
+}
+
 }  // namespace
 }  // namespace engine

@@ -6,6 +6,7 @@
 #include "engine/input.h"
 #include "engine/object.h"
 #include "engine/ui/image.h"
+#include "engine/ui/scroll_view.h"
 #include "engine/ui/text.h"
 #include "engine/world.h"
 #include "support/call_log.h"
@@ -109,6 +110,12 @@ TEST_F(PointerRoutingTest, TheBoardAndItsTilesGetTheEventsTheLetterPathGameRelie
       {"a drag that ends off the board still ends the drag",
        {{Kind::Down, {0, 0}}, {Kind::Move, {0, 400}}, {Kind::Up, {0, 400}}},
        {"tile1:enter", "tile1:down", "board:begindrag", "tile1:up", "board:drag", "board:enddrag"}},
+      {"after a tap, a mouse moved with no button held touches nothing",
+       {{Kind::Down, {-200, 0}}, {Kind::Up, {-200, 0}}, {Kind::Move, {0, 0}}, {Kind::Move, {200, 0}}},
+       {"tile0:enter", "tile0:down", "tile0:up", "board:click"}},
+      {"a press where the mouse has hovered enters the tile under it",
+       {{Kind::Move, {0, 0}}, {Kind::Down, {0, 0}}, {Kind::Up, {0, 0}}},
+       {"tile1:enter", "tile1:down", "tile1:up", "board:click"}},
       {"a tap on the board between the tiles: release and click",
        {{Kind::Down, {-100, 80}}, {Kind::Up, {-100, 80}}},
        {"board:up", "board:click"}},
@@ -187,6 +194,40 @@ TEST_F(PointerRoutingTest, ACoveredTileGetsNoInput) {
   cover.rect.size = {1920, 1080};
   cover.AddComponent<Image>();
   EXPECT_THAT(play({{Kind::Down, {-200, 0}}, {Kind::Move, {0, 0}}, {Kind::Up, {0, 0}}}), ElementsAre());
+}
+
+TEST_F(PointerRoutingTest, AScrollViewTakesTapsOnlyWithinItsOwnRect) {
+  // A 400 x 200 view below the board, drawn after it; its content holds four rows 150 apart.
+  GameObject& view = world.CreateObject("view");
+  view.rect.localPosition = {0, 300, 0};
+  view.rect.size = {400, 200};
+  GameObject& content = view.AddChild("content");
+  content.rect.size = {400, 600};
+  auto& scroll = view.AddComponent<ScrollView>();
+  scroll.content = &content;
+  scroll.vertical = true;
+  std::vector<GameObject*> rows;
+  for (int i = 0; i < 4; ++i) {
+    rows.push_back(&content.AddChild("row" + std::to_string(i)));
+    rows.back()->rect.localPosition = {0, -225.0f + 150.0f * static_cast<float>(i), 0};
+    rows.back()->rect.size = {400, 100};
+    rows.back()->AddComponent<Image>();
+  }
+  auto hitOn = [&](int row) {
+    world.step(1.0f / 60);
+    GameObject* found = world.input().raycast(rows[static_cast<size_t>(row)]->worldCenter());
+    return found ? found->name : "nothing";
+  };
+  // At the top the first row shows; the second lies below the view, over nothing.
+  EXPECT_EQ(hitOn(0), "row0");
+  EXPECT_EQ(hitOn(1), "nothing");
+  // At the bottom the second row has scrolled up out of the view, over the board's middle tile.
+  scroll.setVerticalNormalizedPosition(1);
+  EXPECT_EQ(hitOn(3), "row3");
+  EXPECT_EQ(hitOn(1), "tile1");
+  // A view that is switched off is drawn unclipped, and its rows take taps where they are drawn.
+  scroll.setEnabled(false);
+  EXPECT_EQ(hitOn(1), "row1");
 }
 
 }  // namespace

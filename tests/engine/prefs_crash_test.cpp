@@ -79,7 +79,7 @@ TEST(PrefsCrashTest, KilledWriterLeavesEveryReportedSaveWhole) {
   std::mt19937 random(20240611);
   std::uniform_int_distribution<int> lifeMicroseconds(0, 8000);
   int reported = 0;
-  for (int run = 0; run < 30; ++run) {
+  for (int run = 0; run < 200; ++run) {
     SCOPED_TRACE("run " + std::to_string(run));
     CrashWriter writer(path);
     // Half of the kills hit the start-up and the opening of the store, the others the saves.

@@ -2,15 +2,14 @@
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
-#include <sys/resource.h>
 
 #include <algorithm>
 #include <cmath>
-#include <csignal>
 #include <fstream>
 #include <iterator>
 #include <limits>
 
+#include "support/file_size_limit.h"
 #include "support/temp_folder.h"
 
 namespace engine {
@@ -319,26 +318,6 @@ TEST_F(SqlitePrefsTest, FailedSaveKeepsEverythingForTheNextOne) {
   EXPECT_EQ(reader->GetInt("AllStarCount"), 12);
   EXPECT_EQ(reader->GetInt("StickerCount"), 2);
 }
-
-// Files may not grow past `bytes` while it lives, as on a full disk.
-class FileSizeLimit {
- public:
-  explicit FileSizeLimit(rlim_t bytes) {
-    getrlimit(RLIMIT_FSIZE, &saved_);
-    oldHandler_ = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit limit = saved_;
-    limit.rlim_cur = bytes;
-    setrlimit(RLIMIT_FSIZE, &limit);
-  }
-  ~FileSizeLimit() {
-    setrlimit(RLIMIT_FSIZE, &saved_);
-    std::signal(SIGXFSZ, oldHandler_);
-  }
-
- private:
-  rlimit saved_;
-  void (*oldHandler_)(int);
-};
 
 TEST_F(SqlitePrefsTest, SaveOnAFullDiskIsRetriedLater) {
   auto prefs = openOrFail(path_);

@@ -89,6 +89,38 @@ TEST(WavInfoTest, ReadsTheFormatAndLengthOrRefusesTheFile) {
   EXPECT_FALSE(readWavInfo(folder.file("absent.wav"), clip));
 }
 
+std::string be32(uint32_t v) {
+  return {static_cast<char>(v >> 24), static_cast<char>(v >> 16 & 0xff), static_cast<char>(v >> 8 & 0xff),
+          static_cast<char>(v & 0xff)};
+}
+
+TEST(PngSizeTest, ReadsWidthAndHeightFromTheHeaderOrRefusesTheFile) {
+  TempFolder folder;
+  const std::string signature = "\x89PNG\r\n\x1a\n";
+  struct Case {
+    std::string bytes;
+    bool ok;
+    int width, height;
+  };
+  const std::vector<Case> cases = {
+      {signature + be32(13) + "IHDR" + be32(300) + be32(100) + std::string(5, '\0'), true, 300, 100},
+      {signature + be32(13) + "IHDR" + be32(7) + be32(70000) + std::string(5, '\0'), true, 7, 70000},
+      {signature + be32(13) + "IHDR" + be32(0) + be32(10), false, 0, 0},
+      {signature + be32(13) + "IDAT" + be32(10) + be32(10), false, 0, 0},
+      {"GIF89a" + std::string(20, 'x'), false, 0, 0},
+      {signature + be32(13) + "IHDR", false, 0, 0},
+  };
+  for (size_t i = 0; i < cases.size(); ++i) {
+    std::string file = folder.file("p" + std::to_string(i) + ".png");
+    writeFile(file, cases[i].bytes);
+    int width = 0, height = 0;
+    ASSERT_EQ(readPngSize(file, width, height), cases[i].ok) << i;
+    if (!cases[i].ok) continue;
+    EXPECT_EQ(width, cases[i].width) << i;
+    EXPECT_EQ(height, cases[i].height) << i;
+  }
+}
+
 class ResourcesTest : public testing::Test {
  protected:
   std::string loadJsonErrors(const std::string& path) {
@@ -141,10 +173,27 @@ TEST_F(ResourcesTest, AClipThatIsNotAWavFileIsMissingWithALineNamingIt) {
   EXPECT_THAT(errors, HasSubstr(folder.file("Music/Б.wav")));
 }
 
-TEST_F(ResourcesTest, APathLeavingTheContentFolderIsNotLoaded) {
+TEST_F(ResourcesTest, ANameLeadingOutsideTheContentFolderIsRefusedWithOneLine) {
   writeFile(folder.file("secret.json"), "{}");
+  writeFile(folder.file("secret.wav"), wav({.declaredBytes = 4410, .actualBytes = 4410}));
+  writeFile(folder.file("secret.png"), "png");
+  writeFile(folder.file("content/Music/многоточие..wav"), wav({.declaredBytes = 4410, .actualBytes = 4410}));
   Resources inner{folder.file("content")};
-  EXPECT_FALSE(inner.LoadText("../secret"));
+  const std::string outside = folder.file("secret");
+  for (const std::string& name : {std::string("../secret"), outside, std::string("Music/../../secret"),
+                                  std::string("Music/\0/../../../secret", 24)}) {
+    SCOPED_TRACE(name);
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(inner.LoadText(name));
+    EXPECT_FALSE(inner.LoadJson(name));
+    EXPECT_TRUE(inner.LoadClip(name)->missing);
+    EXPECT_FALSE(inner.LoadSprite(name));
+    EXPECT_EQ(inner.fileFor(name, {".json", ".wav", ".png"}), "");
+    std::string errors = testing::internal::GetCapturedStderr();
+    EXPECT_THAT(errors, HasSubstr("points outside the content folder"));
+    EXPECT_EQ(std::count(errors.begin(), errors.end(), '\n'), 1) << errors;
+  }
+  EXPECT_FALSE(inner.LoadClip("Music/многоточие.")->missing);
 }
 
 }  // namespace

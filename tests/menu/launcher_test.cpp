@@ -1,5 +1,5 @@
 // The mini-game launcher: the hand-over of the letter, the panel, and the spoken sequence with its waits.
-// Fixture lengths: click 0.1 s, trace 0.5 s, find_word 0.8 s, gdebukva 0.3 s.
+// Fixture lengths: click 0.1 s, trace 0.5 s, find_word 0.8 s, find_word_inside 0.6 s, gdebukva 0.3 s.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -52,6 +52,17 @@ TEST_F(LauncherTest, TheFindWordLauncherAsksWhereTheLetterIsBeforeSayingIt) {
                                                       {"Music/Prompts/find_word", "play", 0},
                                                       {"Music/gdebukva", "play", 0.8},
                                                       {"Music/Е", "play", 1.1}}));
+}
+
+TEST_F(LauncherTest, AtTheSignsAndЫTheFindWordLauncherAsksForAWordWithTheLetter) {
+  for (int letter : {27, 28, 29}) {
+    double t = press("FindWordLauncher", letter);
+    game->run(2);
+    auto heard = heardSince(*game, t);
+    ASSERT_EQ(heard.size(), 4u) << letter;
+    EXPECT_EQ(heard[1], (Heard{"Music/Prompts/find_word_inside", "play", 0})) << letter;
+    EXPECT_EQ(heard[2], (Heard{"Music/gdebukva", "play", 0.6})) << letter;
+  }
 }
 
 TEST_F(LauncherTest, TheOtherLaunchersSayThePromptAndThenTheLetter) {

@@ -20,7 +20,7 @@ TEST_F(MenuTest, AnEmptyStoreShowsTheFirstLetterWithFourGamesToGo) {
   EXPECT_EQ(game->text("currentWord2"), "ОБУЧЕНИЕ (А)");
   EXPECT_FALSE(game->interactable("_nextLevelButton"));
   EXPECT_FALSE(game->interactable("_prefLevelButton"));
-  EXPECT_EQ(game->text("wordProgressTxt"), "осталось пройти 4 игры чтобы открыть букву \"Б\"");
+  EXPECT_EQ(game->text("wordProgressTxt"), "осталось пройти 4 игры, чтобы открыть букву \"Б\"");
   for (auto& prefix : kStarPrefixes) EXPECT_TRUE(has(prefix + "0")) << "the star record of " << prefix;
 }
 
@@ -29,9 +29,46 @@ TEST_F(MenuTest, ThreeGamesPassedAndOneAtTwoStarsKeepTheFrontier) {
   launch();
   EXPECT_EQ(game->menu().frontier(), 0);
   EXPECT_EQ(game->text("currentWord"), "А");
-  EXPECT_EQ(game->text("wordProgressTxt"), "осталось пройти 0 игры чтобы открыть букву \"Б\"");
-  EXPECT_EQ(game->text("starsText"), "11");
+  EXPECT_EQ(game->text("wordProgressTxt"), "осталось пройти 1 игру, чтобы открыть букву \"Б\"");
   EXPECT_EQ(game->text("progress"), "ПРОЙДЕНО 4 ИЗ 132");
+}
+
+// The games left are the games still short of three stars, whatever stars they already have.
+TEST_F(MenuTest, TheGamesLeftAreTheGamesWithFewerThanThreeStars) {
+  struct Case {
+    std::vector<int> stars;
+    std::string line;
+  };
+  const std::vector<Case> cases = {
+      {{0, 0, 0, 0}, "осталось пройти 4 игры, чтобы открыть букву \"В\""},
+      {{2, 2, 2, 2}, "осталось пройти 4 игры, чтобы открыть букву \"В\""},
+      {{3, 2, 1, 0}, "осталось пройти 3 игры, чтобы открыть букву \"В\""},
+      {{3, 3, 1, 0}, "осталось пройти 2 игры, чтобы открыть букву \"В\""},
+      {{3, 0, 3, 3}, "осталось пройти 1 игру, чтобы открыть букву \"В\""},
+  };
+  for (auto& c : cases) {
+    store.DeleteAll();
+    setStars(0, {3, 3, 3, 3});
+    setStars(1, c.stars);
+    launch();
+    ASSERT_EQ(game->menu().frontier(), 1);
+    EXPECT_EQ(game->text("wordProgressTxt"), c.line);
+  }
+}
+
+// The game panel and the kid games show one star figure: the balance that the kid games spend. A sum of
+// the stored stars said 184 where the balance said 183: it counted the star of a game not yet won.
+TEST_F(MenuTest, TheGamePanelShowsTheStarBalanceOfTheKidGames) {
+  for (int letter = 0; letter < 15; ++letter) setStars(letter, {3, 3, 3, 3});
+  setStars(15, {3, 1, 0, 0});
+  set("AllStarCount", 183);
+  launch();
+  EXPECT_EQ(game->text("starsText"), "183");
+  game->tap("OpenKidGames");
+  EXPECT_EQ(game->text("allStarCount"), "183");
+  set("AllStarCount", 186);  // a game won meanwhile
+  game->call("MenuHandler", "ShowLetterPanel", {15});
+  EXPECT_EQ(game->text("starsText"), "186");
 }
 
 TEST_F(MenuTest, TwoLettersPassedOpenTheThirdAndBrowsingBackShowsThemPassed) {
@@ -108,7 +145,7 @@ TEST_F(MenuTest, ThePlayButtonsOpenTheirGamesAtTheLetterShown) {
   game->tap("_prefLevelButton");
   game->tap("pnGame/LetterLauncher/PlayGame");
   EXPECT_EQ(get("ItemLetterGameLvl", -1), 0);
-  EXPECT_EQ(game->text("letterGamePn/LetterText"), "А");
+  EXPECT_EQ(game->text("letterGamePn/letterTxt"), "А");
 }
 
 TEST_F(MenuTest, TheSummaryCountsLettersAndLevels) {
@@ -199,7 +236,7 @@ TEST_F(MenuTest, TheEndOfTheAlphabet) {
     std::string caption, gamesLeft;
   };
   const std::vector<Case> cases = {
-      {32, "ОБУЧЕНИЕ (Я)", "осталось пройти 4 игры чтобы закончить азбуку"},
+      {32, "ОБУЧЕНИЕ (Я)", "осталось пройти 4 игры, чтобы закончить азбуку"},
       {33, "АЗБУКА ПРОЙДЕНА!", "Все игры пройдены!"},
   };
   for (auto& c : cases) {

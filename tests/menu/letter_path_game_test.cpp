@@ -138,6 +138,31 @@ TEST_F(LetterPathGameTest, TappingTilesOneByOneBackwardsCompletesThePath) {
   EXPECT_EQ(get("PathGame0"), 1);
 }
 
+// With a mouse: a tap arms the drag, and the pointer then passes over tiles with no button held.
+TEST_F(LetterPathGameTest, AMouseMovedWithNoButtonHeldDrawsNothing) {
+  open();
+  auto tiles = path();
+  LetterTile* wrong = nullptr;
+  for (auto& t : board().letterTiles)
+    if (!t->CorrectLetter && distance(t.get(), tiles[0]) < 190) wrong = t.get();
+  ASSERT_NE(wrong, nullptr);
+  press(tiles[0]);
+  ASSERT_TRUE(board().CanDrag());
+  game->takeSounds();
+  moveFinger(at(tiles[0]), at(tiles[1]));
+  moveFinger(at(tiles[1]), at(tiles[0]));
+  moveFinger(at(tiles[0]), at(wrong));
+  game->frame();
+  EXPECT_EQ(selectedCount(), 1);
+  EXPECT_EQ(selected(), "А");
+  EXPECT_TRUE(game->takeSounds().empty());
+  // Held down, the same pointer draws on.
+  game->world.input().pointerDown(at(tiles[1]));
+  moveFinger(at(tiles[1]), at(tiles[2]));
+  game->frame();
+  EXPECT_EQ(selected(), "ААА");
+}
+
 TEST_F(LetterPathGameTest, AFarOrRepeatedTileChangesNothing) {
   open();
   auto tiles = path();
@@ -213,7 +238,7 @@ TEST_F(LetterPathGameTest, StarsAreOnlyRaisedAndARepeatedWinIsKnown) {
 
 TEST_F(LetterPathGameTest, ExitAndHomeLeaveTheGame) {
   open();
-  game->tap("pathGamePn/ExitButton");
+  game->tap("pathGamePn/RestartButton");
   EXPECT_EQ(get("PathGameLvl"), 1);
   EXPECT_TRUE(game->active("pathGamePn"));
   game->tap("pathGamePn/HomeButton");

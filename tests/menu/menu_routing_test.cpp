@@ -38,7 +38,7 @@ TEST_F(MenuTest, TheHandOverKeysReopenOnePanelFirstMatchWinning) {
 }
 
 TEST_F(MenuTest, AnEmptyStoreOpensThePlainMenuOnTheFirstLetter) {
-  launch();
+  launchAsItIs();
   EXPECT_TRUE(openPanels(*game).empty());
   EXPECT_TRUE(has("CurrentLevel"));
   EXPECT_EQ(get("CurrentLevel", -1), 0);
@@ -149,15 +149,16 @@ TEST_F(MenuTest, EachGamesExitControlLandsWhereItsHandOverKeySays) {
   struct Case {
     const char* launcher;
     const char* panel;
+    const char* exit;
     const char* key;
     int keyAfterExit;
     std::vector<std::string> reopened;
   };
   const std::vector<Case> cases = {
-      {"PathLauncher", "pathGamePn", "PathGameLvl", 1, {"pathGamePn"}},
-      {"LetterLauncher", "letterGamePn", "ActiveWordLvlPn", 0, {}},
-      {"FindWordLauncher", "findWordPn", "ActiveFindWordLvlPn", 0, {}},
-      {"ScratchLauncher", "scratchLvl", "ActiveScratchLvlPn", 1, {}},
+      {"PathLauncher", "pathGamePn", "RestartButton", "PathGameLvl", 1, {"pathGamePn"}},
+      {"LetterLauncher", "letterGamePn", "ExitButton", "ActiveWordLvlPn", 0, {}},
+      {"FindWordLauncher", "findWordPn", "ExitButton", "ActiveFindWordLvlPn", 0, {}},
+      {"ScratchLauncher", "scratchLvl", "ExitButton", "ActiveScratchLvlPn", 1, {}},
   };
   for (auto& c : cases) {
     store.DeleteAll();
@@ -167,7 +168,7 @@ TEST_F(MenuTest, EachGamesExitControlLandsWhereItsHandOverKeySays) {
     ASSERT_TRUE(game->active(c.panel)) << c.panel;
     EXPECT_EQ(get("GameCatalog"), 0) << "the game cleared the hand-over keys";
     EXPECT_EQ(get(c.key), 1) << c.panel;
-    game->tap(std::string(c.panel) + "/ExitButton");
+    game->tap(std::string(c.panel) + "/" + c.exit);
     EXPECT_EQ(get(c.key, -1), c.keyAfterExit) << c.panel;
     EXPECT_EQ(game->world.activeSceneIndex(), 0);
     EXPECT_EQ(openPanels(*game), c.reopened) << c.panel;

@@ -5,6 +5,7 @@
 
 #include "engine/animator.h"
 #include "menu/support/menu_game.h"
+#include "menu/support/word_games.h"
 
 namespace {
 
@@ -87,30 +88,31 @@ TEST_F(MenuTest, TheVictoryPanelLocksTheGamesButtons) {
   set("GameCatalog", 1);
   launch();
   winGame("LetterLauncher", "letterGamePn");
-  EXPECT_TRUE(game->interactable("letterGamePn/EarnStar"));
+  const char* buttons[] = {"letterGamePn/MainLetterButton", "letterGamePn/LvlImageButton",
+                           "letterGamePn/ExitButton", "letterGamePn/HomeButton"};
+  for (auto* button : buttons) EXPECT_TRUE(game->interactable(button)) << button;
   game->run(2);
   EXPECT_TRUE(game->active("victoryPn"));
-  for (auto* button : {"letterGamePn/EarnStar", "letterGamePn/ExitButton", "letterGamePn/HomeButton"})
-    EXPECT_FALSE(game->interactable(button)) << button;
+  for (auto* button : buttons) EXPECT_FALSE(game->interactable(button)) << button;
 }
 
-TEST_F(MenuTest, TheStandInRaisesStarsAndKnowsARepeatedWin) {
+TEST_F(MenuTest, EachRightCardRaisesTheStarsAndARepeatedWinIsKnown) {
   set("GameCatalog", 1);
   launch();
-  game->tap("pnGame/LetterLauncher/PlayGame");
-  game->tap("letterGamePn/EarnStar");
-  EXPECT_EQ(get("ItemLetterGame0"), 1);
-  game->tap("letterGamePn/EarnStar");
-  game->tap("letterGamePn/EarnStar");
-  EXPECT_EQ(get("ItemLetterGame0"), 3);
+  game->tap("pnGame/FindWordLauncher/PlayGame");
+  for (int stars = 1; stars <= 3; ++stars) {
+    ASSERT_TRUE(waitForCards(*game));
+    game->tap("findWordPn/Cards/" + rightCard(*game)->name);
+    EXPECT_EQ(get("FindWordGame0"), stars);
+  }
   EXPECT_EQ(get("PassGameCount"), 1);
   game->run(2.5f);
   game->tap("VictoryHome");
   game->tap("OpenLearningPath");
-  winGame("LetterLauncher", "letterGamePn");
+  winGame("FindWordLauncher", "findWordPn");
   EXPECT_EQ(get("PassGameCount"), 1) << "the letter was already passed in this game";
   EXPECT_EQ(get("AllStarCount"), 6);
-  EXPECT_EQ(get("ItemLetterGame0"), 3);
+  EXPECT_EQ(get("FindWordGame0"), 3);
 }
 
 TEST_F(MenuTest, FourFirstWinsEarnAStickerRewardAtTheReturnHome) {
@@ -133,9 +135,10 @@ TEST_F(MenuTest, FourFirstWinsEarnAStickerRewardAtTheReturnHome) {
   }
   game->frame();
   EXPECT_EQ(game->takeClips(), std::vector<std::string>{"Music/Sfx/jingle"});
-  for (int n : {3, 4, 5}) EXPECT_TRUE(has("STICKER_OPEN" + std::to_string(n))) << n;
-  EXPECT_FALSE(has("STICKER_OPEN6"));
-  EXPECT_EQ(get("LAST_OPEN_STICKER"), 6);
+  // One sticker a reward, after those opened before.
+  EXPECT_TRUE(has("STICKER_OPEN3"));
+  EXPECT_FALSE(has("STICKER_OPEN4"));
+  EXPECT_EQ(get("LAST_OPEN_STICKER"), 4);
   EXPECT_EQ(get("PassGameCount", -1), 0);
   EXPECT_EQ(get("StickerCount"), 1);
   EXPECT_EQ(game->text("stickerCountTxt"), "2/1");

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/keys.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/world.h"
@@ -123,6 +124,39 @@ TEST_F(EventRouterTest, EscapeAndAndroidBackAreTheBackKey) {
     EXPECT_FALSE(world.backKeyDown());
   }
   key(SDLK_SPACE);
+  EXPECT_FALSE(world.backKeyDown());
+}
+
+// A keyboard logger for the keys that reach the world.
+class KeyLog : public engine::Component, public engine::IKeyDownHandler {
+ public:
+  std::vector<engine::Key> keys;
+  void OnKeyDown(engine::Key key) override { keys.push_back(key); }
+};
+
+TEST_F(EventRouterTest, KeysReachTheWorldByTheirPlaceWhateverTheLayoutAndShortcutsTypeNothing) {
+  auto& log = world.root().AddChild("Keys").AddComponent<KeyLog>();
+  auto press = [&](SDL_Scancode code, SDL_Keycode sym, Uint16 mod = KMOD_NONE) {
+    SDL_Event e{};
+    e.type = SDL_KEYDOWN;
+    e.key.keysym.scancode = code;
+    e.key.keysym.sym = sym;
+    e.key.keysym.mod = mod;
+    router->handle(e);
+  };
+  // The key right of Tab under a Russian layout reports the Cyrillic letter as its symbol.
+  press(SDL_SCANCODE_Q, 0x439);  // й
+  press(SDL_SCANCODE_Q, SDLK_q);
+  press(SDL_SCANCODE_COMMA, 0x431);  // б
+  press(SDL_SCANCODE_GRAVE, 0x451);  // ё
+  press(SDL_SCANCODE_SPACE, SDLK_SPACE);
+  press(SDL_SCANCODE_BACKSPACE, SDLK_BACKSPACE);
+  press(SDL_SCANCODE_W, SDLK_w, KMOD_LCTRL);
+  press(SDL_SCANCODE_TAB, SDLK_TAB, KMOD_LALT);
+  press(SDL_SCANCODE_F1, SDLK_F1);
+  world.step(1 / 60.0f);
+  using engine::Key;
+  EXPECT_EQ(log.keys, (std::vector<Key>{Key::Q, Key::Q, Key::Comma, Key::Grave, Key::Space, Key::Backspace}));
   EXPECT_FALSE(world.backKeyDown());
 }
 

@@ -120,6 +120,30 @@ TEST_F(SceneLooksTest, UnreadablePictureIsReportedAndNotDrawn) {
   EXPECT_TRUE(named);
 }
 
+// Under an opaque panel over the whole canvas nothing shows, so nothing there is drawn (the broken picture
+// is never even read); a translucent one or a smaller one hides nothing.
+TEST_F(SceneLooksTest, WhatAWholeCanvasPanelHidesIsNotDrawn) {
+  struct Case {
+    Vec2 size;
+    float alpha;
+    bool hides;
+  };
+  for (auto [size, alpha, hides] : {Case{{1920, 1080}, 1, true}, Case{{1920, 1080}, 0.99f, false},
+                                    Case{{1900, 1080}, 1, false}}) {
+    log.clear();
+    engine::World scene{{folder.path().string(), 7}};
+    panel(scene, nullptr, "Broken", {0, 0}, {200, 200}, {1, 1, 1, 1}).sprite =
+        scene.resources().LoadSprite("Sprites/broken");
+    panel(scene, nullptr, "Curtain", {0, 0}, size, {0, 0, 1, alpha});
+    scene.step(1 / 60.0f);
+    Screenshot shot(scene, folder.file("curtain.png"), 960, 540);
+    EXPECT_TRUE(colorNear(shot.atCanvas({0, 0}), {0, 0, 255, 255}, 4));
+    bool read = false;
+    for (auto& line : log) read = read || line.find("cannot read the picture") != std::string::npos;
+    EXPECT_EQ(read, !hides) << size.x << " " << alpha;
+  }
+}
+
 TEST_F(SceneLooksTest, RadialFillQuarterCoversTheTopRight) {
   Image& pie = panel(world, backdrop, "Pie", {0, 0}, {200, 200}, {0, 0, 1, 1});
   pie.fillMethod = Image::Fill::Radial360;

@@ -168,6 +168,39 @@ TEST_F(DriverCommands, DragPassesTheMiddleObjectsAndDropsOnTheLast) {
   EXPECT_EQ(logs(lines).front(), "dropped at 600,300");
 }
 
+TEST_F(DriverCommands, MoveDragsOnlyWhilePressed) {
+  auto lines = drive("move Handle Target\npress Handle\nmove Label Target\nrelease\nmove Nowhere\n");
+  auto got = replies(lines);
+  ASSERT_EQ(got.size(), 5u) << raw_;
+  EXPECT_EQ(got[0]["hit"], "Canvas");
+  EXPECT_EQ(got[2]["hit"], "Canvas");
+  EXPECT_EQ(got[4]["ok"], false);
+  EXPECT_EQ(logs(lines), (std::vector<std::string>{"dropped at 600,300", "quitting"}))
+      << "the move with no press drops nothing";
+}
+
+TEST_F(DriverCommands, TappableListsWhatATapCanReachAndPointsReachIt) {
+  auto lines = drive("tappable\ntap @-600,0\ndrag @-600,300 @600,300\ntap @0,0\ntap @1,x\n");
+  auto got = replies(lines);
+  ASSERT_EQ(got.size(), 5u) << raw_;
+  // Hidden lies under Cover, Asleep is inactive, and Canvas, Cover and the labels take no input.
+  EXPECT_EQ(got[0]["objects"], (json{{{"name", "Speaker"}, {"x", -600.0}, {"y", 0.0}, {"live", true}},
+                                      {{"name", "Handle"}, {"x", -600.0}, {"y", 300.0}, {"live", true}}}));
+  EXPECT_EQ(got[1]["hit"], "Speaker");
+  EXPECT_EQ(got[2]["hit"], "Handle");
+  EXPECT_EQ(got[3]["hit"], "Cover");
+  EXPECT_EQ(got[4]["ok"], false);
+  EXPECT_EQ(events(lines, "sound").size(), 1u);
+  EXPECT_EQ(logs(lines).front(), "dropped at 600,300");
+}
+
+TEST_F(DriverCommands, AShotThatCannotBeWrittenIsAnErrorReply) {
+  auto got = replies(drive("shot /dev/full\nshot /nonexistent/shot.png\n"));
+  ASSERT_EQ(got.size(), 2u) << raw_;
+  EXPECT_EQ(got[0]["error"], "cannot write /dev/full: No space left on device");
+  EXPECT_EQ(got[1]["error"], "cannot write /nonexistent/shot.png: No such file or directory");
+}
+
 TEST_F(DriverCommands, CallRunsOperationsAndShowsASceneLoadAtOnce) {
   auto lines = drive(
       "call Probe.Say \"два  слова\"\n"

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -133,7 +134,9 @@ TEST(Driver, BadCommandLineExitsWithAMessage) {
 
 TEST(DriverOnTheAlphabet, TappingALetterSpeaksIt) {
   TempFolder data;
-  ProcessRun run = drive(data,
+  std::vector<std::string> arguments = driveArguments(data);
+  arguments.push_back("--skip-first-start");
+  ProcessRun run = runProcess(BUKVA_BINARY, arguments,
                          "call gamemanager.StartGame\n"
                          "advance 0.5\n"
                          "tap Level0\n");
@@ -146,6 +149,37 @@ TEST(DriverOnTheAlphabet, TappingALetterSpeaksIt) {
   ASSERT_NE(letter, sounds.end()) << run.out;
   EXPECT_EQ((*letter)["how"], "play");
   EXPECT_EQ((*letter)["source"], "audio_src");
+}
+
+// A fresh data folder meets the first start; the game's events stay in a log in that folder.
+TEST(DriverOnTheFirstStart, AFreshFolderShowsItOnceAndTheEventsStayInTheDataFolder) {
+  TempFolder data, skipped;
+  const std::string script =
+      "frames 1\nactive FirstStartPanel\nactive _screenSaver\ncall gamemanager.StartScreen2\n";
+  struct Run {
+    const TempFolder& folder;
+    bool skip;
+    bool onboarding, splash;
+  };
+  for (const Run& r :
+       {Run{data, false, true, true}, Run{skipped, true, false, false}, Run{data, false, false, true}}) {
+    std::vector<std::string> arguments = driveArguments(r.folder);
+    if (r.skip) arguments.push_back("--skip-first-start");
+    ProcessRun run = runProcess(BUKVA_BINARY, arguments, script);
+    ASSERT_EQ(run.exitCode, 0) << run.errors;
+    std::vector<json> got = replies(parseLines(run.out));
+    ASSERT_EQ(got.size(), 4u) << run.out;
+    EXPECT_EQ(got[1]["active"], r.onboarding) << run.out;
+    EXPECT_EQ(got[2]["active"], r.splash) << run.out;
+  }
+  std::vector<std::string> kept;
+  std::ifstream log(data.path() / "analytics.jsonl");
+  for (std::string line; std::getline(log, line);) {
+    json record = json::parse(line);
+    kept.push_back(record["event"].get<std::string>() + " " + record.value("launch", ""));
+  }
+  EXPECT_EQ(kept, (std::vector<std::string>{"activate install", "Start_Obychenie ", "activate start"}))
+      << "the marker is reported once";
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <numbers>
 
+#include "content_error.h"
+
 namespace content {
 
 namespace {
@@ -52,6 +54,34 @@ void trim_silence(Pcm& pcm, double threshold_db, double pad_seconds) {
   const auto begin = first - std::min(pad, first - pcm.samples.begin());
   const auto end = last + std::min(pad, pcm.samples.end() - last);
   pcm.samples = std::vector<float>(begin, end);
+}
+
+void trim_quiet_frames(Pcm& pcm, double threshold_db) {
+  const size_t frame = pcm.index_at(0.01);
+  const std::vector<double> rms = frame_loudness(pcm, frame);
+  const double threshold = peak_of(pcm) * db_to_gain(-threshold_db);
+  const auto loud = [threshold](double r) { return r >= threshold; };
+  const auto first = std::find_if(rms.begin(), rms.end(), loud);
+  if (first == rms.end()) {
+    pcm.samples.clear();
+    return;
+  }
+  const auto last = std::find_if(rms.rbegin(), rms.rend(), loud).base();
+  const size_t begin = (first - rms.begin()) * frame;
+  const size_t end = std::min(pcm.samples.size(), static_cast<size_t>(last - rms.begin()) * frame);
+  pcm.samples = std::vector<float>(pcm.samples.begin() + begin, pcm.samples.begin() + end);
+}
+
+Pcm join_with_pauses(const std::vector<Pcm>& clips, double pause_seconds) {
+  Pcm joined;
+  if (clips.empty()) return joined;
+  joined.rate = clips.front().rate;
+  for (size_t i = 0; i < clips.size(); ++i) {
+    if (clips[i].rate != joined.rate) throw ContentError("clips of different rates cannot be joined");
+    if (i > 0) joined.samples.resize(joined.samples.size() + joined.index_at(pause_seconds), 0.0f);
+    joined.samples.insert(joined.samples.end(), clips[i].samples.begin(), clips[i].samples.end());
+  }
+  return joined;
 }
 
 void fade_edges(Pcm& pcm, double seconds) {

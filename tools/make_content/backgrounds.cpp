@@ -73,6 +73,43 @@ class Canvas {
       }
   }
 
+  // Any shape given by `inside(x, y)` within the box, 3x3 samples per pixel for smooth edges.
+  template <typename Inside>
+  void fill(double left, double top, double right, double bottom, Colour c, double alpha, Inside inside) {
+    for (int y = std::max(0, static_cast<int>(top) - 1); y <= bottom + 1 && y < surface_.h; ++y)
+      for (int x = std::max(0, static_cast<int>(left) - 1); x <= right + 1 && x < surface_.w; ++x) {
+        int covered = 0;
+        for (int s = 0; s < 9; ++s) covered += inside(x + (s % 3 + 0.5) / 3, y + (s / 3 + 0.5) / 3);
+        blend(x, y, c, alpha * covered / 9.0);
+      }
+  }
+
+  void rect(double left, double top, double right, double bottom, Colour c, double alpha = 1) {
+    fill(left, top, right, bottom, c, alpha,
+         [=](double x, double y) { return x >= left && x < right && y >= top && y < bottom; });
+  }
+
+  void ellipse(double cx, double cy, double rx, double ry, Colour c, double alpha = 1) {
+    fill(cx - rx, cy - ry, cx + rx, cy + ry, c, alpha, [=](double x, double y) {
+      return (x - cx) * (x - cx) / (rx * rx) + (y - cy) * (y - cy) / (ry * ry) <= 1;
+    });
+  }
+
+  // A triangle with corners a, b, c.
+  void triangle(std::array<std::pair<double, double>, 3> p, Colour c, double alpha = 1) {
+    auto side = [](std::pair<double, double> a, std::pair<double, double> b, double x, double y) {
+      return (b.first - a.first) * (y - a.second) - (b.second - a.second) * (x - a.first);
+    };
+    double left = std::min({p[0].first, p[1].first, p[2].first}),
+           right = std::max({p[0].first, p[1].first, p[2].first});
+    double top = std::min({p[0].second, p[1].second, p[2].second});
+    double bottom = std::max({p[0].second, p[1].second, p[2].second});
+    fill(left, top, right, bottom, c, alpha, [=](double x, double y) {
+      double d0 = side(p[0], p[1], x, y), d1 = side(p[1], p[2], x, y), d2 = side(p[2], p[0], x, y);
+      return (d0 >= 0 && d1 >= 0 && d2 >= 0) || (d0 <= 0 && d1 <= 0 && d2 <= 0);
+    });
+  }
+
   // Fills below the curve `top(x)`.
   template <typename Top>
   void hill(Top top, Colour c, double alpha) {
@@ -129,6 +166,90 @@ void peach_and_lavender(Canvas& canvas) {
                 {255, 255, 255}, 0.45);
 }
 
+void circle(Canvas& canvas, double x, double y, double r, Colour c) { canvas.ellipse(x, y, r, r, c); }
+
+void cloud(Canvas& canvas, double x, double y, double size) {
+  const Colour white{255, 255, 255};
+  for (auto [dx, dy, r] :
+       {std::array{-0.9, 0.15, 0.55}, {-0.2, -0.25, 0.75}, {0.6, 0.0, 0.6}, {1.2, 0.25, 0.4}})
+    circle(canvas, x + dx * size, y + dy * size, r * size, white);
+  canvas.ellipse(x + 0.1 * size, y + 0.4 * size, 1.5 * size, 0.35 * size, white);
+}
+
+void barn(Canvas& canvas) {
+  const Colour wall{206, 62, 52}, roof{150, 42, 40}, trim{255, 246, 232};
+  canvas.rect(170, 300, 530, 625, wall);
+  canvas.triangle({{{140, 315}, {350, 165}, {560, 315}}}, roof);
+  canvas.rect(265, 450, 435, 625, trim);
+  canvas.rect(280, 465, 420, 625, {176, 50, 44});
+  // The X on the door.
+  for (int i = 0; i < 140; ++i) {
+    canvas.disc(280 + i, 465 + i * 160 / 140.0, 7, trim, 1);
+    canvas.disc(420 - i, 465 + i * 160 / 140.0, 7, trim, 1);
+  }
+  circle(canvas, 350, 345, 52, trim);
+  circle(canvas, 350, 345, 42, {120, 70, 50});
+}
+
+void tree(Canvas& canvas, double x, double y) {
+  canvas.rect(x - 28, y + 40, x + 28, y + 330, {128, 84, 52});
+  for (auto [dx, dy, r] :
+       {std::array{0.0, 0.0, 150.0}, {-110.0, 60.0, 105.0}, {115.0, 55.0, 110.0}, {0.0, -95.0, 105.0}})
+    circle(canvas, x + dx, y + dy, r, {84, 170, 82});
+  for (auto [dx, dy] : {std::pair{-60.0, -20.0}, {70.0, 30.0}, {-20.0, 80.0}, {90.0, -60.0}})
+    circle(canvas, x + dx, y + dy, 14, {230, 60, 60});  // apples
+}
+
+void fence(Canvas& canvas, double from, double to, double y) {
+  const Colour wood{236, 212, 164};
+  canvas.rect(from, y + 18, to, y + 32, wood);
+  canvas.rect(from, y + 52, to, y + 66, wood);
+  for (double x = from + 10; x < to; x += 62) {
+    canvas.rect(x, y, x + 22, y + 88, wood);
+    canvas.triangle({{{x, y}, {x + 11, y - 14}, {x + 22, y}}}, wood);
+  }
+}
+
+void railway(Canvas& canvas, double from, double y) {
+  for (double x = from; x < background_width; x += 34) canvas.rect(x, y - 4, x + 14, y + 14, {120, 86, 60});
+  canvas.rect(from, y - 2, background_width, y + 3, {110, 110, 120});
+  canvas.rect(from, y + 8, background_width, y + 13, {110, 110, 120});
+}
+
+// A farm to fill with stickers: a barn with a clock and a bell, a fence, an apple tree, a pond, a path and
+// flowers in the meadow, a railway on the far hill, the sun and clouds in the sky.
+void farm(Canvas& canvas) {
+  canvas.gradient({140, 204, 250}, {214, 238, 255}, [](int, int y) { return std::min(1.0, y / 470.0); });
+  canvas.disc(1560, 125, 105, {255, 250, 225}, 0.5);
+  circle(canvas, 1560, 125, 70, {255, 214, 90});
+  cloud(canvas, 470, 140, 70);
+  cloud(canvas, 1380, 230, 48);
+  cloud(canvas, 880, 300, 40);
+  canvas.hill([](int x) { return 430 + 45 * std::sin(x / 330.0 + 1.0); }, {170, 218, 130}, 1);
+  railway(canvas, 1240, 400);
+  canvas.hill([](int x) { return 505 + 22 * std::sin(x / 240.0); }, {132, 200, 100}, 1);
+  canvas.hill([](int x) { return 700 + 30 * std::sin(x / 200.0 + 2.0); }, {118, 188, 92}, 0.8);
+  // The path from the barn door to the front.
+  canvas.fill(300, 600, 900, background_height, {230, 205, 150}, 1, [](double x, double y) {
+    double centre = 350 + (y - 620) * (y - 620) / 900.0;
+    return y >= 620 && std::abs(x - centre) < 70 + (y - 620) * 0.15;
+  });
+  barn(canvas);
+  tree(canvas, 1005, 250);
+  fence(canvas, 600, 1160, 540);
+  canvas.ellipse(1560, 815, 360, 105, {92, 160, 220});
+  canvas.ellipse(1560, 810, 330, 85, {120, 190, 240});
+  std::mt19937 random(7);
+  std::uniform_real_distribution<double> unit(0.0, 1.0);
+  const Colour petals[] = {{255, 110, 130}, {255, 220, 80}, {255, 255, 255}, {200, 140, 255}};
+  for (int i = 0; i < 70; ++i) {
+    double x = background_width * unit(random), y = 560 + 420 * unit(random);
+    if (std::abs(x - 1560) < 380 && std::abs(y - 815) < 120) continue;  // not in the pond
+    circle(canvas, x, y, 7 + 4 * unit(random), petals[i % 4]);
+    circle(canvas, x, y, 3, {255, 200, 60});
+  }
+}
+
 }  // namespace
 
 Surface draw_background(int variant) {
@@ -136,8 +257,10 @@ Surface draw_background(int variant) {
   Canvas canvas(*surface);
   if (variant == 1) {
     sky_and_meadow(canvas);
-  } else {
+  } else if (variant == 2) {
     peach_and_lavender(canvas);
+  } else {
+    farm(canvas);
   }
   return surface;
 }

@@ -99,35 +99,57 @@ Letter read_letter(const Reader& reader, const json& entry) {
                   (rule == "contains" ? "contain" : "begin with") + " \"" + letter.lower + "\"");
     letter.words.push_back(std::move(w));
   }
+  letter.inside = rule == "contains";
   if (letter.words.size() < min_words_per_letter)
     reader.fail(where + ": has " + std::to_string(letter.words.size()) + " words, needs at least " +
                 std::to_string(min_words_per_letter));
   return letter;
 }
 
-std::vector<NamedText> named_texts(const Reader& reader, const json& object,
-                                   const std::vector<std::string>& keys, const std::string& where) {
-  std::vector<NamedText> out;
-  for (const auto& key : keys) out.push_back({key, reader.text(object, key, where)});
-  return out;
+bool is_key(const std::string& key) {
+  return !key.empty() && std::all_of(key.begin(), key.end(), [](char c) {
+    return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_';
+  });
 }
 
-Phrases read_phrases(const Reader& reader, const json& phrases) {
-  const std::string where = "phrases";
-  Phrases p;
-  p.where_is_letter = reader.text(phrases, "where_is_letter", where);
-  p.what_in_picture = reader.text(phrases, "what_in_picture", where);
-  p.what_in_picture_en = reader.text(phrases, "what_in_picture_en", where);
-  p.try_again = reader.text(phrases, "bad", where);
-  p.modes =
-      named_texts(reader, reader.member(phrases, "modes", where),
-                  {"sounds", "letters", "vowels", "consonants", "voiced", "voiceless"}, "phrases.modes");
-  p.praise = reader.texts(phrases, "praise", where);
-  p.games = named_texts(reader, reader.member(phrases, "games", where),
-                        {"trace", "find_all", "find_word", "scratch"}, "phrases.games");
-  p.new_sticker = reader.text(phrases, "new_sticker", where);
-  p.sticker_board = reader.text(phrases, "sticker_board", where);
+bool has(const std::string& text, const char* placeholder) {
+  return text.find(placeholder) != std::string::npos;
+}
+
+std::vector<std::string> optional_texts(const Reader& reader, const json& entry, const std::string& name,
+                                        const std::string& where) {
+  return entry.contains(name) ? reader.texts(entry, name, where) : std::vector<std::string>{};
+}
+
+Phrase read_phrase(const Reader& reader, const json& entry) {
+  Phrase p;
+  p.key = reader.text(entry, "key", "phrase");
+  const std::string where = "phrase " + p.key;
+  if (!is_key(p.key)) reader.fail(where + ": a key is made of a-z, 0-9 and _");
+  p.text = reader.text(entry, "text", where);
+  if (p.text.empty()) reader.fail(where + ": empty text");
+  if (entry.contains("inside")) p.inside = reader.text(entry, "inside", where);
+  if (entry.contains("voice")) {
+    const std::string voice = reader.text(entry, "voice", where);
+    if (voice != "ru" && voice != "en") reader.fail(where + ": the voice is \"ru\" or \"en\"");
+    p.english = voice == "en";
+  }
+  p.also = optional_texts(reader, entry, "also", where);
+  p.counts = optional_texts(reader, entry, "counts", where);
+  const bool per_letter = has(p.text, "{name}");
+  if (!p.inside.empty() && (!per_letter || !has(p.inside, "{name}")))
+    reader.fail(where + ": \"inside\" belongs to a text with {name} and holds {name} too");
+  if (p.counts.empty() == has(p.text, "{count}"))
+    reader.fail(where + ": {count} in the text and a list of \"counts\" come together");
+  if (!p.also.empty() && (per_letter || !p.counts.empty()))
+    reader.fail(where + ": \"also\" names one file, so it belongs to a phrase that is made once");
   return p;
+}
+
+void check_unique_keys(const Reader& reader, const std::vector<Phrase>& phrases) {
+  for (size_t i = 0; i < phrases.size(); ++i)
+    for (size_t j = 0; j < i; ++j)
+      if (phrases[i].key == phrases[j].key) reader.fail("the key \"" + phrases[i].key + "\" is used twice");
 }
 
 void check_subset(const Reader& reader, const ContentSource& source, const std::vector<std::string>& list,
@@ -152,12 +174,18 @@ void read_words(const fs::path& path, ContentSource& source) {
                                    {&source.voiced, "voiced"},
                                    {&source.voiceless, "voiceless"}})
     check_subset(reader, source, *list, name);
-  source.phrases = read_phrases(reader, reader.member(root, "phrases", "top level"));
   for (const json& entry : reader.array(root, "stickers", "top level"))
     source.stickers.push_back({reader.text(entry, "name", "sticker"), reader.text(entry, "emoji", "sticker"),
                                reader.text(entry, "sound_word", "sticker")});
   if (root.contains("pronunciation"))
     source.pronunciation = reader.text_map(root, "pronunciation", "top level");
+}
+
+void read_phrases(const fs::path& path, ContentSource& source) {
+  const Reader reader(path);
+  for (const json& entry : reader.array(reader.root(), "phrases", "top level"))
+    source.phrases.push_back(read_phrase(reader, entry));
+  check_unique_keys(reader, source.phrases);
 }
 
 void read_icons(const fs::path& path, ContentSource& source) {
@@ -172,6 +200,7 @@ void read_icons(const fs::path& path, ContentSource& source) {
 ContentSource load_content_source(const fs::path& source_dir) {
   ContentSource source;
   read_words(source_dir / "words.json", source);
+  read_phrases(source_dir / "phrases.json", source);
   read_icons(source_dir / "icons.json", source);
   return source;
 }

@@ -1,5 +1,5 @@
 #pragma once
-// The source content as the tool reads it from content/: words.json and icons.json.
+// The source content as the tool reads it from content/: words.json, phrases.json and icons.json.
 #include <filesystem>
 #include <map>
 #include <string>
@@ -18,6 +18,7 @@ struct Letter {
   std::string name;            // spoken name, "бэ"
   std::string sound_phonemes;  // empty for Ъ and Ь, which have no sound
   bool vowel = false;
+  bool inside = false;      // its words contain it rather than begin with it (Ъ, Ы, Ь)
   std::vector<Word> words;  // the first two are the letter's button pictures
 };
 
@@ -33,27 +34,20 @@ struct Icon {
   bool faded = false;
 };
 
-struct NamedText {
-  std::string key;
-  std::string text;
-};
-
-struct Phrases {
-  std::string where_is_letter;
-  std::string what_in_picture;
-  std::string what_in_picture_en;
-  std::string try_again;
-  std::vector<NamedText> modes;  // in the order sounds, letters, vowels, consonants, voiced, voiceless
-  std::vector<std::string> praise;
-  std::vector<NamedText> games;
-  std::string new_sticker;
-  std::string sticker_board;
+// One entry of the phrase table (content/README.md describes the placeholders).
+struct Phrase {
+  std::string key;                  // "new_letter"
+  std::string text;                 // "Новая буква — {name}!"
+  std::string inside;               // the text for letters that their words only contain; may be empty
+  bool english = false;             // said with the English voice
+  std::vector<std::string> also;    // older resource names that code plays, made from the same recipe
+  std::vector<std::string> counts;  // the spoken numbers for {count}: 1, 2, ... in the phrase's case
 };
 
 struct ContentSource {
   std::vector<Letter> letters;
   std::vector<std::string> vowels, consonants, voiced, voiceless;
-  Phrases phrases;
+  std::vector<Phrase> phrases;
   std::vector<Sticker> stickers;
   std::vector<Icon> icons;
   std::map<std::string, std::string> pronunciation;

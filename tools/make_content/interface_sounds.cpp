@@ -269,6 +269,24 @@ Pcm sparkle() {
   return pcm;
 }
 
+// A second of rubbing for a scratch card, played in a loop: short grains of bright noise over a soft bed.
+Pcm scratch_rustle() {
+  Pcm pcm = empty();
+  std::mt19937 random(13);
+  std::uniform_real_distribution<double> unit(0.0, 1.0);
+  add_noise(pcm, 0, {.length = 1.0, .attack = 0.001, .gain = 0.25, .low_cut = 1200, .high_cut = 5000});
+  for (int i = 0; i < 24; ++i)
+    add_noise(pcm, 0.04 * i + 0.015 * unit(random),
+              {.length = 0.035,
+               .attack = 0.004,
+               .decay = 0.012,
+               .gain = 0.5 + 0.5 * unit(random),
+               .low_cut = 1800 + 800 * unit(random),
+               .high_cut = 6500,
+               .seed = static_cast<unsigned>(i + 40)});
+  return pcm;
+}
+
 }  // namespace
 
 const std::vector<InterfaceSound>& interface_sounds() {
@@ -281,6 +299,7 @@ const std::vector<InterfaceSound>& interface_sounds() {
       {"Music/Sfx/click", -6, menu_click},    {"Music/Sfx/locked", -4, dull_thud},
       {"Music/Sfx/correct", -3, bright_ding}, {"Music/Sfx/wrong", -6, soft_buzz},
       {"Music/Sfx/win", -3, win_melody},      {"Music/Sfx/star", -5, sparkle},
+      {"Music/Sfx/scratch", -9, scratch_rustle},
   };
   return sounds;
 }

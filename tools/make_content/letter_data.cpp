@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "phrases.h"
 #include "resource_names.h"
 
 namespace content {
@@ -79,6 +80,14 @@ json sticker_list(const ContentSource& source) {
                     {"shadow", sticker_shadow(n)},
                     {"nameSfx", sticker_name_sound(n)},
                     {"soundSfx", sticker_call_sound(n)}});
+  return list;
+}
+
+json phrase_list(const ContentSource& source) {
+  json list = json::array();
+  for (const SpokenPhrase& phrase : spoken_phrases(source))
+    for (const auto& resource : phrase.resources)
+      list.push_back({{"sound", resource}, {"text", phrase.text}});
   return list;
 }
 

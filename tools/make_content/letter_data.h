@@ -1,5 +1,6 @@
 #pragma once
-// The JSON resources the game reads: the six letter lists, the level data and the sticker list.
+// The JSON resources the game reads: the six letter lists, the level data, the sticker list and
+// the phrase list.
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -23,5 +24,8 @@ nlohmann::json levels(const ContentSource& source);
 
 // [{"name", "sprite", "place", "shadow", "nameSfx", "soundSfx"}, ...] by sticker index.
 nlohmann::json sticker_list(const ContentSource& source);
+
+// [{"sound", "text"}, ...]: every clip of the phrase table with what it says.
+nlohmann::json phrase_list(const ContentSource& source);
 
 }  // namespace content

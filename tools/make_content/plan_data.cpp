@@ -48,6 +48,7 @@ std::vector<Job> plan_data(const PlanContext& context) {
     add_json(jobs, list.file, letter_list(context.source, list.letters));
   add_json(jobs, "levels.json", levels(context.source));
   add_json(jobs, "stickers.json", sticker_list(context.source));
+  add_json(jobs, "phrases.json", phrase_list(context.source));
   for (const auto& font : fonts)
     add_copy(jobs, font.output, font.source, std::string("install the Debian package ") + font.package);
   add_copy(jobs, "CREDITS.md", context.source_dir / "CREDITS.md", "it belongs in the content folder");

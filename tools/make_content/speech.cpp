@@ -30,12 +30,24 @@ Espeak Espeak::find() {
   return Espeak(version);
 }
 
-Pcm Espeak::speak(const SpeechRecipe& recipe, const std::filesystem::path& scratch_wav) const {
+std::string Espeak::phonemes(const std::string& text) const {
+  std::string out = run_program_checked({"espeak-ng", "-v", "ru", "-q", "-x", text});
+  while (!out.empty() && (out.back() == '\n' || out.back() == ' ')) out.pop_back();
+  while (!out.empty() && (out.front() == '\n' || out.front() == ' ')) out.erase(0, 1);
+  return out;
+}
+
+Pcm Espeak::synthesise(const SpeechRecipe& recipe, const std::filesystem::path& scratch_wav) const {
   run_program_checked({"espeak-ng", "-v", recipe.voice.name, "-s",
                        std::to_string(recipe.voice.words_per_minute), "-p",
                        std::to_string(recipe.voice.pitch), "-w", scratch_wav.string(), recipe.input});
   Pcm pcm = read_wav(scratch_wav);
   std::filesystem::remove(scratch_wav);
+  return pcm;
+}
+
+Pcm Espeak::speak(const SpeechRecipe& recipe, const std::filesystem::path& scratch_wav) const {
+  Pcm pcm = synthesise(recipe, scratch_wav);
   if (recipe.consonant) cut_after_vowel_onset(pcm, 0.09, 0.06, 0.5);
   trim_silence(pcm, 45, 0.01);
   if (pcm.samples.empty()) throw ContentError("espeak-ng said nothing for \"" + recipe.input + "\"");

@@ -32,7 +32,12 @@ class Espeak {
   static Espeak find();
 
   const std::string& version() const { return version_; }
+  // The clip as the content has it: trimmed, its peak set, its edges faded.
   Pcm speak(const SpeechRecipe& recipe, const std::filesystem::path& scratch_wav) const;
+  // espeak-ng's sound as it comes, before any of that.
+  Pcm synthesise(const SpeechRecipe& recipe, const std::filesystem::path& scratch_wav) const;
+  // espeak-ng's own phonemes for a Russian text, as `espeak-ng -v ru -x` prints them.
+  std::string phonemes(const std::string& text) const;
 
  private:
   explicit Espeak(std::string version) : version_(std::move(version)) {}

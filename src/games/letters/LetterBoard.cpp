@@ -9,6 +9,7 @@
 #include "engine/object.h"
 #include "engine/prefs.h"
 #include "engine/world.h"
+#include "games/letters/leave_game.h"
 #include "menu/LetterSound.h"
 #include "menu/MenuHandler.h"
 
@@ -36,7 +37,6 @@ void LetterBoard::Awake() {
   else
     world().Destroy(gameObject());
   gridLayout = gameObject().GetComponent<engine::GridLayout>();
-  ruAlphabet.assign(ruAlphabet::kLetters.begin(), ruAlphabet::kLetters.end());
   if (mainLetterButton)
     mainLetterButton->onClick.AddListener([this] {
       if (!_curretnPath.empty()) PlayLetterSound(_curretnPath.front()->Letter);
@@ -45,18 +45,41 @@ void LetterBoard::Awake() {
 }
 
 void LetterBoard::OnEnable() {
+  ResetGame();
   MenuHandler::ClearMenuPrefKey();
   StartLevel();
   store().SetInt(PrefsKeys::PathGameLvl, 1);
-  _currentStarCount = 0;
+  if (!hasLevel())
+    std::cerr << "letter path game: no level " << _currentLvl << " in levels.json ("
+              << _settings.levels.size() << " levels); playing its letter without pictures\n";
+}
+
+// The next round of a game that was left does not come.
+void LetterBoard::OnDisable() { CancelInvoke(); }
+
+// Every activation starts a new game: nothing of an earlier one on this board (the round, the stars, a
+// stroke, a flash, the path's letters) is left over.
+void LetterBoard::ResetGame() {
+  GameEnd = false;
+  _canDrag = _pathPaused = _lvlPassed = false;
+  _currentRound = _currentWordIndex = _currentStarCount = 0;
+  ruAlphabet.assign(ruAlphabet::kLetters.begin(), ruAlphabet::kLetters.end());
+  _curretnPath.clear();
+  selectedLetterTiles.clear();
+  for (const auto& tile : letterTiles) {
+    tile->CorrectLetter = false;
+    tile->SetSelected(false, kOpaqueWhite);
+  }
+  if (audioSource) audioSource->setPitch(1);
+  for (auto& star : stars) {
+    star->sprite = emptyStarSprite;
+    star->color = kOpaqueWhite;
+  }
 }
 
 void LetterBoard::StartLevel() {
   selectedLetters->text = "";
   _currentLvl = store().GetInt(kLevelKey, 0);
-  if (!hasLevel())
-    std::cerr << "letter path game: no level " << _currentLvl << " in levels.json (" << _settings.levels.size()
-              << " levels); playing its letter without pictures\n";
   ruValue = hasLevel() ? ruAlphabet::firstLetter(level().word)
                        : ruAlphabet::at(std::clamp(_currentLvl, 0, ruAlphabet::kCount - 1));
   mainLetter->text = ruAlphabet::toUtf8(ruValue);
@@ -192,8 +215,13 @@ void LetterBoard::StartNewRound() {
 }
 
 void LetterBoard::ExitToMenu() {
+  if (leaveGame::victoryShownInstead()) return;
   store().SetInt(PrefsKeys::PathGameLvl, 1);
   world().LoadScene(0);
+}
+
+void LetterBoard::BackToLetterPanel() {
+  if (gamePn) leaveGame::toLetterPanel(*gamePn, _currentLvl);
 }
 
 void LetterBoard::PlayLetterSound(char16_t letter) {

@@ -30,8 +30,10 @@ class LetterBoard : public engine::Component,
   std::string lvlKey;
   engine::Color starColor{1, 0.8f, 0.1f, 1};
   engine::Color wrongPathColor{0.9f, 0.2f, 0.2f, 1};
-  std::vector<engine::Ref<engine::Image>> stars;  // three
-  std::shared_ptr<engine::Sprite> starSprite;     // the picture of an earned star
+  std::vector<engine::Ref<engine::Image>> stars;    // three
+  std::shared_ptr<engine::Sprite> starSprite;       // the picture of an earned star
+  std::shared_ptr<engine::Sprite> emptyStarSprite;  // and of one still to earn
+  engine::Ref<engine::GameObject> gamePn;           // the game's panel, left by the Back key
   engine::Ref<engine::Text> mainLetter;
   engine::Ref<engine::Text> selectedLetters;
   engine::Color startLetterColor{0.1f, 0.6f, 0.1f, 1};
@@ -54,12 +56,16 @@ class LetterBoard : public engine::Component,
   bool CheckCanSelectTile(int tileIndex) const;
   void AddSelectedLetter(LetterTile& letterTile);
   void WrongPath(LetterTile& letterTile);
+  // Writes "PathGameLvl" = 1 and loads scene 0, which opens this game again: it starts the level anew.
   void ExitToMenu();
+  // The Back key: leaves for the letter's game panel without a reload.
+  void BackToLetterPanel();
   // The position of the tile in letterTiles.
   int tileIndex(const LetterTile& tile) const;
 
   void Awake() override;
   void OnEnable() override;
+  void OnDisable() override;
   void OnPointerClick(engine::PointerEvent&) override;
   void OnBeginDrag(engine::PointerEvent&) override;
   void OnDrag(engine::PointerEvent&) override;
@@ -69,6 +75,7 @@ class LetterBoard : public engine::Component,
  private:
   const Level& level() const { return _settings.levels[_currentLvl]; }
   bool hasLevel() const;
+  void ResetGame();
   void SetLvlImage();
   void InitRandomLetters();
   void ClearTiles();

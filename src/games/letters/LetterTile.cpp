@@ -2,6 +2,7 @@
 
 #include "core/ruAlphabet.h"
 #include "games/letters/LetterBoard.h"
+#include "games/letters/readable_color.h"
 
 void LetterTile::ShowLetter(char16_t letter, engine::Color color) {
   Letter = letter;
@@ -18,7 +19,7 @@ void LetterTile::SetSelected(bool selected, engine::Color selectColor) {
   Selected = selected;
   backgroundImage->sprite = selected ? selectedSprite : normalSprite;
   backgroundImage->color = selected ? selectColor : backgroundNormalColor;
-  letterText->color = selected ? letterSelectedColor : letterNormalColor;
+  letterText->color = selected ? readableOn(selectColor, letterSelectedColor) : letterNormalColor;
   if (selected && !CorrectLetter) LetterBoard::Instance->WrongPath(*this);
 }
 

@@ -29,7 +29,8 @@ class LetterTile : public engine::Component, public engine::IPointerDownHandler,
   // Shows the letter on the label and takes it as the tile's letter.
   void ShowLetter(char16_t letter, engine::Color color);
   void SetLetterColor(engine::Color color);
-  // Selecting a tile that is off the path reports a wrong stroke to the board.
+  // Selecting a tile that is off the path reports a wrong stroke to the board. A selected letter takes
+  // letterSelectedColor, or black or white where that would not show on the selection's colour.
   void SetSelected(bool selected, engine::Color selectColor);
 
   void OnPointerDown(engine::PointerEvent&) override;

@@ -32,6 +32,8 @@ engine::Task speakAfterPrompt(engine::World& world, engine::Ref<engine::AudioSou
   if (source) playOn(*source, std::move(letter));
 }
 
+bool wordsOnlyContain(char16_t letter) { return letter == u'Ъ' || letter == u'Ы' || letter == u'Ь'; }
+
 }  // namespace
 
 void LevelSpawner::LvlClicked(int i1) {
@@ -50,6 +52,7 @@ void LevelSpawner::LvlClicked(int i1) {
   if (gamePn) gamePn->SetActive(true);
   if (PlayGame) PlayGame->onClick.RemoveAllListeners();
   if (!_source) return;
-  playOn(*_source, _soundActivateLvl);
+  playOn(*_source,
+         promptLetterInside && wordsOnlyContain(ruAlphabet::at(i1)) ? promptLetterInside : _soundActivateLvl);
   speakAfterPrompt(world(), _source, levelKey == "FindWordGame", gdeBukva, letter);
 }

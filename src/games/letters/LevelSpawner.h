@@ -19,6 +19,9 @@ class LevelSpawner : public LevelLauncher {
   std::shared_ptr<engine::AudioClip> levelClickSfx;
   engine::Ref<engine::AudioSource> _source;  // may be absent: then only the click sounds
   std::shared_ptr<engine::AudioClip> _soundActivateLvl;
+  // Said instead of _soundActivateLvl at Ъ, Ы and Ь, whose words only contain them ("Найди слово с
+  // буквой"); absent: _soundActivateLvl at every letter.
+  std::shared_ptr<engine::AudioClip> promptLetterInside;
   std::shared_ptr<engine::AudioClip> gdeBukva;  // "where is the letter?", for the find-the-word game
 
   // Returns at its first wait; the spoken parts follow one after another, each when the clip before it

@@ -8,6 +8,7 @@
 #include "engine/particles.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
+#include "engine/ui/scratch_card.h"
 #include "engine/ui/text.h"
 #include "engine/world.h"
 
@@ -75,6 +76,8 @@ void addComponent(Hasher& h, const engine::Component& c) {
     addParticles(h, *system);
   else if (auto* button = dynamic_cast<const engine::Button*>(&c))
     h.add(button->pressed()), h.add(button->interactable);
+  else if (auto* card = dynamic_cast<const engine::ScratchCard*>(&c))
+    h.add(card->revision());
 }
 
 }  // namespace

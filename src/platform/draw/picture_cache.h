@@ -14,7 +14,8 @@ namespace draw {
 
 class PictureLoader;
 
-// The textures of pictures, read from their files on first use and kept while they are being drawn.
+// The textures of pictures, read from their files (or drawn from their glyphs) on first use and kept while
+// they are being drawn.
 class PictureCache {
  public:
   // Pictures that `loader` has read are taken from it.
@@ -35,6 +36,7 @@ class PictureCache {
     SDL_Texture* texture = nullptr;
     uint64_t lastDrawn = 0;
   };
+  SDL_Texture* glyphTexture(const engine::Sprite& sprite);
   SDL_Renderer* renderer_;
   PictureLoader* loader_;
   std::unordered_map<std::string, Entry> entries_;

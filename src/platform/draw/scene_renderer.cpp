@@ -13,6 +13,7 @@
 #include "engine/resources.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
+#include "engine/ui/scratch_card.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/text.h"
 #include "engine/world.h"
@@ -20,6 +21,7 @@
 #include "platform/draw/fonts.h"
 #include "platform/draw/mesh.h"
 #include "platform/draw/picture_cache.h"
+#include "platform/draw/scratch_textures.h"
 #include "platform/draw/shapes.h"
 #include "platform/draw/similarity.h"
 #include "platform/draw/text_cache.h"
@@ -75,6 +77,30 @@ Vec2 fitted(SDL_Texture* texture, Vec2 half) {
   return {std::copysign(static_cast<float>(w) * s, half.x), std::copysign(static_cast<float>(h) * s, half.y)};
 }
 
+// A plain opaque panel over the whole canvas, nothing on the way from the root fading or clipping it.
+bool coversCanvas(const GameObject& object) {
+  auto* image = object.GetComponent<engine::Image>();
+  if (!image || !image->enabled() || image->sprite || !image->drawPanel || image->color.a < 1 ||
+      image->cornerRadius > 0 || (image->fillMethod != engine::Image::Fill::None && image->fillAmount < 1))
+    return false;
+  for (const GameObject* o = &object; o; o = o->parent())
+    if (o->GetComponent<engine::Animator>() || o->GetComponent<engine::Button>() ||
+        o->GetComponent<engine::ScrollView>())
+      return false;
+  engine::WorldRect rect = object.worldRect();
+  return rect.rotation == 0 && std::fabs(rect.size.x) >= kCanvasWidth + 2 * std::fabs(rect.center.x) &&
+         std::fabs(rect.size.y) >= kCanvasHeight + 2 * std::fabs(rect.center.y);
+}
+
+// The last object in drawing order that hides the whole canvas: what comes before it cannot show.
+const GameObject* topmostCover(const engine::World& world) {
+  const GameObject* cover = nullptr;
+  world.forEachActive([&](GameObject& object) {
+    if (coversCanvas(object)) cover = &object;
+  });
+  return cover;
+}
+
 bool isSoftware(SDL_Renderer* renderer) {
   SDL_RendererInfo info{};
   return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
@@ -84,7 +110,7 @@ bool isSoftware(SDL_Renderer* renderer) {
 
 struct SceneRenderer::Impl {
   Impl(SDL_Renderer* r, engine::World& w, PictureLoader* loader)
-      : renderer(r), world(w), pictures(r, loader), texts(r), mesh(isSoftware(r)) {
+      : renderer(r), world(w), pictures(r, loader), scratches(r), texts(r), mesh(isSoftware(r)) {
     disc = makeDiscTexture(r);
     if (!disc) engine::logError(std::string("cannot make the shape texture: ") + SDL_GetError());
   }
@@ -102,6 +128,7 @@ struct SceneRenderer::Impl {
                 float alpha);
   void drawParticles(const engine::ParticleSystem& system, const Similarity& frame,
                      const engine::WorldRect& rect, float alpha);
+  void fill(const SDL_Rect& area, SDL_Color color);
   // Shapes are gathered while they share a texture and drawn in one call when it changes.
   void use(SDL_Texture* texture);
   void clipTo(const SDL_Rect& clip);
@@ -111,10 +138,13 @@ struct SceneRenderer::Impl {
   engine::World& world;
   SDL_Texture* disc = nullptr;
   PictureCache pictures;
+  ScratchTextures scratches;
   TextCache texts;
   Mesh mesh;
   SDL_Texture* gathering = nullptr;
   float pixelsPerUnit = 1;
+  const GameObject* cover = nullptr;  // drawing starts with it; nothing is drawn before it
+  bool drawing = true;
   std::unordered_map<std::string, std::string> fontFiles;
 };
 
@@ -130,10 +160,13 @@ void SceneRenderer::Impl::draw(int width, int height) {
       {view.offsetX + kCanvasWidth / 2.0f * view.scale, view.offsetY + kCanvasHeight / 2.0f * view.scale}};
   SDL_Rect area = boundsOf(canvas, {kCanvasWidth / 2.0f, kCanvasHeight / 2.0f});
   clipTo(area);
+  cover = topmostCover(world);
+  drawing = cover == nullptr;
   drawChildren(world.root(), world.root().worldRect(), {canvas, 1}, area);
   use(nullptr);
   SDL_RenderSetClipRect(renderer, nullptr);
   pictures.endFrame();
+  scratches.endFrame();
   texts.endFrame();
 }
 
@@ -154,7 +187,8 @@ void SceneRenderer::Impl::drawChildren(const GameObject& parent, const engine::W
       if (!SDL_IntersectRect(&clip, &own, &inner)) continue;
       clipTo(inner);
     }
-    drawObject(*child, rect, look);
+    drawing = drawing || child.get() == cover;
+    if (drawing) drawObject(*child, rect, look);
     drawChildren(*child, rect, look, inner);
     if (clips) clipTo(clip);
   }
@@ -180,7 +214,14 @@ void SceneRenderer::Impl::drawImage(const engine::Image& image, const Similarity
   if (color.a == 0) return;
   Vec2 half = rect.size * 0.5f;
   bool partial = image.fillMethod == engine::Image::Fill::Radial360 && image.fillAmount < 1;
-  if (image.sprite) {
+  auto* card = image.gameObject().GetComponent<engine::ScratchCard>();
+  if (card && card->enabled() && image.sprite) {
+    // The cover fills the card's rect, as its coverage grid does.
+    if (SDL_Texture* cover = scratches.get(*card, *image.sprite)) {
+      use(cover);
+      shapes::rect(mesh, frame, half, color, {});
+    }
+  } else if (image.sprite) {
     SDL_Texture* texture = pictures.get(*image.sprite);
     if (!texture) return;
     if (image.preserveAspect) half = fitted(texture, half);
@@ -191,6 +232,7 @@ void SceneRenderer::Impl::drawImage(const engine::Image& image, const Similarity
       shapes::rect(mesh, frame, half, color, {});
   } else if (image.drawPanel) {
     float radius = image.cornerRadius * std::min(std::fabs(rect.scale.x), std::fabs(rect.scale.y));
+    if (!partial && radius <= 0 && frame.a.imag() == 0) return fill(boundsOf(frame, half), color);
     use(disc);
     if (partial)
       shapes::pie(mesh, frame, half, radius, image.fillAmount, color, false);
@@ -235,6 +277,14 @@ void SceneRenderer::Impl::drawParticles(const engine::ParticleSystem& system, co
         break;
     }
   }
+}
+
+// A plain upright rectangle is filled directly: much faster than a textured one in software.
+void SceneRenderer::Impl::fill(const SDL_Rect& area, SDL_Color color) {
+  use(nullptr);
+  SDL_SetRenderDrawBlendMode(renderer, color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  SDL_SetRenderDrawColor(renderer, color.r, color.g, color.b, color.a);
+  SDL_RenderFillRect(renderer, &area);
 }
 
 void SceneRenderer::Impl::use(SDL_Texture* texture) {

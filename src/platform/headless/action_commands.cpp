@@ -15,8 +15,6 @@ using engine::Vec2;
 using nlohmann::json;
 
 constexpr long kMostFrames = 3600 * kFramesPerSecond;
-// A drag moves from one object to the next in this many frames.
-constexpr int kFramesPerDragLeg = 6;
 
 long frameCount(const std::string& text) {
   long frames = -1;
@@ -46,11 +44,6 @@ void pressAt(DriverState& state, Vec2 point) {
   state.pointer = point;
 }
 
-void moveTo(DriverState& state, Vec2 point) {
-  state.world.input().pointerMove(point);
-  state.pointer = point;
-}
-
 json advance(DriverState& state, const Arguments& args) {
   runFrames(state.world, framesForSeconds(args[0]));
   return {};
@@ -62,7 +55,7 @@ json frames(DriverState& state, const Arguments& args) {
 }
 
 json tap(DriverState& state, const Arguments& args) {
-  Vec2 point = activeObject(state.world, args[0]).worldCenter();
+  Vec2 point = pointOf(state.world, args[0]);
   json hit = hitAt(state.world, point);
   pressAt(state, point);
   state.world.input().pointerUp(point);
@@ -71,7 +64,7 @@ json tap(DriverState& state, const Arguments& args) {
 }
 
 json press(DriverState& state, const Arguments& args) {
-  Vec2 point = activeObject(state.world, args[0]).worldCenter();
+  Vec2 point = pointOf(state.world, args[0]);
   json hit = hitAt(state.world, point);
   pressAt(state, point);
   runFrames(state.world, 1);
@@ -87,20 +80,17 @@ json release(DriverState& state, const Arguments&) {
 
 json drag(DriverState& state, const Arguments& args) {
   std::vector<Vec2> points;
-  for (const std::string& name : args) points.push_back(activeObject(state.world, name).worldCenter());
+  for (const std::string& name : args) points.push_back(pointOf(state.world, name));
   json hit = hitAt(state.world, points.front());
-  pressAt(state, points.front());
-  runFrames(state.world, 1);
-  for (size_t leg = 1; leg < points.size(); ++leg) {
-    Vec2 from = points[leg - 1], to = points[leg];
-    for (int step = 1; step <= kFramesPerDragLeg; ++step) {
-      moveTo(state, from + (to - from) * (static_cast<float>(step) / kFramesPerDragLeg));
-      runFrames(state.world, 1);
-    }
-  }
-  state.world.input().pointerUp(points.back());
-  runFrames(state.world, 1);
+  fingerStroke(state, points);
   return {{"hit", hit}};
+}
+
+// Moves the pointer from where it is through the objects' centres, pressed or not: with no press it
+// touches nothing, as a mouse moved with no button held.
+json move(DriverState& state, const Arguments& args) {
+  for (const std::string& name : args) glideTo(state, activeObject(state.world, name).worldCenter());
+  return {{"hit", hitAt(state.world, state.pointer)}};
 }
 
 json key(DriverState& state, const Arguments& args) {
@@ -142,6 +132,7 @@ constexpr CommandInfo kCommands[] = {
     {"press", 1, 1, press},
     {"release", 0, 0, release},
     {"drag", 2, kAnyNumber, drag},
+    {"move", 1, kAnyNumber, move},
     {"key", 1, 1, key},
     {"focus-lost", 0, 0, focusLost},
     {"quit", 0, 0, quit},

@@ -35,7 +35,8 @@ std::vector<std::string> splitArguments(std::string_view line) {
 nlohmann::json literalArgument(const std::string& argument) {
   try {
     return nlohmann::json::parse(argument);
-  } catch (const nlohmann::json::parse_error&) {
+  } catch (const nlohmann::json::exception&) {
+    // Malformed, or a number beyond what JSON numbers hold here (1e999).
     throw CommandError("not a JSON literal: " + argument);
   }
 }

@@ -6,6 +6,7 @@
 #include "engine/log.h"
 #include "engine/services.h"
 #include "engine/world.h"
+#include "platform/draw/picture_pixels.h"
 #include "platform/draw/scene_renderer.h"
 #include "platform/headless/arguments.h"
 #include "platform/headless/commands.h"
@@ -16,6 +17,9 @@ namespace headless {
 namespace {
 
 using nlohmann::json;
+
+// Longer lines are refused unread, so that no input can make the driver hold more than this.
+constexpr size_t kLongestLine = 1 << 20;
 
 // The driver's platform: when the game itself quits, the run ends as a closed window would.
 class DriverServices : public engine::Services {
@@ -64,9 +68,27 @@ json reply(DriverState& state, const std::string& line) {
     fields["reply"] = word;
     fields["ok"] = true;
     return fields;
-  } catch (const CommandError& e) {
+  } catch (const std::exception& e) {
+    // A command error, or anything else a command or the game threw: the run goes on.
     return {{"reply", word}, {"ok", false}, {"error", e.what()}};
   }
+}
+
+enum class LineRead { Line, TooLong, End };
+
+// The next line of at most kLongestLine bytes; of a longer one the rest is skipped.
+LineRead readLine(std::istream& in, std::string& line) {
+  line.clear();
+  std::istream::sentry ok(in, true);
+  if (!ok) return LineRead::End;
+  std::streambuf& source = *in.rdbuf();
+  for (int c = source.sbumpc(); c != std::char_traits<char>::eof(); c = source.sbumpc()) {
+    if (c == '\n') return line.size() > kLongestLine ? LineRead::TooLong : LineRead::Line;
+    if (line.size() <= kLongestLine) line += static_cast<char>(c);
+  }
+  in.setstate(std::ios::eofbit);
+  if (line.empty()) return LineRead::End;
+  return line.size() > kLongestLine ? LineRead::TooLong : LineRead::Line;
 }
 
 }  // namespace
@@ -74,23 +96,33 @@ json reply(DriverState& state, const std::string& line) {
 int runDriver(engine::World& world, std::istream& in, std::ostream& out) {
   EventPrinter printer(world, out);
   world.setServices(std::make_unique<DriverServices>(world));
+  draw::usePictureReader(world.resources());
   world.LoadScene(0);
   DriverState state{world, {}};
   std::string line;
-  while (!world.quitRequested() && std::getline(in, line)) {
-    if (firstWord(line).empty()) continue;
-    writeJsonLine(out, reply(state, line), {"reply", "ok", "error"});
+  for (LineRead read; !world.quitRequested() && (read = readLine(in, line)) != LineRead::End;) {
+    json answer;
+    if (read == LineRead::TooLong)
+      answer = {{"reply", firstWord(line.substr(0, 64))},
+                {"ok", false},
+                {"error", "a line holds at most " + std::to_string(kLongestLine) + " bytes"}};
+    else if (firstWord(line).empty())
+      continue;
+    else
+      answer = reply(state, line);
+    writeJsonLine(out, answer, {"reply", "ok", "error"});
   }
   world.quit();
   return 0;
 }
 
 int runScreenshot(engine::World& world, const std::string& file, float seconds) {
+  draw::usePictureReader(world.resources());
   world.LoadScene(0);
   runFrames(world, std::lround(seconds * kFramesPerSecond));
   std::string error;
   if (!draw::saveScreenshot(world, file, 1280, 720, error)) {
-    std::cerr << "bukva: cannot write the screenshot " << file << ": " << error << "\n";
+    std::cerr << "bukva: " << error << "\n";
     return 1;
   }
   return 0;

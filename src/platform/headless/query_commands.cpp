@@ -2,9 +2,12 @@
 #include <cstdint>
 #include <limits>
 #include <optional>
+#include <set>
 
+#include "engine/input.h"
 #include "engine/object.h"
 #include "engine/prefs.h"
+#include "engine/ui/button.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/text.h"
 #include "engine/world.h"
@@ -47,6 +50,29 @@ json children(DriverState& state, const Arguments& args) {
   return {{"children", names}};
 }
 
+// Every object that a press on the canvas can reach, once each, with a point where it does (the centre of
+// one of its pictures or labels); "live" is false for a button that is not interactable.
+json tappable(DriverState& state, const Arguments&) {
+  engine::Input& input = state.world.input();
+  engine::Vec2 half = state.world.root().rect.size * 0.5f;
+  json found = json::array();
+  std::set<engine::GameObject*> seen;
+  state.world.forEachActive([&](engine::GameObject& object) {
+    auto* graphic = object.GetComponent<engine::Graphic>();
+    if (!graphic || !graphic->raycastTarget || !graphic->isActiveAndEnabled()) return;
+    engine::Vec2 point = object.worldCenter();
+    if (std::abs(point.x) > half.x || std::abs(point.y) > half.y) return;
+    engine::GameObject* receiver = input.receiverAt(point);
+    if (!receiver || !seen.insert(receiver).second) return;
+    auto* button = receiver->GetComponent<engine::Button>();
+    found.push_back({{"name", receiver->name},
+                     {"x", std::round(point.x * 10) / 10},
+                     {"y", std::round(point.y * 10) / 10},
+                     {"live", !button || button->interactable}});
+  });
+  return {{"objects", found}};
+}
+
 json prefs(DriverState&, const Arguments& args) {
   std::optional<engine::Prefs::Value> value = engine::PlayerPrefs::store().Get(plainArgument(args[0]));
   if (!value) return {{"value", nullptr}};
@@ -82,6 +108,7 @@ json prefsSet(DriverState&, const Arguments& args) {
     throw CommandError("a stored value is an integer, a number or a string, not " + args[1]);
   }
   store.Save();
+  if (std::string failure = store.saveError(); !failure.empty()) throw CommandError("not saved: " + failure);
   return {};
 }
 
@@ -89,7 +116,7 @@ json shot(DriverState& state, const Arguments& args) {
   std::string file = plainArgument(args[0]);
   std::string error;
   if (!draw::saveScreenshot(state.world, file, draw::kCanvasWidth, draw::kCanvasHeight, error))
-    throw CommandError("cannot write " + file + ": " + error);
+    throw CommandError(error);
   return {{"file", file}};
 }
 
@@ -98,6 +125,7 @@ constexpr CommandInfo kCommands[] = {
     {"active", 1, 1, active},
     {"color", 1, 1, color},
     {"children", 1, 1, children},
+    {"tappable", 0, 0, tappable},
     {"prefs", 1, 1, prefs},
     {"prefs-keys", 0, 0, prefsKeys},
     {"prefs-set", 2, 2, prefsSet},

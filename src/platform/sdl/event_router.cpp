@@ -1,10 +1,43 @@
 #include "platform/sdl/event_router.h"
 
+#include <utility>
+
 #include "engine/input.h"
 #include "engine/world.h"
 #include "platform/draw/scene_renderer.h"
 
 namespace sdl {
+
+namespace {
+
+// Letters and punctuation by their place on the keyboard, so that any layout types the same key.
+engine::Key keyAt(SDL_Scancode code) {
+  using engine::Key;
+  if (code >= SDL_SCANCODE_A && code <= SDL_SCANCODE_Z)
+    return static_cast<Key>(static_cast<int>(Key::A) + (code - SDL_SCANCODE_A));
+  static constexpr std::pair<SDL_Scancode, Key> kOthers[] = {
+      {SDL_SCANCODE_GRAVE, Key::Grave},
+      {SDL_SCANCODE_MINUS, Key::Minus},
+      {SDL_SCANCODE_EQUALS, Key::Equals},
+      {SDL_SCANCODE_LEFTBRACKET, Key::LeftBracket},
+      {SDL_SCANCODE_RIGHTBRACKET, Key::RightBracket},
+      {SDL_SCANCODE_BACKSLASH, Key::Backslash},
+      {SDL_SCANCODE_SEMICOLON, Key::Semicolon},
+      {SDL_SCANCODE_APOSTROPHE, Key::Apostrophe},
+      {SDL_SCANCODE_COMMA, Key::Comma},
+      {SDL_SCANCODE_PERIOD, Key::Period},
+      {SDL_SCANCODE_SLASH, Key::Slash},
+      {SDL_SCANCODE_SPACE, Key::Space},
+      {SDL_SCANCODE_BACKSPACE, Key::Backspace},
+      {SDL_SCANCODE_RETURN, Key::Enter},
+      {SDL_SCANCODE_KP_ENTER, Key::Enter},
+  };
+  for (auto [scancode, key] : kOthers)
+    if (scancode == code) return key;
+  return Key::Unknown;
+}
+
+}  // namespace
 
 EventRouter::Outcome EventRouter::handle(const SDL_Event& event) {
   switch (event.type) {
@@ -87,6 +120,9 @@ EventRouter::Outcome EventRouter::key(const SDL_KeyboardEvent& event) {
     bool full = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
     SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
     return Outcome::Redraw;
+  } else if (engine::Key at = keyAt(event.keysym.scancode);
+             at != engine::Key::Unknown && !(event.keysym.mod & (KMOD_CTRL | KMOD_ALT | KMOD_GUI))) {
+    world_.input().keyDown(at);  // shortcuts of the desktop type nothing
   }
   return Outcome::None;
 }

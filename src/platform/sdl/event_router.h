@@ -11,7 +11,7 @@ namespace sdl {
 
 // Turns window events into the world's input: the mouse and the first finger on the screen drive the
 // pointer (in canvas points), Escape and the Android back key are the Back key, F11 toggles full screen,
-// and focus changes reach the components.
+// letter keys reach the world by their place on the keyboard, and focus changes reach the components.
 class EventRouter {
  public:
   enum class Outcome { None, Redraw, Quit };

@@ -9,6 +9,7 @@
 #include "engine/audio.h"
 #include "engine/world.h"
 #include "platform/draw/picture_loader.h"
+#include "platform/draw/picture_pixels.h"
 #include "platform/sdl/desktop_services.h"
 #include "platform/sdl/drawing_choice.h"
 #include "platform/sdl/frame_loop.h"
@@ -83,6 +84,7 @@ int runWindow(engine::World& world, const WindowOptions& options) {
     engine::World& world;
     ~ForgetDesktop() { world.setServices(nullptr); }
   } forget{world};
+  draw::usePictureReader(world.resources());
   world.LoadScene(0);
   draw::PictureLoader pictures;
   draw::prefetchShownPictures(world, pictures);

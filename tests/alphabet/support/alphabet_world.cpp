@@ -122,6 +122,16 @@ void AlphabetTest::tap(const std::string& name) {
   world_->step(0.01f);
 }
 
+void AlphabetTest::hold(const std::string& name, float seconds) {
+  engine::Vec2 at = object(name).worldCenter();
+  world_->input().pointerDown(at);
+  world_->step(0.01f);
+  double releasedBefore = world_->time().unscaledTime + seconds - 0.01 - 1e-6;
+  while (world_->time().unscaledTime < releasedBefore) world_->step(0.01f);
+  world_->input().pointerUp(at);
+  world_->step(0.01f);
+}
+
 void AlphabetTest::openScreen() {
   gm().StartGame();
   run(2.5f);

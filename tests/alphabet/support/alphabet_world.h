@@ -56,6 +56,11 @@ class AlphabetTest : public testing::Test {
   void frames(int count, float dt = 0.01f);
   // Presses and releases over the object's centre through the real hit test, then runs one frame.
   void tap(const std::string& name);
+  // Presses on the object, holds for `seconds` of real time and lets go: the frames that take the press
+  // and the release lie `seconds` apart.
+  void hold(const std::string& name, float seconds);
+  // Unlocks the parents' buttons with a hold on the lock.
+  void unlock() { hold("Lock", 1.6f); }
   // Opens the alphabet screen and waits until the grid is built.
   void openScreen();
 

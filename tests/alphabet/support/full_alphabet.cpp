@@ -29,4 +29,29 @@ void writeFullAlphabet(const fs::path& content, const std::vector<std::string>& 
   for (const auto& name : sounds) copy(name);
 }
 
+// Besides the letters of list 0: the play and pause icons, and the picture and the word of every letter
+// that names one in any list.
+void writeCompleteAlphabet(const fs::path& content, std::vector<std::string> sounds) {
+  for (const auto& letter : fullAlphabet()) sounds.push_back(letter + "0");
+  fs::path picture = fs::path(BUKVA_FIXTURES) / "alphabet" / "picture.png";
+  auto addPicture = [&](const std::string& name) {
+    fs::path target = content / (name + ".png");
+    fs::create_directories(target.parent_path());
+    if (!fs::exists(target)) fs::copy_file(picture, target);
+  };
+  writeFullAlphabet(content, {});
+  for (const auto& list : fs::directory_iterator(content))
+    if (list.path().extension() == ".json")
+      for (const auto& entry : nlohmann::json::parse(std::ifstream(list.path())))
+        if (entry.contains("image1")) {
+          addPicture("Sprites/" + entry["image1"].get<std::string>() + "1");
+          sounds.push_back(entry["image1"].get<std::string>());
+        }
+  writeFullAlphabet(content, sounds);
+  for (const auto& letter : fullAlphabet())
+    for (const char* suffix : {"1b", "2b", "1", "2"}) addPicture("Sprites/" + letter + suffix);
+  addPicture("Icons/play");
+  addPicture("Icons/pause");
+}
+
 }  // namespace alphabet_test

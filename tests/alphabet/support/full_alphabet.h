@@ -12,4 +12,9 @@ const std::vector<std::string>& fullAlphabet();
 // each name in `sounds`, a short sound copied from "Music/К".
 void writeFullAlphabet(const std::filesystem::path& content, const std::vector<std::string>& sounds = {});
 
+// The same, and everything else the screen shows or says: each letter's name sound ("<letter>0"), its two
+// pictures on the button and the two bubbles, the picture and the word of every entry of every list, the
+// play and pause icons.
+void writeCompleteAlphabet(const std::filesystem::path& content, std::vector<std::string> sounds = {});
+
 }  // namespace alphabet_test

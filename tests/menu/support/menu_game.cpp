@@ -7,10 +7,13 @@
 #include "engine/ui/button.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/text.h"
+#include "menu/support/letter_field.h"
 #include "menu/support/path_board.h"
+#include "menu/support/word_games.h"
+#include "platform/draw/picture_pixels.h"
 #include "scene/scenes.h"
 
-MenuRun::MenuRun() : world({BUKVA_FIXTURES "/menu", 7}) {
+MenuRun::MenuRun(const std::string& contentRoot) : world({contentRoot, 7}) {
   world.setEventSink([this](const nlohmann::json& e) {
     if (e.value("ev", "") != "sound") return;
     std::string clip = e["clip"].is_string() ? e["clip"].get<std::string>() : e.value("path", "");
@@ -18,6 +21,7 @@ MenuRun::MenuRun() : world({BUKVA_FIXTURES "/menu", 7}) {
     sounds.push_back({e["t"].get<double>(), clip, e["how"].get<std::string>(), source});
   });
   scene::registerAll(world);
+  draw::usePictureReader(world.resources());
 }
 
 void MenuRun::run(float seconds) {
@@ -25,12 +29,7 @@ void MenuRun::run(float seconds) {
   for (int i = 0; i < frames; ++i) world.step(0.01f);
 }
 
-void MenuRun::tap(const std::string& path) {
-  engine::Vec2 at = object(path).worldCenter();
-  world.input().pointerDown(at);
-  world.input().pointerUp(at);
-  frame();
-}
+void MenuRun::tap(const std::string& path) { tap(object(path)); }
 
 void MenuRun::call(const std::string& target, const std::string& op, const nlohmann::json& args) {
   std::string error;
@@ -72,8 +71,14 @@ std::vector<std::string> MenuRun::takeClips() {
 }
 
 MenuRun& MenuTest::launch() {
+  store.SetInt("FirstStart", 1);
+  store.SetInt("OneLoading", 1);
+  return launchAsItIs();
+}
+
+MenuRun& MenuTest::launchAsItIs() {
   game.reset();
-  game = std::make_unique<MenuRun>();
+  game = std::make_unique<MenuRun>(contentRoot);
   game->world.LoadScene(0);
   game->frame();
   return *game;
@@ -89,19 +94,24 @@ void MenuTest::setStars(int letter, std::vector<int> stars) {
   for (size_t g = 0; g < stars.size(); ++g) set(kStarPrefixes[g] + std::to_string(letter), stars[g]);
 }
 
-// The path game is won by tapping its path tile by tile in three rounds; the stand-ins by their star.
+void MenuRun::tap(const engine::GameObject& object) {
+  engine::Vec2 at = object.worldCenter();
+  world.input().pointerDown(at);
+  world.input().pointerUp(at);
+  frame();
+}
+
+// The path game is won by tapping its path tile by tile in three rounds, the find-the-letter game by
+// tapping its targets, the word games as a child plays them.
 void MenuTest::winGame(const std::string& launcher, const std::string& panel) {
   game->tap("pnGame/" + launcher + "/PlayGame");
-  if (panel != "pathGamePn") {
-    for (int i = 0; i < 3; ++i) game->tap(panel + "/EarnStar");
-    return;
-  }
+  if (panel == "findWordPn") return winFindWord(*game);
+  if (panel == "scratchLvl") return winScratch(*game);
   for (int round = 0; round < 3; ++round) {
     if (round > 0) game->run(1.1f);
-    for (LetterTile* tile : currentPath(*LetterBoard::Instance)) {
-      game->world.input().pointerDown(tile->gameObject().worldCenter());
-      game->world.input().pointerUp(tile->gameObject().worldCenter());
-      game->frame();
-    }
+    if (panel == "pathGamePn")
+      for (LetterTile* tile : currentPath(*LetterBoard::Instance)) game->tap(tile->gameObject());
+    else
+      for (Letter* tile : targets(*ItemLetterBoard::Instance)) game->tap(tile->gameObject());
   }
 }

@@ -22,7 +22,7 @@ struct Sound {
 // Frames are 0.01 s. The store is the test's and outlives the run, as the player's store does.
 class MenuRun {
  public:
-  MenuRun();
+  explicit MenuRun(const std::string& contentRoot = BUKVA_FIXTURES "/menu");
   engine::World world;
   std::vector<Sound> sounds;
 
@@ -31,6 +31,7 @@ class MenuRun {
   void frame() { run(0.01f); }
   // A press and a release on the centre of the object, through the real hit test, then one frame.
   void tap(const std::string& path);
+  void tap(const engine::GameObject& object);
   // Calls a public operation through the registry, as a scene binding or the driver does.
   void call(const std::string& target, const std::string& op,
             const nlohmann::json& args = nlohmann::json::array());
@@ -55,8 +56,11 @@ class MenuTest : public testing::Test {
     engine::PlayerPrefs::Use(nullptr);
   }
 
-  // A new start of the app: a fresh world, scene 0 and its first frame.
+  // A new start of the app by a player who has been through the first start (the splash and the
+  // onboarding are not shown): a fresh world, scene 0 and its first frame.
   MenuRun& launch();
+  // The same on the store as it stands, which shows the splash and, on a fresh store, the onboarding.
+  MenuRun& launchAsItIs();
   // Scene 0 anew in the same run (the store keeps its unsaved writes), and its first frame.
   void reload();
   void set(const std::string& key, int value) { store.SetInt(key, value); }
@@ -64,11 +68,12 @@ class MenuTest : public testing::Test {
   bool has(const std::string& key) const { return store.HasKey(key); }
   // Stars of the four games (in launcher order) at one letter.
   void setStars(int letter, std::vector<int> stars);
-  // Plays a game at the current letter through its stand-in to the third star.
+  // Plays a game at the current letter to the third star.
   void winGame(const std::string& launcher, const std::string& panel);
 
   JournalPrefs store;
   std::unique_ptr<MenuRun> game;
+  std::string contentRoot = BUKVA_FIXTURES "/menu";
 };
 
 inline const std::vector<std::string> kStarPrefixes = {"PathGame", "ItemLetterGame", "FindWordGame",

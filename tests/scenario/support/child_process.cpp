@@ -28,7 +28,8 @@ void drain(int& fd, std::string& sink) {
 
 }  // namespace
 
-ChildProcess::ChildProcess(const std::string& program, const std::vector<std::string>& arguments) {
+ChildProcess::ChildProcess(const std::string& program, const std::vector<std::string>& arguments,
+                           const std::function<void()>& inChild) {
   int in[2], out[2], err[2];
   if (pipe(in) != 0 || pipe(out) != 0 || pipe(err) != 0) throw std::runtime_error("cannot create pipes");
   signal(SIGPIPE, SIG_IGN);
@@ -39,6 +40,7 @@ ChildProcess::ChildProcess(const std::string& program, const std::vector<std::st
     dup2(out[1], STDOUT_FILENO);
     dup2(err[1], STDERR_FILENO);
     for (int fd : {in[0], in[1], out[0], out[1], err[0], err[1]}) close(fd);
+    if (inChild) inChild();
     std::vector<char*> argv{const_cast<char*>(program.c_str())};
     for (auto& a : arguments) argv.push_back(const_cast<char*>(a.c_str()));
     argv.push_back(nullptr);
@@ -107,8 +109,8 @@ ProcessRun ChildProcess::finish(int timeoutSeconds) {
 }
 
 ProcessRun runProcess(const std::string& program, const std::vector<std::string>& arguments,
-                      const std::string& input) {
-  ChildProcess child(program, arguments);
+                      const std::string& input, const std::function<void()>& inChild) {
+  ChildProcess child(program, arguments, inChild);
   child.send(input);
   return child.finish();
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include <sys/types.h>
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -15,7 +16,9 @@ struct ProcessRun {
 // A program started with pipes on its standard streams (no shell). Killed if still running at the end.
 class ChildProcess {
  public:
-  ChildProcess(const std::string& program, const std::vector<std::string>& arguments);
+  // `inChild` runs in the new process before the program starts (to drop rights, limit file sizes).
+  ChildProcess(const std::string& program, const std::vector<std::string>& arguments,
+               const std::function<void()>& inChild = {});
   ~ChildProcess();
   ChildProcess(const ChildProcess&) = delete;
   ChildProcess& operator=(const ChildProcess&) = delete;
@@ -34,4 +37,4 @@ class ChildProcess {
 
 // Runs `program` with `input` on its standard input.
 ProcessRun runProcess(const std::string& program, const std::vector<std::string>& arguments,
-                      const std::string& input);
+                      const std::string& input, const std::function<void()>& inChild = {});

@@ -1,0 +1,53 @@
+// The controls show, every frame, whether they do anything at the moment and what is on.
+#include <algorithm>
+
+#include "alphabet/gamemanager.h"
+#include "engine/object.h"
+#include "engine/ui/image.h"
+
+namespace {
+
+constexpr size_t kPauseIcon = 6, kPlayIcon = 7;
+constexpr engine::Vec3 kRest{1, 1, 1}, kOn{1.3f, 1.3f, 1};
+
+void setInteractable(engine::GameObject* object, bool interactable) {
+  if (auto* button = object ? object->GetComponent<engine::Button>() : nullptr)
+    button->interactable = interactable;
+}
+
+void setInteractable(engine::Button* button, bool interactable) {
+  if (button) button->interactable = interactable;
+}
+
+void showOn(engine::GameObject* button, bool on) {
+  if (button) button->rect.localScale = on ? kOn : kRest;
+}
+
+}  // namespace
+
+void gamemanager::LateUpdate() { refreshControls(); }
+
+void gamemanager::refreshControls() {
+  size_t icon = sequencePlaying() ? kPauseIcon : kPlayIcon;
+  auto* play = soundman ? soundman->GetComponent<engine::Image>() : nullptr;
+  if (play && icon < buttonSprites.size()) play->sprite = buttonSprites[icon];
+
+  // Slow and fast change the sound that plays; without one they would do nothing.
+  bool sounding = audio_src && audio_src->isPlaying();
+  setInteractable(Bt1.get(), sounding);
+  setInteractable(Bt2.get(), sounding);
+  showOn(Bt1.get(), gspeed > 1);
+  showOn(Bt2.get(), gspeed < 1);
+
+  bool paging = zvukitype == 1 || zvukitype == 2 || zvukitype == 4;
+  for (auto& button : PageButtons) setInteractable(button.get(), paging);
+  setInteractable(GuessSoundButton.get(), !finishzvuk);
+
+  bool counting = IsRoutineRunning("Night");
+  if (CountdownPill) CountdownPill->SetActive(counting);
+  setInteractable(TimerOffButton.get(), counting);
+  setInteractable(TimerStartButton.get(), typedMinutes().value_or(0) >= 1);
+
+  if (LockRing)
+    LockRing->fillAmount = ButDownBlock3 ? std::min(lockHeldSeconds() / kLockHoldSeconds, 1.0f) : 0;
+}

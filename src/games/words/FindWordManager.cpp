@@ -1,0 +1,262 @@
+#include "games/words/FindWordManager.h"
+
+#include <algorithm>
+#include <numeric>
+
+#include "core/PrefsKeys.h"
+#include "core/PrefsStore.h"
+#include "core/ruAlphabet.h"
+#include "engine/log.h"
+#include "engine/object.h"
+#include "engine/prefs.h"
+#include "engine/world.h"
+#include "games/words/word_letters.h"
+#include "menu/LetterSound.h"
+#include "menu/MenuHandler.h"
+
+namespace {
+constexpr int kStarsToWin = 3;
+constexpr float kVictoryDelay = 2;
+constexpr float kNextRoundSeconds = 2;
+constexpr float kWrongSpeechDelay = 0.5f;
+constexpr float kWrongSetupSeconds = 1;
+
+float lengthOf(const std::shared_ptr<engine::AudioClip>& clip) { return clip ? clip->length : 0; }
+
+// The words of a level that a wrong card may show: all but the last, and none of the asked letter's.
+std::vector<int> wrongCardWords(const Level& level, char16_t asked) {
+  std::vector<int> usable;
+  int count = static_cast<int>(level.words.size());
+  for (int w = 0; w < std::max(1, count - 1) && w < count; ++w)
+    if (w < static_cast<int>(level.sprites.size()) && !wordLetters::isWordOf(level.words[w], asked))
+      usable.push_back(w);
+  return usable;
+}
+}  // namespace
+
+void FindWordManager::OnEnable() {
+  ++_activation;
+  _currentWord = 0;
+  // The panel opens again without a reload of the scene: nothing of an earlier game stays.
+  _lvlPassed = false;
+  resetStars();
+  MenuHandler::ClearMenuPrefKey();
+  PrefsStore::SetVariable(PrefsKeys::ActiveFindWordLvlPn, 1);
+  StartGame();
+}
+
+void FindWordManager::OnDisable() {
+  ++_activation;
+  CancelInvoke();
+}
+
+void FindWordManager::StartGame() {
+  _currentStarCount = 0;
+  hideCards();
+  SetWords();
+}
+
+engine::Task FindWordManager::SetWords() {
+  _canClick = true;
+  for (auto& button : buttons) {
+    if (!button) continue;
+    button->onClick.RemoveAllListeners();
+    if (auto* image = button->gameObject().GetComponent<engine::Image>()) image->color = normalColor;
+  }
+  int index = PrefsStore::GetInt(PrefsKeys::FindWordGameLvl, 0);
+  if (index < 0 || index >= static_cast<int>(_settings.levels.size())) {
+    engine::logError("find the word: no level " + std::to_string(index) + " in the level data (" +
+                     std::to_string(_settings.levels.size()) + " levels)");
+    co_return;
+  }
+  _currentLevel = _settings.levels[index];
+  _currentLvlIndex = index;
+  if (findLetter) findLetter->text = _currentLevel.word;
+
+  engine::Ref<FindWordManager> self(this);
+  int activation = _activation;
+  co_await engine::Delay{world(), static_cast<int>(_timeDelay * 1000)};
+  // Not tied to the panel: the game may be gone, closed or opened anew meanwhile.
+  if (!self || !self->isActiveAndEnabled() || self->_activation != activation) co_return;
+  if (PrefsStore::GetInt(composedKey(lvlKey, _currentLvlIndex)) == kStarsToWin) _lvlPassed = true;
+  dealCards();
+}
+
+void FindWordManager::dealCards() {
+  int count = static_cast<int>(buttons.size());
+  if (count == 0 || static_cast<int>(wordText.size()) != count ||
+      static_cast<int>(wordImage.size()) != count) {
+    engine::logError("find the word: the card slots do not match");
+    return;
+  }
+  for (auto& button : buttons) {
+    button->gameObject().SetActive(true);
+    button->interactable = true;
+  }
+  if (_currentWord >= static_cast<int>(_currentLevel.words.size()) ||
+      _currentWord >= static_cast<int>(_currentLevel.sprites.size())) {
+    engine::logError("find the word: level " + _currentLevel.word + " has no word " +
+                     std::to_string(_currentWord));
+    return;
+  }
+  std::vector<int> slots(count);
+  std::iota(slots.begin(), slots.end(), 0);
+  int target = world().random().Range(0, count);
+  showCard(target, _currentLevel, _currentWord);
+  engine::Ref<engine::Button> right = buttons[target];
+  right->onClick.AddListener([this, right] { CorrectWord(right.get()); });
+  slots.erase(slots.begin() + target);
+  dealWrongCards(std::move(slots));
+}
+
+// Each other card shows a word of another letter, every card a letter of its own.
+void FindWordManager::dealWrongCards(std::vector<int> slots) {
+  char16_t asked = ruAlphabet::firstLetter(_currentLevel.word);
+  std::vector<int> candidates;
+  for (int i = 0; i < static_cast<int>(_settings.levels.size()); ++i)
+    if (i != _currentLvlIndex) candidates.push_back(i);
+  for (int slot : slots) {
+    std::vector<std::pair<int, std::vector<int>>> usable;
+    for (int level : candidates)
+      if (auto words = wrongCardWords(_settings.levels[level], asked); !words.empty())
+        usable.emplace_back(level, std::move(words));
+    if (usable.empty()) {
+      engine::logError("find the word: too few levels for the cards");
+      return;
+    }
+    auto& [level, words] = usable[world().random().Range(0, static_cast<int>(usable.size()))];
+    int word = words[world().random().Range(0, static_cast<int>(words.size()))];
+    showCard(slot, _settings.levels[level], word);
+    engine::Ref<engine::Button> wrong = buttons[slot];
+    Level shown = _settings.levels[level];
+    wrong->onClick.AddListener([this, wrong, shown, word] { WrongWord(wrong.get(), shown, word); });
+    std::erase(candidates, level);
+  }
+}
+
+void FindWordManager::showCard(int slot, const Level& level, int word) {
+  if (wordText[slot]) wordText[slot]->text = level.words[word];
+  engine::Image* picture = wordImage[slot].get();
+  if (!picture) return;
+  picture->sprite = level.sprites[word];
+  const engine::Sprite* sprite = picture->sprite.get();
+  float aspect = sprite && sprite->width > 0
+                     ? static_cast<float>(sprite->height) / static_cast<float>(sprite->width)
+                     : 1;
+  picture->gameObject().rect.size = {width, width * aspect};
+}
+
+void FindWordManager::CorrectWord(engine::Button* button) {
+  if (!_canClick) return;
+  answered(button, correctButton);
+  playOnce(wrongSfx2);
+  _canClick = false;
+  _currentStarCount = std::min(_currentStarCount + 1, kStarsToWin);
+  StartRoutine(PlayLetterAndWord(0, _currentLevel, _currentWord, false), "PlayLetterAndWord");
+  std::string starsKey = composedKey(lvlKey, _currentLvlIndex);
+  auto& store = engine::PlayerPrefs::store();
+  if (store.GetInt(starsKey, 0) < _currentStarCount) store.SetInt(starsKey, _currentStarCount);
+  if (_currentStarCount <= static_cast<int>(stars.size()) && stars[_currentStarCount - 1]) {
+    auto& star = stars[_currentStarCount - 1];
+    if (starSprite) star->sprite = starSprite;
+    star->color = starColor;
+  }
+  if (_currentStarCount == kStarsToWin) {
+    if (MenuHandler::Instance)
+      MenuHandler::Instance->VictoryPn(kVictoryDelay, _currentLevel.word, lvlKey, gameName, _currentLvlIndex,
+                                       _lvlPassed);
+    return;
+  }
+  StartRoutine(StartNewRound(kNextRoundSeconds), "StartNewRound");
+}
+
+void FindWordManager::WrongWord(engine::Button* button, Level lvl, int word) {
+  if (!_canClick) return;
+  answered(button, wrongButton);
+  hideCards(button);
+  playOnce(wrongSfx);
+  StartRoutine(PlayLetterAndWord(kWrongSpeechDelay, std::move(lvl), word, true), "PlayLetterAndWord");
+  Invoke("SetWords", kWrongSetupSeconds, [this] { SetWords(); });
+}
+
+// A new answer cuts off what is still being said about the last one, so that two never speak at once.
+void FindWordManager::answered(engine::Button* button, engine::Color color) {
+  StopRoutine("PlayLetterAndWord");
+  if (audioSource) audioSource->Stop();
+  if (auto* image = button->gameObject().GetComponent<engine::Image>()) image->color = color;
+  setCardsInteractable(false);
+}
+
+void FindWordManager::setCardsInteractable(bool interactable) {
+  for (auto& button : buttons)
+    if (button) button->interactable = interactable;
+}
+
+void FindWordManager::hideCards(const engine::Button* except) {
+  for (auto& button : buttons)
+    if (button && button.get() != except) button->gameObject().SetActive(false);
+}
+
+void FindWordManager::resetStars() {
+  for (auto& star : stars)
+    if (star) {
+      star->sprite = emptyStarSprite;
+      star->color = emptyStarColor;
+    }
+}
+
+std::shared_ptr<engine::AudioClip> FindWordManager::letterClip(const Level& level) {
+  char16_t letter = ruAlphabet::firstLetter(level.word);
+  return letter ? world().resources().LoadClip(letterSoundPath(letter)) : nullptr;
+}
+
+void FindWordManager::playOnce(std::shared_ptr<engine::AudioClip> clip) {
+  if (audioSource && clip) audioSource->PlayOneShot(std::move(clip));
+}
+
+engine::Routine FindWordManager::PlayLetterAndWord(float delay, Level lvl, int wordIndex, bool isWrong) {
+  co_await engine::WaitSeconds{delay};
+  auto letter = letterClip(lvl);
+  playOnce(letter);
+  co_await engine::WaitSeconds{lengthOf(letter)};
+  auto word = wordIndex < static_cast<int>(lvl.wordName.size()) ? lvl.wordName[wordIndex] : nullptr;
+  playOnce(word);
+  co_await engine::WaitSeconds{lengthOf(word)};
+  auto asked = letterClip(_currentLevel);
+  if (!isWrong) {
+    hideCards();
+    auto praise = correctSfx.empty()
+                      ? nullptr
+                      : correctSfx[world().random().Range(0, static_cast<int>(correctSfx.size()))];
+    playOnce(praise);
+    if (wordIndex >= 2) co_return;
+    co_await engine::WaitSeconds{lengthOf(praise)};
+  } else if (wordIndex >= 2) {
+    co_return;
+  }
+  if (audioSource) {
+    audioSource->clip = _whereIsTheLetter;
+    audioSource->Play();
+  }
+  co_await engine::WaitSeconds{lengthOf(_whereIsTheLetter)};
+  playOnce(asked);
+}
+
+engine::Routine FindWordManager::StartNewRound(float time) {
+  co_await engine::WaitSeconds{time};
+  ++_currentWord;
+  SetWords();
+}
+
+void FindWordManager::SayLetter() { playOnce(letterClip(_currentLevel)); }
+
+void FindWordManager::ExitToMenu() {
+  PrefsStore::SetVariable(PrefsKeys::ActiveFindWordLvlPn, 0);
+  world().LoadScene(0);
+}
+
+void FindWordManager::LeaveToLetterPanel() {
+  int letter = _currentLvlIndex;
+  gameObject().SetActive(false);
+  if (MenuHandler::Instance) MenuHandler::Instance->ShowLetterPanel(letter);
+}

@@ -1,0 +1,186 @@
+#include "games/words/ScratchCardCreator.h"
+
+#include <algorithm>
+#include <array>
+
+#include "core/PrefsKeys.h"
+#include "core/PrefsStore.h"
+#include "core/ruAlphabet.h"
+#include "engine/log.h"
+#include "engine/prefs.h"
+#include "engine/world.h"
+#include "games/words/word_letters.h"
+#include "menu/LetterSound.h"
+#include "menu/MenuHandler.h"
+
+engine::Ref<ScratchCardCreator> ScratchCardCreator::Instance;
+
+namespace {
+constexpr const char* kLevelKey = "ScratchLetterGameLvl";
+constexpr int kStarsToWin = 3;
+constexpr float kVictoryDelay = 4;
+
+float lengthOf(const std::shared_ptr<engine::AudioClip>& clip) { return clip ? clip->length : 0; }
+
+void setActive(const engine::Ref<engine::Image>& image, bool active) {
+  if (image) image->gameObject().SetActive(active);
+}
+}  // namespace
+
+void ScratchCardCreator::Awake() {
+  if (Instance && Instance.get() != this) {
+    world().Destroy(gameObject());
+    return;
+  }
+  Instance = this;
+  audioSource = gameObject().GetComponent<engine::AudioSource>();
+  if (nextLetter) nextLetter->onClick.AddListener([this] { NextLetterClicked(); });
+}
+
+void ScratchCardCreator::OnEnable() {
+  if (Instance.get() != this) return;
+  resetLooks();
+  StartGame();
+  MenuHandler::ClearMenuPrefKey();
+  engine::PlayerPrefs::store().SetInt(PrefsKeys::ActiveScratchLvlPn, 1);
+  _currentStarCount = 0;
+}
+
+// The panel opens again without a reload of the scene: nothing of an earlier game stays.
+void ScratchCardCreator::resetLooks() {
+  _lvlPassed = false;
+  if (audioSource) audioSource->Stop();
+  if (nextLetter) nextLetter->gameObject().SetActive(false);
+  for (auto& star : stars)
+    if (star) {
+      star->sprite = emptyStarSprite;
+      star->color = emptyStarColor;
+    }
+  for (auto& image : scratchedLetter) setActive(image, true);
+  for (auto& image : wordImages) setActive(image, false);
+  for (auto& label : wordText)
+    if (label) label->text.clear();
+}
+
+void ScratchCardCreator::StartGame() {
+  for (auto& group : letterObject)
+    if (group) group->SetActive(false);
+  if (!letterObject.empty() && letterObject[0]) letterObject[0]->SetActive(true);
+  paintLetters();
+  int index = PrefsStore::GetInt(kLevelKey, 0);
+  if (index < 0 || index >= static_cast<int>(letters.size()) ||
+      index >= static_cast<int>(_settings.levels.size())) {
+    engine::logError("scratch letters: no level " + std::to_string(index) + " (" +
+                     std::to_string(letters.size()) + " letters, " + std::to_string(_settings.levels.size()) +
+                     " levels)");
+    return;
+  }
+  scratchLetter = letters[index];
+  _currentLvl = _settings.levels[index];
+  _currentLvlIndex = index;
+  if (PrefsStore::GetInt(composedKey(lvlKey, index)) == kStarsToWin) _lvlPassed = true;
+  for (int i = 0; i < static_cast<int>(scratchCardManager.size()); ++i) {
+    auto& card = scratchCardManager[i];
+    if (!card) continue;
+    card->SetCover(scratchLetter.letter);
+    // Each start subscribes anew, so the listeners of an earlier start go first.
+    card->onCompleted.RemoveAllListeners();
+    card->onCompleted.AddListener([this, i](float) { WordScratchCompleted(i); });
+  }
+  for (auto& image : fullLetterImage)
+    if (image) image->sprite = scratchLetter.letterBorder;
+  for (auto* images : {&letter, &scratchedLetter})
+    for (auto& image : *images)
+      if (image) image->sprite = scratchLetter.letter;
+}
+
+// Every letter image takes a palette colour that no other one has.
+void ScratchCardCreator::paintLetters() {
+  std::vector<engine::Color> free = scratchColors;
+  for (auto& image : letter) {
+    if (free.empty()) {
+      engine::logError("scratch letters: the palette has fewer colours than letter images");
+      return;
+    }
+    int pick = world().random().Range(0, static_cast<int>(free.size()));
+    if (image) image->color = free[pick];
+    free.erase(free.begin() + pick);
+  }
+}
+
+void ScratchCardCreator::WordScratchCompleted(int wordScratchIndex) {
+  int i = wordScratchIndex;
+  if (i < 0 || i >= static_cast<int>(letter.size()) || i >= static_cast<int>(wordImages.size())) return;
+  setActive(scratchedLetter[i], false);
+  if (letter[i]) letter[i]->color = completeColor;
+  if (wordImages[i])
+    wordImages[i]->sprite =
+        i < static_cast<int>(_currentLvl.sprites.size()) ? _currentLvl.sprites[i] : nullptr;
+  StartRoutine(PlayFindLetterSound(i), "PlayFindLetterSound");
+  _currentStarCount = std::min(_currentStarCount + 1, kStarsToWin);
+  std::string starsKey = composedKey(lvlKey, _currentLvlIndex);
+  auto& store = engine::PlayerPrefs::store();
+  if (store.GetInt(starsKey, 0) < _currentStarCount) store.SetInt(starsKey, _currentStarCount);
+  if (_currentStarCount <= static_cast<int>(stars.size()) && stars[_currentStarCount - 1]) {
+    auto& star = stars[_currentStarCount - 1];
+    if (starSprite) star->sprite = starSprite;
+    star->color = starColor;
+  }
+  if (_currentStarCount == kStarsToWin) {
+    if (MenuHandler::Instance)
+      MenuHandler::Instance->VictoryPn(kVictoryDelay, _currentLvl.word, lvlKey, gameName, _currentLvlIndex,
+                                       _lvlPassed);
+    return;
+  }
+  _wordScratchIndex = i;
+  if (nextLetter) nextLetter->gameObject().SetActive(true);
+}
+
+std::shared_ptr<engine::AudioClip> ScratchCardCreator::letterClip() const {
+  char16_t c = ruAlphabet::firstLetter(_currentLvl.word);
+  return c ? world().resources().LoadClip(letterSoundPath(c)) : nullptr;
+}
+
+engine::Routine ScratchCardCreator::PlayFindLetterSound(int index) {
+  setActive(wordImages[index], true);
+  const std::string word = index < static_cast<int>(_currentLvl.words.size()) ? _currentLvl.words[index] : "";
+  if (index < static_cast<int>(wordText.size()) && wordText[index])
+    wordText[index]->text = wordLetters::firstLetterMarkup(word, _vowelsColor);
+  if (!audioSource) co_return;
+  std::array<std::shared_ptr<engine::AudioClip>, 2> sounds{
+      letterClip(),
+      index < static_cast<int>(_currentLvl.wordName.size()) ? _currentLvl.wordName[index] : nullptr};
+  for (const auto& clip : sounds) {
+    audioSource->clip = clip;
+    audioSource->Play();
+    co_await engine::WaitSeconds{lengthOf(clip)};
+  }
+  if (!correctSfx.empty())
+    audioSource->PlayOneShot(correctSfx[world().random().Range(0, static_cast<int>(correctSfx.size()))]);
+}
+
+void ScratchCardCreator::NextLetterClicked() {
+  if (audioSource) audioSource->Stop();
+  StopAllRoutines();
+  StartRoutine(ActiveNextLetter(_wordScratchIndex), "ActiveNextLetter");
+  if (nextLetter) nextLetter->gameObject().SetActive(false);
+}
+
+engine::Routine ScratchCardCreator::ActiveNextLetter(int wordScratchIndex) {
+  co_await engine::WaitEndOfFrame{};
+  int next = wordScratchIndex + 1;
+  if (next < static_cast<int>(letterObject.size()) && letterObject[next]) letterObject[next]->SetActive(true);
+  if (wordScratchIndex < static_cast<int>(letterObject.size()) && letterObject[wordScratchIndex])
+    letterObject[wordScratchIndex]->SetActive(false);
+}
+
+void ScratchCardCreator::ExitToMenu() {
+  engine::PlayerPrefs::store().SetInt(PrefsKeys::ActiveScratchLvlPn, 1);
+  world().LoadScene(0);
+}
+
+void ScratchCardCreator::LeaveToLetterPanel() {
+  int letterIndex = _currentLvlIndex;
+  gameObject().SetActive(false);
+  if (MenuHandler::Instance) MenuHandler::Instance->ShowLetterPanel(letterIndex);
+}

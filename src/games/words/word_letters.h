@@ -1,0 +1,20 @@
+#pragma once
+#include <string>
+#include <string_view>
+
+#include "engine/math.h"
+
+// What the word games need to know about words and their letters.
+namespace wordLetters {
+
+// The small letter of a Russian capital (Ё gives ё); other characters stay as they are.
+char16_t lower(char16_t capital);
+// True when the word is one of the letter's words: it begins with the letter, or, for Ъ, Ы and Ь, which
+// begin no word, it holds the letter.
+bool isWordOf(std::string_view word, char16_t capital);
+// The colour as six uppercase hexadecimal digits RRGGBB, each channel clamped to 0..1, times 255, rounded.
+std::string colorToHex(engine::Color color);
+// " <color=#RRGGBB>" + the word's first character + "</color>" + the rest of the word.
+std::string firstLetterMarkup(std::string_view word, engine::Color color);
+
+}  // namespace wordLetters

@@ -1,0 +1,131 @@
+#include "menu/FirstStart.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/PrefsKeys.h"
+#include "core/PrefsStore.h"
+#include "engine/time.h"
+#include "engine/world.h"
+#include "menu/CategoryChoice.h"
+#include "menu/parents_count.h"
+
+namespace {
+constexpr float kSecondReviewSeconds = 8;
+constexpr float kPlanReadySeconds = 13;
+}  // namespace
+
+void FirstStart::RunOnStart(engine::World& world) {
+  world.onQuit("FirstStart.QuitDetect", &FirstStart::QuitDetect);
+}
+
+void FirstStart::QuitDetect() {
+  PrefsStore::SetVariable(PrefsKeys::OneLoading, 0);
+  PrefsStore::SetVariable(PrefsKeys::OneLoading1, 0);
+}
+
+// Every load of scene 0 makes a new controller; registering the quit handler again under its name
+// replaces the one before, so it runs once at quit.
+void FirstStart::Awake() { RunOnStart(world()); }
+
+void FirstStart::Start() {
+  if (PrefsStore::GetInt(PrefsKeys::OneLoading) == 0) {
+    PrefsStore::SetVariable(PrefsKeys::OneLoading, 1);
+    setShown(_screenSaver, true);
+  }
+  if (isFirstStart) PrefsStore::SetVariable(PrefsKeys::FirstStart, 0);
+  if (PrefsStore::GetInt(PrefsKeys::FirstStart) != 0) {
+    isFirstStart = false;
+    setShown(FirstStartPanel, false);
+  } else {
+    setShown(FirstStartPanel, true);
+    setShown(_screenSaver, true);
+    OnFirstStart.Invoke();
+    isFirstStart = isAddDownloads = true;
+    PrefsStore::SetVariable(PrefsKeys::FirstStart, 1);
+  }
+  if (PrefsStore::GetInt(PrefsKeys::FirstStart) != 1) return;
+  ReviewScrollButtons();
+  if (startLearning) startLearning->onClick.AddListener([this] { UnSubscribe(); });
+  if (isAddDownloads) StartRoutine(smoothVal(0, _maxDownloads, _smoothTime), "smoothVal");
+}
+
+void FirstStart::Update() {
+  if (babyCategoryButton) babyCategoryButton->gameObject().SetActive(_catSelectIndex > 0);
+}
+
+void FirstStart::ChooseCategory(engine::GameObject* checkBox) {
+  chooseCategory(checkBox, categorySelectedColor, categoryColor, _catSelectIndex);
+}
+
+// A second tap while the plan is being prepared would bring every step twice; it is let go.
+void FirstStart::StartPlanPreparation() {
+  if (IsInvoking("ShowPlanReady")) return;
+  Invoke("ActiveSecondReview", kSecondReviewSeconds, [this] { ActiveSecondReview(); });
+  Invoke("ShowPlanReady", kPlanReadySeconds, [this] { ShowPlanReady(); });
+}
+
+void FirstStart::ActiveSecondReview() { nextReviewCard(); }
+
+void FirstStart::ShowPlanReady() {
+  setShown(loadingPn, false);
+  setShown(learningPlanDone, true);
+  if (startLearning) startLearning->gameObject().SetActive(true);
+  for (auto* button : {&nextReview, &prevReview})
+    if (*button) (*button)->gameObject().SetActive(false);
+  setShown(_loadingText, false);
+  for (auto& card : reviews) setShown(card, false);
+}
+
+void FirstStart::UnSubscribe() {
+  setShown(FirstStartPanel, false);
+  for (auto* button : {&babyCategoryButton, &nextReview, &prevReview, &startLearning})
+    if (*button) (*button)->onClick.RemoveAllListeners();
+}
+
+void FirstStart::ReviewScrollButtons() {
+  if (nextReview) nextReview->onClick.AddListener([this] { nextReviewCard(); });
+  if (prevReview) prevReview->onClick.AddListener([this] { previousReviewCard(); });
+}
+
+void FirstStart::showReview(int index, bool shown) {
+  if (index >= 0 && index < static_cast<int>(reviews.size()))
+    setShown(reviews[static_cast<size_t>(index)], shown);
+}
+
+void FirstStart::nextReviewCard() {
+  if (indexReview >= static_cast<int>(reviews.size())) return;
+  if (indexReview >= 1) showReview(indexReview - 1, false);
+  showReview(indexReview, true);
+  ++indexReview;
+}
+
+void FirstStart::previousReviewCard() {
+  if (indexReview < 0) return;
+  int old = indexReview--;
+  int count = static_cast<int>(reviews.size());
+  showReview(old - 1, false);
+  bool bothExist = old - 1 >= 0 && old - 1 < count && indexReview - 1 >= 0 && indexReview - 1 < count;
+  if (bothExist) {
+    showReview(indexReview - 1, true);
+  } else {
+    indexReview = 0;
+    showReview(0, true);
+  }
+}
+
+// The count runs in whole parents and lands exactly on the target.
+engine::Routine FirstStart::smoothVal(float from, float to, float timer) {
+  float t = 0, value = from;
+  while (value < to) {
+    t = timer > 0 ? t + time().deltaTime / timer : 1;
+    value = from + (to - from) * std::clamp(t, 0.0f, 1.0f);
+    addScore(t >= 1 ? value : std::round(value));
+    co_await engine::WaitFrames{1};
+    if (t >= 1) break;
+  }
+}
+
+void FirstStart::addScore(float score) {
+  if (_countDownloads) _countDownloads->text = parentsCountText(score);
+}

@@ -1,0 +1,60 @@
+#include "menu/LockedLetterNote.h"
+
+#include "core/PrefsKeys.h"
+#include "core/PrefsStore.h"
+#include "core/ruAlphabet.h"
+#include "engine/world.h"
+#include "menu/LetterSound.h"
+
+namespace {
+constexpr int kPassedStars = 3;
+
+int starsOf(const LevelLauncher& launcher, int letterIndex) {
+  return PrefsStore::GetIntInRange(composedKey(launcher.levelKey, letterIndex), 0, storedRange::kMostStars);
+}
+}  // namespace
+
+void LockedLetterNote::Awake() {
+  if (finishButton)
+    finishButton->onClick.AddListener([this] {
+      gameObject().SetActive(false);
+      if (openLetter) openLetter(_finishIndex);
+    });
+}
+
+void LockedLetterNote::OnDisable() {
+  if (source) source->Stop();
+}
+
+void LockedLetterNote::Show(int lockedIndex, int finishIndex) {
+  if (!ruAlphabet::inRange(lockedIndex) || !ruAlphabet::inRange(finishIndex)) return;
+  _finishIndex = finishIndex;
+  if (lockedLetter) lockedLetter->text = ruAlphabet::toUtf8(ruAlphabet::at(lockedIndex));
+  if (finishLetter) finishLetter->text = ruAlphabet::toUtf8(ruAlphabet::at(finishIndex));
+  for (size_t g = 0; g < launchers.size() && g < gamePassedMarks.size(); ++g)
+    if (launchers[g] && gamePassedMarks[g])
+      gamePassedMarks[g]->SetActive(starsOf(*launchers[g], finishIndex) >= kPassedStars);
+  gameObject().SetActive(true);
+  StopRoutine("Explain");
+  StartRoutine(Explain(finishIndex), "Explain");
+}
+
+int LockedLetterNote::firstGameToPlay(int letterIndex) const {
+  for (size_t g = 0; g < launchers.size(); ++g)
+    if (launchers[g] && starsOf(*launchers[g], letterIndex) < kPassedStars) return static_cast<int>(g);
+  return -1;
+}
+
+// "Find all the letters ... Б": the game still to play at the letter, then the letter itself.
+engine::Routine LockedLetterNote::Explain(int finishIndex) {
+  if (!source) co_return;
+  source->Stop();
+  int game = firstGameToPlay(finishIndex);
+  if (game >= 0 && game < static_cast<int>(gamePrompts.size()) && gamePrompts[game]) {
+    source->clip = gamePrompts[game];
+    source->Play();
+    co_await engine::WaitSeconds{gamePrompts[game]->length};
+  }
+  source->clip = world().resources().LoadClip(letterSoundPath(ruAlphabet::at(finishIndex)));
+  source->Play();
+}

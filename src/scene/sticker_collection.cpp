@@ -1,0 +1,46 @@
+#include "scene/sticker_collection.h"
+
+#include "engine/log.h"
+#include "engine/resources.h"
+
+namespace scene {
+
+std::vector<Stickers> loadStickerCollection(engine::Resources& resources) {
+  std::vector<Stickers> collection;
+  auto list = resources.LoadJson("stickers.json");
+  if (!list) return collection;
+  if (!list->is_array()) {
+    engine::logError("stickers.json: not a list of stickers");
+    return collection;
+  }
+  for (size_t n = 0; n < list->size(); ++n) {
+    const auto& entry = (*list)[n];
+    auto path = [&](const char* member) {
+      return entry.is_object() && entry.contains(member) && entry[member].is_string()
+                 ? entry[member].get<std::string>()
+                 : std::string();
+    };
+    if (path("sprite").empty()) {
+      engine::logError("stickers.json: sticker " + std::to_string(n) + " has no \"sprite\"; skipped");
+      continue;
+    }
+    auto sprite = [&](const char* member) {
+      std::string p = path(member);
+      return p.empty() ? nullptr : resources.LoadSprite(p);
+    };
+    auto clip = [&](const char* member) {
+      std::string p = path(member);
+      return p.empty() ? nullptr : resources.LoadClip(p);
+    };
+    Stickers s;
+    s.complete = sprite("sprite");
+    s.background = sprite("place");
+    s.shadow = sprite("shadow");
+    s.nameSfx = clip("nameSfx");
+    s.soundSfx = clip("soundSfx");
+    collection.push_back(std::move(s));
+  }
+  return collection;
+}
+
+}  // namespace scene
