@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/audio.h"
 #include "engine/component.h"
 #include "engine/input.h"

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/audio.h"
 #include "engine/object.h"
 #include "engine/resources.h"
