@@ -1,10 +1,11 @@
 // Measures the game in a real window on an X server of its own (Xvfb), beside xclock in the same run:
-//   bench_startup [BUKVA] [--content DIR] [--rounds N] [--idle S]
+//   bench_startup [BUKVA] [--baseline OLD_BUKVA] [--content DIR] [--rounds N] [--idle S]
 // - first pixels: from starting the process to the first moment its window shows a picture, for xclock and
 //   for the game with each renderer, in N interleaved rounds (medians), and how many windows each mapped;
 // - a session with each renderer: the CPU taken while the menu and then the alphabet stand still for S
 //   seconds (default 10), the CPU of one redraw, the frame times while the alphabet grid pours in and after a
-//   letter tap, the peak memory and the threads.
+//   letter tap, the peak memory and the threads;
+// - with --baseline, an earlier build of the game beside it: its first pixels and its still menu.
 // The content is the folder beside BUKVA unless given. Exit code 1 when a target is missed, 2 when the game
 // could not be measured. tools/bench_startup.sh builds the game and installs Xvfb and xclock first.
 #include <algorithm>
@@ -37,6 +38,8 @@ const std::vector<std::string> kRenderers = {"software", "opengl"};
 
 struct Options {
   fs::path game;
+  fs::path
+      baseline;  // an earlier build of the game, measured beside it (SDL_RENDER_DRIVER picks its renderer)
   fs::path content;
   int rounds = 5;
   double idleSeconds = 10;
@@ -56,6 +59,8 @@ bool parse(int argc, char** argv, Options& options) {
       if (options.rounds <= 0) return false;
     } else if (arg == "--content" && more) {
       options.content = argv[++i];
+    } else if (arg == "--baseline" && more) {
+      options.baseline = argv[++i];
     } else if (arg.rfind("--", 0) != 0) {
       options.game = arg;
     } else {
@@ -96,6 +101,31 @@ class Bench {
     return {options_.game.string(), "--renderer", renderer,          "--data-dir",
             data_.string(),         "--content",  content_.string(), "--verbose"};
   }
+  // The earlier build knows no --renderer; SDL_RENDER_DRIVER (in `gameEnv`) chooses for it.
+  std::vector<std::string> baselineArgs() const {
+    return {options_.baseline.string(), "--data-dir", data_.string(), "--content", content_.string()};
+  }
+
+  struct Still {
+    double idle = -1;
+    long peakKb = -1;
+    int threads = -1;
+  };
+  // The earlier build on its still menu.
+  Still baselineStill(const std::string& driver) {
+    Still s;
+    double seconds = kSettleSeconds + options_.idleSeconds + 1;
+    bench::GameProcess p(baselineArgs(), gameEnv({"SDL_RENDER_DRIVER=" + driver, "BUKVA_BENCH_FIRST_FRAME=1",
+                                                  "BUKVA_BENCH_SECONDS=" + std::to_string(seconds)}));
+    if (p.waitForLine("first-frame-ms ").empty()) return s;
+    std::this_thread::sleep_for(std::chrono::duration<double>(kSettleSeconds));
+    s.threads = bench::threadCount(p.pid());
+    s.idle = idlePercent(p);
+    s.peakKb = bench::peakMemoryKb(p.pid());
+    p.wait();
+    return s;
+  }
+
   std::vector<std::string> gameEnv(std::vector<std::string> more) const {
     more.insert(more.end(), {"DISPLAY=" + x_.display(), "SDL_VIDEODRIVER=x11", "ALSOFT_DRIVERS=null"});
     return more;
@@ -119,7 +149,7 @@ class Bench {
   }
 
   struct Frames {
-    std::vector<double> intervalsMs, cpuMs;
+    std::vector<double> intervalsMs, cpuMs, workMs;
     double spanMs = 0;
   };
   struct Session {
@@ -187,8 +217,9 @@ class Bench {
     while (p.nextLine(line, milliseconds(1000))) {
       if (line.rfind("frame ", 0) != 0) continue;
       std::istringstream in(line.substr(6));
-      double at = 0, cpu = 0;
-      in >> at >> cpu;
+      double at = 0, cpu = 0, work = 0;
+      in >> at >> cpu >> work;
+      f.workMs.push_back(work);
       if (last) {
         f.intervalsMs.push_back(at - last->first);
         f.cpuMs.push_back(cpu - last->second);
@@ -206,12 +237,13 @@ class Bench {
   fs::path content_, data_;
 };
 
+// Frame time: from the start of a frame's step to the end of its present.
 void printFrames(const char* what, const Bench::Frames& f) {
   std::printf(
-      "  %-34s %3zu frames in %6.0f ms: frame time median %5.1f ms, 95%% %5.1f ms, max %5.1f ms; "
-      "CPU a frame %5.1f ms\n",
-      what, f.intervalsMs.size() + (f.spanMs > 0 ? 1 : 0), f.spanMs, median(f.intervalsMs),
-      percentile(f.intervalsMs, 0.95), percentile(f.intervalsMs, 1.0), median(f.cpuMs));
+      "  %-26s %3zu frames in %5.0f ms: frame time median %5.1f ms, 95%% %5.1f ms, max %5.1f ms; "
+      "CPU a frame %5.1f ms; between frames %5.1f ms\n",
+      what, f.workMs.size(), f.spanMs, median(f.workMs), percentile(f.workMs, 0.95),
+      percentile(f.workMs, 1.0), median(f.cpuMs), median(f.intervalsMs));
 }
 
 int measure(const Options& options) {
@@ -230,6 +262,15 @@ int measure(const Options& options) {
   for (int round = 0; round < options.rounds; ++round) {
     if (auto ms = b.firstPixels({"xclock"}, {"DISPLAY=" + x.display()}, false, windows))
       firsts["xclock"].push_back(*ms);
+    for (const std::string& driver : {std::string("software"), std::string("opengl")}) {
+      if (options.baseline.empty()) break;
+      std::string key = "baseline " + driver;
+      auto ms =
+          b.firstPixels(b.baselineArgs(), b.gameEnv({"SDL_RENDER_DRIVER=" + driver, "BUKVA_BENCH_SECONDS=1"}),
+                        true, windows);
+      if (ms) firsts[key].push_back(*ms);
+      mapped[key] = std::max(mapped[key], windows);
+    }
     for (const std::string& renderer :
          {std::string("software"), std::string("opengl"), std::string("auto")}) {
       auto ms =
@@ -267,6 +308,17 @@ int measure(const Options& options) {
         mapped[renderer] == 1 ? "" : "s");
   }
   std::printf("               auto draws with %s\n", autoChoice.c_str());
+  for (const std::string& driver : {std::string("software"), std::string("opengl")}) {
+    if (options.baseline.empty()) break;
+    std::string key = "baseline " + driver;
+    double ms = median(firsts[key]);
+    Bench::Still s = b.baselineStill(driver);
+    std::printf(
+        "baseline %s, SDL_RENDER_DRIVER=%s: first pixels %.1f ms (%.1fx xclock), %d window%s mapped; "
+        "still menu over %g s %.3f %% of a core, %d threads, peak memory %.1f MiB\n",
+        options.baseline.c_str(), driver.c_str(), ms, ms / xclock, mapped[key], mapped[key] == 1 ? "" : "s",
+        options.idleSeconds, s.idle, s.threads, static_cast<double>(s.peakKb) / 1024);
+  }
   for (const std::string& renderer : kRenderers) {
     Bench::Session s = b.session(renderer);
     std::printf("session with %s\n", s.drawing.c_str());
@@ -289,7 +341,8 @@ int measure(const Options& options) {
 int main(int argc, char** argv) {
   Options options;
   if (!parse(argc, argv, options)) {
-    std::cerr << "usage: bench_startup [BUKVA] [--content DIR] [--rounds N] [--idle S]\n";
+    std::cerr
+        << "usage: bench_startup [BUKVA] [--baseline OLD_BUKVA] [--content DIR] [--rounds N] [--idle S]\n";
     return 2;
   }
   try {

@@ -77,8 +77,9 @@ double BenchHooks::processCpuMs() {
   return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
 }
 
-void BenchHooks::framePresented() {
-  if (reportFrames_) std::cerr << "frame " << msSinceStart() << " " << processCpuMs() << std::endl;
+void BenchHooks::framePresented(double workMs) {
+  if (reportFrames_)
+    std::cerr << "frame " << msSinceStart() << " " << processCpuMs() << " " << workMs << std::endl;
   if (!reportFirstFrame_) return;
   reportFirstFrame_ = false;
   std::cerr << "first-frame-ms " << static_cast<long>(msSinceStart()) << std::endl;

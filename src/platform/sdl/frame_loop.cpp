@@ -39,7 +39,7 @@ void FrameLoop::run(const std::function<void()>& firstFrameShown) {
   double longestStep = kLongestStep;
   bool shownFirst = false;
   while (waitUntil(due)) {
-    Clock::time_point start = Clock::now();
+    Clock::time_point start = frameStart_ = Clock::now();
     double elapsed = std::chrono::duration<double>(start - last).count();
     last = start;
     redrawInARow(bench_.runCommands(world_));
@@ -95,14 +95,17 @@ void FrameLoop::draw() {
   SDL_GetRendererOutputSize(renderer_, &w, &h);
   scene_.draw(w, h);
   SDL_RenderPresent(renderer_);
-  bench_.framePresented();
+  bench_.framePresented(std::chrono::duration<double, std::milli>(Clock::now() - frameStart_).count());
 }
 
 void FrameLoop::redrawInARow(int count) {
   if (count <= 0) return;
   double cpu = BenchHooks::processCpuMs();
   Clock::time_point from = Clock::now();
-  for (int i = 0; i < count; ++i) draw();
+  for (int i = 0; i < count; ++i) {
+    frameStart_ = Clock::now();
+    draw();
+  }
   bench_.redrawsDone(count, BenchHooks::processCpuMs() - cpu,
                      std::chrono::duration<double, std::milli>(Clock::now() - from).count());
 }

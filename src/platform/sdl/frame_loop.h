@@ -45,7 +45,8 @@ class FrameLoop {
   bool pollingDriver_ = false;
   bool redraw_ = true;
   uint64_t shown_ = 0;
-  Clock::time_point earliest_;  // the next frame comes no sooner
+  Clock::time_point earliest_;    // the next frame comes no sooner
+  Clock::time_point frameStart_;  // when the frame under way began
 };
 
 }  // namespace sdl
