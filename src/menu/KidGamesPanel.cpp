@@ -14,7 +14,5 @@ void KidGamesPanel::OnEnable() {
       if (target) target->LvlClicked(letter);
     });
   }
-  if (balanceText)
-    balanceText->text =
-        std::to_string(PrefsStore::GetIntInRange(PrefsKeys::AllStarCount, 0, storedRange::kMostCount));
+  if (balanceText) balanceText->text = std::to_string(PrefsStore::GetIntInRange(PrefsKeys::AllStarCount, 0, storedRange::kMostCount));
 }

@@ -58,7 +58,7 @@ engine::Routine LockedLetterNote::Explain(int finishIndex) {
   if (lockedClip) {
     source->clip = world().resources().LoadClip(lockedClip(finishIndex));
     source->Play();
-    co_await engine::WaitSeconds{source->clip->length};
+    co_await engine::WaitSeconds{source->clip ? source->clip->length : 0};
   }
   int game = firstGameToPlay(finishIndex);
   if (game >= 0 && game < static_cast<int>(gamePrompts.size()) && gamePrompts[game]) {

@@ -1,8 +1,11 @@
 #pragma once
 #include <functional>
-#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
+
+#include <memory>
+
+#include <nlohmann/json_fwd.hpp>
 
 #include "engine/component.h"
 #include "engine/input.h"
@@ -17,7 +20,8 @@ class ClickEvent {
   void AddListener(std::function<void()> listener);
   // Removes the listeners that code added; scene bindings stay.
   void RemoveAllListeners();
-  void Bind(Component& target, std::string operation, nlohmann::json args = nlohmann::json::array());
+  void Bind(Component& target, std::string operation);  // no arguments
+  void Bind(Component& target, std::string operation, nlohmann::json args);
   int listenerCount() const { return static_cast<int>(listeners_.size()); }
   int bindingCount() const { return static_cast<int>(bindings_.size()); }
   void Invoke();
@@ -26,16 +30,13 @@ class ClickEvent {
   struct Binding {
     Ref<Component> target;
     std::string operation;
-    nlohmann::json args;
+    std::shared_ptr<const nlohmann::json> args;  // an array
   };
   std::vector<Binding> bindings_;
   std::vector<std::function<void()>> listeners_;
 };
 
-class Button : public Component,
-               public IPointerClickHandler,
-               public IPointerDownHandler,
-               public IPointerUpHandler {
+class Button : public Component, public IPointerClickHandler, public IPointerDownHandler, public IPointerUpHandler {
  public:
   ClickEvent onClick;
   // Invoked instead of onClick by a click while not interactable: for a button that says why it cannot

@@ -109,8 +109,8 @@ bool isSoftware(SDL_Renderer* renderer) {
 }  // namespace
 
 struct SceneRenderer::Impl {
-  Impl(SDL_Renderer* r, engine::World& w)
-      : renderer(r), world(w), pictures(r), scratches(r), texts(r), mesh(isSoftware(r)) {
+  Impl(SDL_Renderer* r, engine::World& w, PictureLoader* loader)
+      : renderer(r), world(w), pictures(r, loader), scratches(r), texts(r), mesh(isSoftware(r)) {
     disc = makeDiscTexture(r);
     if (!disc) engine::logError(std::string("cannot make the shape texture: ") + SDL_GetError());
   }
@@ -119,7 +119,8 @@ struct SceneRenderer::Impl {
   }
 
   void draw(int width, int height);
-  void drawChildren(const GameObject& parent, const Look& look, const SDL_Rect& clip);
+  void drawChildren(const GameObject& parent, const engine::WorldRect& parentRect, const Look& look,
+                    const SDL_Rect& clip);
   void drawObject(const GameObject& object, const engine::WorldRect& rect, const Look& look);
   void drawImage(const engine::Image& image, const Similarity& frame, const engine::WorldRect& rect,
                  float alpha);
@@ -161,7 +162,7 @@ void SceneRenderer::Impl::draw(int width, int height) {
   clipTo(area);
   cover = topmostCover(world);
   drawing = cover == nullptr;
-  drawChildren(world.root(), {canvas, 1}, area);
+  drawChildren(world.root(), world.root().worldRect(), {canvas, 1}, area);
   use(nullptr);
   SDL_RenderSetClipRect(renderer, nullptr);
   pictures.endFrame();
@@ -169,11 +170,12 @@ void SceneRenderer::Impl::draw(int width, int height) {
   texts.endFrame();
 }
 
-void SceneRenderer::Impl::drawChildren(const GameObject& parent, const Look& parentLook,
-                                       const SDL_Rect& clip) {
+// Nothing below an inactive or fully transparent object is visited.
+void SceneRenderer::Impl::drawChildren(const GameObject& parent, const engine::WorldRect& parentRect,
+                                       const Look& parentLook, const SDL_Rect& clip) {
   for (auto& child : parent.children()) {
     if (!child->activeInHierarchy()) continue;
-    engine::WorldRect rect = child->worldRect();
+    engine::WorldRect rect = child->worldRectIn(parentRect);
     Look look = lookOf(*child, rect, parentLook);
     if (look.alpha <= 0) continue;
     SDL_Rect inner = clip;
@@ -187,7 +189,7 @@ void SceneRenderer::Impl::drawChildren(const GameObject& parent, const Look& par
     }
     drawing = drawing || child.get() == cover;
     if (drawing) drawObject(*child, rect, look);
-    drawChildren(*child, look, inner);
+    drawChildren(*child, rect, look, inner);
     if (clips) clipTo(clip);
   }
 }
@@ -310,8 +312,8 @@ const std::string& SceneRenderer::Impl::fontFile(const std::string& resource) {
   return it->second;
 }
 
-SceneRenderer::SceneRenderer(SDL_Renderer* renderer, engine::World& world)
-    : impl_(std::make_unique<Impl>(renderer, world)) {}
+SceneRenderer::SceneRenderer(SDL_Renderer* renderer, engine::World& world, PictureLoader* loader)
+    : impl_(std::make_unique<Impl>(renderer, world, loader)) {}
 
 SceneRenderer::~SceneRenderer() = default;
 
