@@ -188,6 +188,7 @@ struct ScreenAudit::Impl {
             std::function<bool(const engine::Text&)> filter = {});
   static void copy(const Target& t, Pixels& into);
   std::vector<Control> controls();
+  bool inSight(const GameObject& label, const Box& area);
   void findTexts(Target& t, const WindowShape& shape, std::vector<Seen>& texts);
   void checkContrast(const Seen& text, const Pixels& full, const Pixels& behind,
                      std::vector<std::string>& out);
@@ -246,6 +247,19 @@ std::vector<Control> ScreenAudit::Impl::controls() {
     if (reached) out.push_back({&o, box});
   });
   return out;
+}
+
+// Somewhere on the text, what takes a tap is the text's own control or lies under the text: no dialog
+// or panel that takes taps covers it all.
+bool ScreenAudit::Impl::inSight(const GameObject& label, const Box& area) {
+  for (int i = 0; i < 9; ++i) {
+    Vec2 p{area.left + (area.right - area.left) * (0.2f + 0.3f * (i % 3)),
+           area.top + (area.bottom - area.top) * (0.2f + 0.3f * (i / 3))};
+    if (excess({p.x, p.y, p.x, p.y}, kCanvas) > 0) continue;
+    GameObject* top = world.input().raycast(p);
+    if (!top || related(*top, label) || order[top] < order[&label]) return true;
+  }
+  return false;
 }
 
 // Finds each text's glyphs in drawings of the texts alone, as many texts at a time as lie apart.
@@ -421,9 +435,7 @@ std::vector<std::string> ScreenAudit::faults(const WindowShape& shape, const std
     Seen seen;
     seen.drawn = d;
     seen.pixelArea = d.text;
-    const GameObject& object = d.label->gameObject();
-    GameObject* top = im.world.input().raycast(toCanvas(d.text, im.view).centre());
-    seen.read = !top || related(*top, object) || im.order[top] < im.order[&object];
+    seen.read = im.inSight(d.label->gameObject(), toCanvas(d.text, im.view));
     texts.push_back(seen);
   }
   std::vector<Control> controls = im.controls();
