@@ -92,7 +92,7 @@ void buildSongPanel(engine::GameObject& screen, gamemanager& gm) {
   gm.Text_Pesni =
       &label(card.gameObject(), "Text_Pesni", "", {0, 230}, {820, 80}, 40, style::kInk).gameObject();
   iconButton(card.gameObject(), "ClosePesnia", "Icons/close", {kSongPanel.x / 2 - 60, -kSongPanel.y / 2 + 60},
-             96, style::kBerry)
+             96, style::kWhite)
       .onClick.Bind(gm, "ClosePesnia");
   iconButton(card.gameObject(), "ClickPlivi", "Icons/sound", {0, 320}, 110, style::kGrass)
       .onClick.Bind(gm, "ClickPlivi");

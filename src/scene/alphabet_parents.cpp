@@ -51,7 +51,7 @@ constexpr std::array<Extra, 6> kExtras = {{
     {"OnShareClicked", "Icons/share", "OnShareClicked", "ПОДЕЛИТЬСЯ", style::kMint},
     {"ExitRate", "Icons/star", "ExitRate", "ОЦЕНИТЬ", style::kSun},
     {"ConfirmReset", "Icons/trash", "ConfirmReset", "СБРОС", style::kBerry},
-    {"Exit", "Icons/close", "Exit", "ВЫЙТИ", style::kOrange},
+    {"Exit", "Icons/close", "Exit", "ВЫЙТИ", style::kWhite},  // the red cross shows on white
 }};
 
 // A panel over the whole screen that takes every tap, with a card in the middle.
@@ -66,7 +66,7 @@ engine::GameObject& dialog(engine::GameObject& parent, const char* name, engine:
 
 engine::Button& closeCorner(engine::GameObject& card, engine::GameObject& dialogShade) {
   auto& close = iconButton(card, card.name + "Close", "Icons/close",
-                           {card.rect.size.x / 2 - 70, -card.rect.size.y / 2 + 70}, 100, style::kBerry);
+                           {card.rect.size.x / 2 - 70, -card.rect.size.y / 2 + 70}, 100, style::kWhite);
   close.onClick.Bind(*dialogShade.GetComponent<PanelCloser>(), "Close");
   return close;
 }

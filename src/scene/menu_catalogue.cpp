@@ -58,7 +58,7 @@ engine::GameObject& buildCell(engine::GameObject& row) {
   cell.AddComponent<engine::Button>();
   auto& block = cell.AddComponent<GameLevelBlock>();
   decoration(panel(cell, "LetterCircle", {-300, 0}, {170, 170}, style::kPaper, 85));
-  block.letterText = &label(cell, "letterText", "", {-300, -4}, {170, 170}, 118, kConsonant);
+  block.letterText = &label(cell, "letterText", "", {-300, -8}, {170, 170}, 106, kConsonant);
   cell.AddComponent<LetterColour>().label = block.letterText;
   for (int i = 0; i < GameLevelBlock::kCompleteStars; ++i) {
     auto& star = decoration(

@@ -251,7 +251,12 @@ TEST_F(ScreensTest, TheTalkingAlphabet) {
   game->tap("Start_UgadaiKartinku");
   game->run(1.5f);
   look("alphabet-guess-picture");
+}
 
+TEST_F(ScreensTest, TheAlphabetsCornerForParents) {
+  start();
+  game->tap("OpenAlphabet");
+  game->run(3);
   press("Lock");
   game->run(0.8f);
   look("alphabet-lock-hint");
