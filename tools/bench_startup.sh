@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
-# Makes a release build and measures the game's start on SDL's offscreen video driver: time to the first
-# frame, peak memory and CPU on a still screen. Extra arguments go to bench_startup (--seconds S).
+# Makes a release build and measures the game in a window on an X server of its own, beside xclock: time to
+# the first picture, CPU on a still screen, the cost of a frame with each renderer, peak memory, threads.
+# Installs Xvfb and xclock first (the benchmark's own needs, not the players'). Extra arguments go to
+# bench_startup (--rounds N, --idle S).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/deps.sh build
-cmake --preset release >/dev/null
-cmake --build --preset release -j"$(nproc)"
+scripts/deps.sh build xvfb x11-apps
+scripts/configure.sh release
+cmake --build --preset release -j"$(nproc)" --target bukva content bench_startup
 exec build/bench_startup build/bukva "$@"

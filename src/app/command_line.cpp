@@ -24,7 +24,8 @@ bool number(const std::string& text, T& out) {
 }  // namespace
 
 const char* usage() {
-  return "usage: bukva [--fullscreen] [--size WxH] [--data-dir DIR] [--content DIR] [--seed N] [--verbose]\n"
+  return "usage: bukva [--fullscreen] [--size WxH] [--renderer software|opengl|auto] [--data-dir DIR]\n"
+         "             [--content DIR] [--seed N] [--verbose]\n"
          "       bukva --headless --drive [--data-dir DIR] [--content DIR] [--seed N] [--skip-first-start]\n"
          "       bukva --screenshot FILE [--after SECONDS] [--data-dir DIR] [--content DIR] [--seed N] "
          "[--skip-first-start]\n"
@@ -75,6 +76,12 @@ std::optional<CommandLine> parseCommandLine(const std::vector<std::string>& args
         return std::nullopt;
       }
       cl.seedGiven = true;
+    } else if (a == "--renderer") {
+      if (!value(cl.renderer)) return std::nullopt;
+      if (cl.renderer != "software" && cl.renderer != "opengl" && cl.renderer != "auto") {
+        error = "--renderer wants software, opengl or auto, not '" + cl.renderer + "'";
+        return std::nullopt;
+      }
     } else if (a == "--size") {
       if (!value(v)) return std::nullopt;
       auto x = v.find('x');

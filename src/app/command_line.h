@@ -19,6 +19,7 @@ struct CommandLine {
   uint32_t seed = 0;
   bool seedGiven = false;
   int width = 1280, height = 720;
+  std::string renderer = "auto";
 };
 
 // Parses the arguments; on a bad one returns nothing with `error` saying which and why.

@@ -118,7 +118,7 @@ int main(int argc, char** argv) {
   else if (!cl->screenshot.empty())
     code = headless::runScreenshot(world, cl->screenshot, cl->after);
   else
-    code = sdl::runWindow(world, {cl->width, cl->height, cl->fullscreen, cl->verbose});
+    code = sdl::runWindow(world, {cl->width, cl->height, cl->fullscreen, cl->verbose, cl->renderer});
   world.quit();
   engine::Analytics::Deactivate();
   engine::PlayerPrefs::Use(nullptr);

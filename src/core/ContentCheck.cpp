@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "core/QuestionList.h"
 #include "core/ruAlphabet.h"
 #include "engine/resources.h"

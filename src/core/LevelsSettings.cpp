@@ -1,5 +1,7 @@
 #include "core/LevelsSettings.h"
 
+#include <nlohmann/json.hpp>
+
 
 namespace {
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/object.h"
 #include "engine/world.h"
 
@@ -34,8 +36,22 @@ AudioSystem::Voice& AudioSystem::add(Kind kind, AudioSource* source, std::shared
   report(v, howName(kind));
   if (device_ && v.clip && !v.clip->missing) device_->start(v.id, *v.clip, 0, pitch, volume, loop);
   voices_.push_back(std::move(v));
-  if (kind != Kind::Play) capShortVoices();
+  if (kind != Kind::Play) {
+    shortVoices_.push_back(voices_.back().id);
+    ++shortCount_;
+    capShortVoices();
+  }
   return voices_.back();
+}
+
+void AudioSystem::setDevice(std::unique_ptr<AudioDevice> device) {
+  device_ = std::move(device);
+  if (!device_) return;
+  for (auto& v : voices_) {
+    if (!v.clip || v.clip->missing) continue;
+    device_->start(v.id, *v.clip, static_cast<float>(v.position), v.pitch, v.volume, v.loop);
+    if (v.paused) device_->pause(v.id, true);
+  }
 }
 
 void AudioSystem::report(const Voice& v, const char* how) const {
@@ -51,18 +67,38 @@ void AudioSystem::report(const Voice& v, const char* how) const {
 }
 
 void AudioSystem::capShortVoices() {
-  size_t shortCount = std::count_if(voices_.begin(), voices_.end(), [](auto& v) { return v.kind != Kind::Play; });
-  while (shortCount-- > kMaxShortVoices) {
-    auto oldest = std::find_if(voices_.begin(), voices_.end(), [](auto& v) { return v.kind != Kind::Play; });
-    remove(oldest->id);
+  while (shortCount_ > kMaxShortVoices && !shortVoices_.empty()) {
+    VoiceId oldest = shortVoices_.front();
+    shortVoices_.pop_front();
+    remove(oldest);
   }
+  // Forget the ids of those that ended by themselves.
+  if (shortVoices_.size() > 2 * shortCount_ + 64)
+    std::erase_if(shortVoices_, [&](VoiceId id) { return locate(id) == voices_.end(); });
+}
+
+std::vector<AudioSystem::Voice>::iterator AudioSystem::locate(VoiceId id) {
+  auto it = std::lower_bound(voices_.begin(), voices_.end(), id,
+                             [](const Voice& v, VoiceId i) { return v.id < i; });
+  return it != voices_.end() && it->id == id ? it : voices_.end();
 }
 
 void AudioSystem::remove(VoiceId id) {
-  auto it = std::find_if(voices_.begin(), voices_.end(), [&](auto& v) { return v.id == id; });
+  auto it = locate(id);
   if (it == voices_.end()) return;
   if (device_) device_->stop(id);
+  if (it->kind != Kind::Play) --shortCount_;
   voices_.erase(it);
+}
+
+double AudioSystem::secondsToNextEnd() const {
+  double next = INFINITY;
+  for (auto& v : voices_) {
+    if (v.paused || v.loop || v.pitch <= 0) continue;
+    double length = v.clip ? v.clip->length : 0;
+    next = std::min(next, std::max(0.0, (length - v.position) / v.pitch));
+  }
+  return next;
 }
 
 void AudioSystem::removeIf(const std::function<bool(const Voice&)>& pred) {
@@ -73,7 +109,7 @@ void AudioSystem::removeIf(const std::function<bool(const Voice&)>& pred) {
 }
 
 AudioSystem::Voice* AudioSystem::find(VoiceId id) {
-  auto it = std::find_if(voices_.begin(), voices_.end(), [&](auto& v) { return v.id == id; });
+  auto it = locate(id);
   return it == voices_.end() ? nullptr : &*it;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <deque>
 #include <memory>
 #include <vector>
 
@@ -23,6 +24,8 @@ class AudioDevice {
   virtual void stop(VoiceId) = 0;
   virtual void pause(VoiceId, bool paused) = 0;
   virtual void update(VoiceId, float pitch, float gain, bool loop) = 0;
+  // Nothing sounds: the device may stop working until the next start.
+  virtual void rest() {}
 };
 
 // Keeps every sounding voice: the clip of each source, its one-shots, and free-standing sounds. A clip of
@@ -46,26 +49,38 @@ class AudioSystem {
   static constexpr size_t kMaxShortVoices = 32;
 
   explicit AudioSystem(World& world) : world_(world) {}
-  void setDevice(std::unique_ptr<AudioDevice> device) { device_ = std::move(device); }
+  // What sounds already goes on on the new device, from where it has got to.
+  void setDevice(std::unique_ptr<AudioDevice> device);
   AudioDevice* device() const { return device_.get(); }
 
   // Plays `clip` once, independent of any source (at the camera: no position effect on a 2D screen).
   void playFree(std::shared_ptr<AudioClip> clip, float volume = 1);
+  // In the order they began.
   const std::vector<Voice>& voices() const { return voices_; }
   void advance(float dt);
+  // Seconds of game time until the first sound that does not loop ends; infinity when none will.
+  double secondsToNextEnd() const;
+  // Lets the device rest when nothing sounds (a window that is about to sleep calls it).
+  void rest() {
+    if (voices_.empty() && device_) device_->rest();
+  }
 
  private:
   friend class AudioSource;
-  Voice& add(Kind kind, AudioSource* source, std::shared_ptr<AudioClip> clip, float pitch, float volume, bool loop);
+  Voice& add(Kind kind, AudioSource* source, std::shared_ptr<AudioClip> clip, float pitch, float volume,
+             bool loop);
   void remove(VoiceId id);
   void removeIf(const std::function<bool(const Voice&)>& pred);
   Voice* find(VoiceId id);
+  std::vector<Voice>::iterator locate(VoiceId id);
   void report(const Voice& v, const char* how) const;
   void capShortVoices();
 
   World& world_;
   std::unique_ptr<AudioDevice> device_;
-  std::vector<Voice> voices_;
+  std::vector<Voice> voices_;        // ids rise in this order
+  std::deque<VoiceId> shortVoices_;  // one-shots and free sounds, oldest first (some may have ended)
+  size_t shortCount_ = 0;            // of those still sounding
   VoiceId nextId_ = 1;
 };
 

@@ -8,7 +8,9 @@
 
 namespace engine {
 
-Component::~Component() = default;
+Component::~Component() {
+  if (!invokes_.empty()) world().cancelInvoke(*this, nullptr);
+}
 
 World& Component::world() const { return object_->world(); }
 const Time& Component::time() const { return world().time(); }
@@ -58,25 +60,23 @@ bool Component::IsRoutineRunning(std::string_view name) const {
 }
 
 void Component::Invoke(std::string name, float seconds, std::function<void()> call) {
-  auto& w = world();
-  w.delayedCalls_.push_back({Ref<Component>(this), std::move(name), w.time().time + seconds,
-                             w.delayedOrder_++, std::move(call)});
+  world().invoke(*this, std::move(name), seconds, std::move(call));
 }
 
-void Component::CancelInvoke(std::string_view name) {
-  for (auto& d : world().delayedCalls_)
-    if (d.owner.get() == this && d.name == name) d.call = nullptr;
-}
+void Component::CancelInvoke(std::string_view name) { world().cancelInvoke(*this, &name); }
 
-void Component::CancelInvoke() {
-  for (auto& d : world().delayedCalls_)
-    if (d.owner.get() == this) d.call = nullptr;
-}
+void Component::CancelInvoke() { world().cancelInvoke(*this, nullptr); }
 
-bool Component::IsInvoking(std::string_view name) const {
-  auto& calls = world().delayedCalls_;
-  return std::any_of(calls.begin(), calls.end(),
-                     [&](auto& d) { return d.call && d.owner.get() == this && d.name == name; });
+bool Component::IsInvoking(std::string_view name) const { return world().isInvoking(*this, name); }
+
+// Keeps the records of its routines (their handles only look at them) and lets the ended ones go, now and
+// then, so that starting a routine does not cost what the component ran before.
+void Component::keepRoutine(std::shared_ptr<RoutineRecord> r) {
+  if (routines_.size() >= routinesCompactAt_) {
+    std::erase_if(routines_, [](auto& old) { return old->ended; });
+    routinesCompactAt_ = std::max<size_t>(8, 2 * routines_.size());
+  }
+  routines_.push_back(std::move(r));
 }
 
 }  // namespace engine

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -18,7 +19,7 @@ struct Time;
 //   Awake      once, when the object is first active (after the scene or template that made it is built)
 //   OnEnable   each time it becomes active and enabled
 //   Start      once, before its first Update (at the start of the next frame)
-//   Update     every frame; FixedUpdate every physics step; LateUpdate after all Updates
+//   Update     every frame; FixedUpdate every physics step; LateUpdate after all Updates (those it has)
 //   OnDisable  each time it stops being active and enabled (also before destruction)
 //   OnDestroy  once, when the object or component is really destroyed (end of frame), if it ever woke
 //   OnApplicationFocus / OnApplicationQuit  from the platform
@@ -38,9 +39,11 @@ class Component : public Lifetime {
   virtual void Awake() {}
   virtual void OnEnable() {}
   virtual void Start() {}
-  virtual void Update() {}
-  virtual void FixedUpdate() {}
-  virtual void LateUpdate() {}
+  // The frame hooks of this class tell the world, when called, that the component has nothing to do in
+  // them, and the world stops calling them. An override does not call them.
+  virtual void Update() { idleHooks_ |= kIdleUpdate; }
+  virtual void FixedUpdate() { idleHooks_ |= kIdleFixedUpdate; }
+  virtual void LateUpdate() { idleHooks_ |= kIdleLateUpdate; }
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
   virtual void OnApplicationFocus(bool /*focused*/) {}
@@ -65,11 +68,16 @@ class Component : public Lifetime {
   friend class GameObject;
   friend class World;
   void stopRoutines();
-  std::vector<std::shared_ptr<RoutineRecord>>& routines() { return routines_; }
+  void keepRoutine(std::shared_ptr<RoutineRecord> r);
 
   GameObject* object_ = nullptr;
-  std::vector<std::shared_ptr<RoutineRecord>> routines_;
+  std::vector<std::shared_ptr<RoutineRecord>> routines_;  // ended ones are let go as it grows
+  size_t routinesCompactAt_ = 8;
+  std::vector<std::pair<double, uint64_t>> invokes_;  // its pending delayed calls, by the world's key
+  enum : uint8_t { kIdleUpdate = 1, kIdleFixedUpdate = 2, kIdleLateUpdate = 4, kIdleHooks = 7 };
   size_t liveIndex_ = 0;  // its place in the world's list of enabled components
+  size_t tickIndex_ = 0;  // and in its list of those with frame hooks of their own
+  uint8_t idleHooks_ = 0;
   bool enabled_ = true;
   bool awoken_ = false;
   bool started_ = false;

@@ -52,6 +52,8 @@ class Input {
   void pointerUp(Vec2 canvasPoint);
   void keyDown(Key key);
   bool pointerIsDown() const { return pressed_; }
+  // Events wait to be handled in the next frame.
+  bool pending() const { return !queue_.empty(); }
 
   // The topmost raycast target under the point, or null.
   GameObject* raycast(Vec2 canvasPoint) const;

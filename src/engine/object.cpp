@@ -133,7 +133,10 @@ GameObject* GameObject::FindChild(std::string_view childName) const {
 
 WorldRect GameObject::worldRect() const {
   if (!parent_) return {{0, 0}, rect.size, {rect.localScale.x, rect.localScale.y}, rect.rotation};
-  WorldRect p = parent_->worldRect();
+  return worldRectIn(parent_->worldRect());
+}
+
+WorldRect GameObject::worldRectIn(const WorldRect& p) const {
   Vec2 offset{rect.localPosition.x * p.scale.x, rect.localPosition.y * p.scale.y};
   WorldRect w;
   w.center = p.center + rotate(offset, p.rotation);

@@ -25,7 +25,7 @@ struct RectTransform {
 // Where an object lies on the canvas after its parents' transforms.
 struct WorldRect {
   Vec2 center;
-  Vec2 size;       // scaled
+  Vec2 size;  // scaled
   Vec2 scale{1, 1};
   float rotation = 0;
   bool contains(Vec2 p) const;
@@ -75,6 +75,8 @@ class GameObject : public Lifetime {
   GameObject* FindChild(std::string_view childName) const;
 
   WorldRect worldRect() const;
+  // Its place on the canvas given its parent's: what worldRect() computes, without going up the tree.
+  WorldRect worldRectIn(const WorldRect& parentRect) const;
   // Local position expressed in the parent's frame after the parent's transforms: the object's centre.
   Vec2 worldCenter() const { return worldRect().center; }
 
@@ -92,6 +94,8 @@ class GameObject : public Lifetime {
   bool activeSelf_ = true;
   bool activeInHierarchy_ = false;
   bool destroyed_ = false;
+  bool leaving_ = false;        // taken from its parent in the sweep under way
+  bool losesChildren_ = false;  // has children leaving in it
 };
 
 template <class T>

@@ -1,5 +1,6 @@
 #include "engine/physics2d.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/object.h"
@@ -20,6 +21,10 @@ Box boxOf(const Collider2D& c) {
   return {center - half, center + half};
 }
 
+bool meet(const Box& a, const Box& b) {
+  return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
+}
+
 void notify(Collider2D& self, Collider2D& other) {
   std::vector<ITriggerHandler*> handlers;
   for (auto& c : self.gameObject().components())
@@ -29,30 +34,55 @@ void notify(Collider2D& self, Collider2D& other) {
 }
 }  // namespace
 
-bool Collider2D::overlaps(const Collider2D& other) const {
-  Box a = boxOf(*this), b = boxOf(other);
-  return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
+bool Collider2D::overlaps(const Collider2D& other) const { return meet(boxOf(*this), boxOf(other)); }
+
+void Collider2D::OnEnable() { world().physics().areas_.add(*this); }
+
+void Collider2D::OnDisable() { world().physics().remove(*this); }
+
+void Physics2D::remove(Collider2D& area) {
+  areas_.remove(area);
+  const void* self = &area;
+  auto from = touching_.lower_bound({self, nullptr});
+  auto to = from;
+  for (; to != touching_.end() && to->first == self; ++to) touching_.erase({to->second, self});
+  touching_.erase(from, to);
 }
 
-void Collider2D::OnEnable() { world().physics().areas_.push_back(this); }
-
-void Collider2D::OnDisable() {
-  auto& p = world().physics();
-  std::erase(p.areas_, this);
-  std::erase_if(p.touching_, [this](auto& pair) { return pair.first == this || pair.second == this; });
+// Sweep and prune: along x, an area meets only those whose span it enters before they end. Pairs of places
+// in the list of areas, in list order.
+std::vector<std::pair<size_t, size_t>> Physics2D::overlappingPairs() const {
+  std::vector<Box> boxes(areas_.size());
+  std::vector<size_t> byLeft;
+  for (size_t i = 0; i < areas_.size(); ++i)
+    if (Collider2D* a = areas_[i]) {
+      boxes[i] = boxOf(*a);
+      byLeft.push_back(i);
+    }
+  std::sort(byLeft.begin(), byLeft.end(),
+            [&](size_t a, size_t b) { return boxes[a].min.x < boxes[b].min.x; });
+  std::vector<std::pair<size_t, size_t>> pairs;
+  std::vector<size_t> open;
+  for (size_t i : byLeft) {
+    std::erase_if(open, [&](size_t j) { return boxes[j].max.x <= boxes[i].min.x; });
+    for (size_t j : open)
+      if (meet(boxes[i], boxes[j])) pairs.emplace_back(std::min(i, j), std::max(i, j));
+    open.push_back(i);
+  }
+  std::sort(pairs.begin(), pairs.end());
+  return pairs;
 }
 
 void Physics2D::step() {
-  std::vector<Ref<Collider2D>> areas(areas_.begin(), areas_.end());
-  std::set<std::pair<const void*, const void*>> now;
+  areas_.compact();
+  std::set<Pair> now;
   std::vector<std::pair<Ref<Collider2D>, Ref<Collider2D>>> began;
-  for (size_t i = 0; i < areas.size(); ++i)
-    for (size_t j = i + 1; j < areas.size(); ++j) {
-      if (!areas[i]->overlaps(*areas[j])) continue;
-      auto key = std::make_pair<const void*, const void*>(areas[i].get(), areas[j].get());
-      now.insert(key);
-      if (!touching_.count(key)) began.emplace_back(areas[i], areas[j]);
-    }
+  for (auto [i, j] : overlappingPairs()) {
+    Collider2D *a = areas_[i], *b = areas_[j];
+    if (!touching_.count({a, b})) began.emplace_back(a, b);
+    now.insert({a, b});
+    now.insert({b, a});
+  }
   touching_ = std::move(now);
   for (auto& [a, b] : began) {
     if (a && b) notify(*a, *b);

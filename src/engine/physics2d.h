@@ -5,6 +5,7 @@
 
 #include "engine/component.h"
 #include "engine/math.h"
+#include "engine/slot_list.h"
 
 namespace engine {
 
@@ -25,9 +26,14 @@ class Collider2D : public Component {
   bool overlaps(const Collider2D& other) const;
   void OnEnable() override;
   void OnDisable() override;
+
+ private:
+  friend class Physics2D;
+  size_t areaIndex_ = 0;  // its place in the list of enabled areas
 };
 
-// Checks the trigger areas at every physics step and reports the pairs that began to overlap.
+// Checks the trigger areas at every physics step and reports the pairs that began to overlap, in the order
+// the areas were enabled. Areas are sorted along x and only neighbours along x are compared.
 class Physics2D {
  public:
   explicit Physics2D(World&) {}
@@ -35,8 +41,12 @@ class Physics2D {
 
  private:
   friend class Collider2D;
-  std::vector<Collider2D*> areas_;
-  std::set<std::pair<const void*, const void*>> touching_;
+  using Pair = std::pair<const void*, const void*>;
+  void remove(Collider2D& area);
+  std::vector<std::pair<size_t, size_t>> overlappingPairs() const;
+
+  SlotList<Collider2D, &Collider2D::areaIndex_> areas_;  // in the order they were enabled
+  std::set<Pair> touching_;                              // each overlapping pair, both ways round
 };
 
 }  // namespace engine

@@ -1,9 +1,16 @@
 #include "engine/resources.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+
+#include <nlohmann/json.hpp>
 
 #include "engine/log.h"
 
@@ -155,6 +162,28 @@ namespace {
 uint32_t le32(const unsigned char* p) { return p[0] | p[1] << 8 | p[2] << 16 | uint32_t(p[3]) << 24; }
 uint16_t le16(const unsigned char* p) { return static_cast<uint16_t>(p[0] | p[1] << 8); }
 uint32_t be32(const unsigned char* p) { return uint32_t(p[0]) << 24 | p[1] << 16 | p[2] << 8 | p[3]; }
+
+// A file read by offset, without a stream: a scene reads the headers of hundreds of clips.
+class RawFile {
+ public:
+  explicit RawFile(const std::string& file) : fd_(open(file.c_str(), O_RDONLY | O_CLOEXEC)) {
+    struct stat st {};
+    if (fd_ >= 0 && fstat(fd_, &st) == 0 && S_ISREG(st.st_mode)) size_ = static_cast<uint64_t>(st.st_size);
+  }
+  ~RawFile() {
+    if (fd_ >= 0) close(fd_);
+  }
+  RawFile(const RawFile&) = delete;
+  RawFile& operator=(const RawFile&) = delete;
+  uint64_t size() const { return size_; }
+  bool read(uint64_t at, void* into, size_t bytes) const {
+    return size_ > 0 && pread(fd_, into, bytes, static_cast<off_t>(at)) == static_cast<ssize_t>(bytes);
+  }
+
+ private:
+  int fd_;
+  uint64_t size_ = 0;
+};
 }  // namespace
 
 bool readPngSize(const std::string& file, int& width, int& height) {
@@ -170,40 +199,32 @@ bool readPngSize(const std::string& file, int& width, int& height) {
 }
 
 bool readWavInfo(const std::string& file, AudioClip& clip) {
-  std::ifstream in(file, std::ios::binary);
+  RawFile in(file);
   unsigned char header[12];
-  if (!in.read(reinterpret_cast<char*>(header), 12)) return false;
-  if (std::string(reinterpret_cast<char*>(header), 4) != "RIFF" ||
-      std::string(reinterpret_cast<char*>(header) + 8, 4) != "WAVE")
+  if (!in.read(0, header, 12) || std::memcmp(header, "RIFF", 4) != 0 || std::memcmp(header + 8, "WAVE", 4) != 0)
     return false;
   int channels = 0, rate = 0, bits = 0, format = 0;
   unsigned char chunk[8];
-  while (in.read(reinterpret_cast<char*>(chunk), 8)) {
-    std::string id(reinterpret_cast<char*>(chunk), 4);
+  for (uint64_t at = 12; in.read(at, chunk, 8); at += 8) {
     uint32_t size = le32(chunk + 4);
-    if (id == "fmt ") {
+    if (std::memcmp(chunk, "fmt ", 4) == 0) {
       unsigned char fmt[16];
-      if (size < 16 || !in.read(reinterpret_cast<char*>(fmt), 16)) return false;
+      if (size < 16 || !in.read(at + 8, fmt, 16)) return false;
       format = le16(fmt);
       channels = le16(fmt + 2);
       rate = static_cast<int>(le32(fmt + 4));
       bits = le16(fmt + 14);
-      in.seekg(size - 16 + (size & 1), std::ios::cur);
-    } else if (id == "data") {
+    } else if (std::memcmp(chunk, "data", 4) == 0) {
       if (format != 1 || channels <= 0 || rate <= 0 || bits <= 0 || bits % 8 != 0) return false;
       // A file cut short (or written as a stream, with a made-up size) holds only what is there.
-      auto start = in.tellg();
-      in.seekg(0, std::ios::end);
-      auto present = static_cast<uint64_t>(in.tellg() - start);
-      uint64_t bytes = std::min<uint64_t>(size, present);
+      uint64_t bytes = std::min<uint64_t>(size, in.size() - (at + 8));
       clip.channels = channels;
       clip.frequency = rate;
       clip.samples = static_cast<int>(bytes / static_cast<uint64_t>(channels * (bits / 8)));
       clip.length = static_cast<float>(clip.samples) / static_cast<float>(rate);
       return true;
-    } else {
-      in.seekg(size + (size & 1), std::ios::cur);
     }
+    at += size + (size & 1);
   }
   return false;
 }

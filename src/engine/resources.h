@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 namespace engine {
 
@@ -70,7 +70,8 @@ class Resources {
   static bool isContentName(const std::string& path);
 
   void setPictureReader(PictureReader reader) { pictureReader_ = std::move(reader); }
-  // The picture's opacity through the platform's reader; empty without one. The last few are kept.
+  // The picture's opacity through the platform's reader; empty without one. The last few are kept; the
+  // reference holds until the next call.
   const std::vector<uint8_t>& ReadAlpha(const Sprite& sprite, int width, int height);
 
  private:

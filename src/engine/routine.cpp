@@ -51,14 +51,18 @@ void detail::setWait(Routine::Handle h, Wait wait) {
   RoutineRecord* r = h.promise().record;
   if (!r) return;
   r->current = h;
-  const Time& t = r->owner->world().time();
+  const Time& t = r->world->time();
   if (auto* s = std::get_if<WaitSeconds>(&wait)) r->waitUntilTime = t.time + s->seconds;
   if (auto* s = std::get_if<WaitSecondsRealtime>(&wait)) r->waitUntilTime = t.unscaledTime + s->seconds;
   if (auto* f = std::get_if<WaitFrames>(&wait)) r->waitUntilFrame = t.frameCount + std::max(1, f->frames);
   r->wait = std::move(wait);
+  r->world->scheduleWait(*r);
 }
 
-RoutineRecord::~RoutineRecord() { destroyFrames(); }
+RoutineRecord::~RoutineRecord() {
+  destroyFrames();
+  if (world) world->forgetRoutine(*this);
+}
 
 void RoutineRecord::destroyFrames() {
   if (root) {

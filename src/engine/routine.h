@@ -1,6 +1,8 @@
 #pragma once
 #include <coroutine>
+#include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <utility>
@@ -9,6 +11,7 @@
 namespace engine {
 
 class Component;
+class World;
 struct RoutineRecord;
 
 // A step routine: a coroutine that runs across frames on its owner component. Write routines as member
@@ -58,11 +61,19 @@ class Routine {
 };
 
 // What a suspended routine waits for.
-struct WaitFrames { int frames = 1; };
-struct WaitSeconds { float seconds = 0; };
-struct WaitSecondsRealtime { float seconds = 0; };
+struct WaitFrames {
+  int frames = 1;
+};
+struct WaitSeconds {
+  float seconds = 0;
+};
+struct WaitSecondsRealtime {
+  float seconds = 0;
+};
 struct WaitEndOfFrame {};
-struct WaitUntil { std::function<bool()> condition; };
+struct WaitUntil {
+  std::function<bool()> condition;
+};
 
 // Identifies a started routine; awaiting it waits until it has finished or was stopped.
 class RoutineHandle {
@@ -87,7 +98,7 @@ void setWait(Routine::Handle h, Wait wait);
 }  // namespace detail
 
 template <class W>
-  requires std::is_constructible_v<detail::Wait, W>
+requires std::is_constructible_v<detail::Wait, W>
 struct WaitAwaiter {
   W wait;
   bool await_ready() const noexcept { return false; }
@@ -101,19 +112,33 @@ inline WaitAwaiter<WaitSecondsRealtime> operator co_await(WaitSecondsRealtime w)
 inline WaitAwaiter<WaitEndOfFrame> operator co_await(WaitEndOfFrame w) { return {w}; }
 inline WaitAwaiter<WaitUntil> operator co_await(WaitUntil w) { return {std::move(w)}; }
 
-// The scheduler's record of one started routine. Owned by the world's list and by its component's list.
-struct RoutineRecord {
+// Routines waiting for a moment (a time, a frame) or for nothing in particular (key 0), each keyed by that
+// moment and then by its start order.
+using RoutineQueue = std::map<std::pair<double, uint64_t>, RoutineRecord*>;
+
+// The scheduler's record of one started routine, owned by its component's list.
+struct RoutineRecord : std::enable_shared_from_this<RoutineRecord> {
   Component* owner = nullptr;
+  World* world = nullptr;
   std::string name;
+  uint64_t order = 0;  // start order: routines due in the same pass go on in this order
   Routine::Handle root;
   std::coroutine_handle<> current;  // the innermost frame to resume
   detail::Wait wait;
-  double waitUntilTime = 0;         // for the second-based waits
+  double waitUntilTime = 0;  // for the second-based waits
   long waitUntilFrame = 0;
   bool running = false;
   bool ended = false;  // finished or stopped; the frames are gone
   bool stopRequested = false;
+  // Where it waits: a queue of the world's or the waiters of the routine it awaits.
+  RoutineQueue* queue = nullptr;
+  RoutineQueue::iterator slot;
+  RoutineQueue waiters;        // routines waiting for this one to end
+  uint64_t steppedInPass = 0;  // went on early in that pass, right after the routine it waited for
 
+  RoutineRecord() = default;
+  RoutineRecord(const RoutineRecord&) = delete;
+  RoutineRecord& operator=(const RoutineRecord&) = delete;
   ~RoutineRecord();
   void destroyFrames();
 };

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cctype>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/analytics.h"
 #include "engine/log.h"
 #include "engine/world.h"

@@ -1,6 +1,9 @@
 #include "engine/world.h"
 
 #include <algorithm>
+#include <cmath>
+
+#include <nlohmann/json.hpp>
 
 #include "engine/audio.h"
 #include "engine/component.h"
@@ -31,7 +34,8 @@ World::World(WorldOptions options)
 
 World::~World() {
   destroyAllObjects();
-  routines_.clear();
+  // What an OnDestroy made goes too, while the lists it may wait in still exist.
+  root_->children_.clear();
   for (auto& [due, h] : asyncWaits_) h.destroy();
   asyncWaits_.clear();
 }
@@ -77,14 +81,15 @@ void World::replaceScene(int buildIndex) {
 
 void World::focusChanged(bool focused) {
   std::vector<Ref<Component>> all;
-  for (Component* c : live_)
-    if (c) all.emplace_back(c);
+  for (size_t i = 0; i < live_.size(); ++i)
+    if (Component* c = live_[i]) all.emplace_back(c);
   for (auto& c : all)
     if (c) c->OnApplicationFocus(focused);
 }
 
 void World::onQuit(const std::string& name, std::function<void()> handler) {
-  auto same = std::find_if(quitHandlers_.begin(), quitHandlers_.end(), [&](auto& q) { return q.name == name; });
+  auto same =
+      std::find_if(quitHandlers_.begin(), quitHandlers_.end(), [&](auto& q) { return q.name == name; });
   if (same != quitHandlers_.end())
     same->handler = std::move(handler);
   else
@@ -96,12 +101,11 @@ void World::quit() {
   quitDone_ = true;
   quitRequested_ = true;
   std::vector<Ref<Component>> all;
-  for (Component* c : live_)
-    if (c) all.emplace_back(c);
+  for (size_t i = 0; i < live_.size(); ++i)
+    if (Component* c = live_[i]) all.emplace_back(c);
   for (auto& c : all)
     if (c) c->OnApplicationQuit();
-  for (auto& q : std::vector(quitHandlers_))
-    q.handler();
+  for (auto& q : std::vector(quitHandlers_)) q.handler();
   PlayerPrefs::store().Save();
 }
 
@@ -110,6 +114,7 @@ void World::quit() {
 void World::runStarts() {
   auto pending = std::move(pendingStart_);
   pendingStart_.clear();
+  if (!pending.empty()) ++work_;
   for (auto& ref : pending) {
     Component* c = ref.get();
     if (!c || c->started_) continue;
@@ -119,11 +124,13 @@ void World::runStarts() {
   }
 }
 
-void World::runUpdates(void (Component::*hook)()) {
-  size_t count = live_.size();
+void World::runUpdates(void (Component::*hook)(), uint8_t idleBit) {
+  size_t count = ticking_.size();
   for (size_t i = 0; i < count; ++i) {
-    Component* c = live_[i];
-    if (c && c->started_ && !c->destroyed_) (c->*hook)();
+    Component* c = ticking_[i];
+    if (!c || !c->started_ || c->destroyed_ || (c->idleHooks_ & idleBit)) continue;
+    (c->*hook)();
+    if (c->idleHooks_ == Component::kIdleHooks) ticking_.remove(*c);
   }
 }
 
@@ -133,21 +140,19 @@ void World::runFixedSteps() {
   while (fixedAccumulator_ + kTimeEpsilon >= time_.fixedDeltaTime && steps < 8) {
     fixedAccumulator_ -= time_.fixedDeltaTime;
     ++steps;
-    runUpdates(&Component::FixedUpdate);
+    runUpdates(&Component::FixedUpdate, Component::kIdleFixedUpdate);
     physics_->step();
   }
   if (steps == 8) fixedAccumulator_ = 0;  // a long stall: do not try to catch up
 }
 
 void World::compactLists() {
-  if (std::exchange(liveHoles_, false)) {
-    std::erase(live_, nullptr);
-    for (size_t i = 0; i < live_.size(); ++i) live_[i]->liveIndex_ = i;
-  }
-  std::erase_if(routines_, [](auto& r) { return r->ended; });
+  live_.compact();
+  ticking_.compact();
 }
 
 void World::step(float dt) {
+  uint64_t before = work_ + revision_;
   inFrame_ = true;
   time_.unscaledDeltaTime = dt;
   time_.unscaledTime += dt;
@@ -155,16 +160,22 @@ void World::step(float dt) {
   time_.time += time_.deltaTime;
   ++time_.frameCount;
 
+  size_t voices = audio_->voices().size();
   audio_->advance(time_.deltaTime);
+  if (audio_->voices().size() != voices) ++work_;
   runStarts();
+  if (input_->pending()) ++work_;
   input_->dispatch();
-  if (backKeyDown_) dispatchBackKey(*this);
+  if (backKeyDown_) {
+    ++work_;
+    dispatchBackKey(*this);
+  }
   runFixedSteps();
-  runUpdates(&Component::Update);
+  runUpdates(&Component::Update, Component::kIdleUpdate);
   runRoutines(false);
   runDelayedCalls();
   runAsync();
-  runUpdates(&Component::LateUpdate);
+  runUpdates(&Component::LateUpdate, Component::kIdleLateUpdate);
   runRoutines(true);
   runDelayedDestroys();
   sweepDestroyed();
@@ -173,6 +184,19 @@ void World::step(float dt) {
   backKeyDown_ = false;
   applyPendingSceneLoad();
   PlayerPrefs::store().FrameEnded();
+  busy_ = work_ + revision_ != before;
+}
+
+double World::idleSeconds() const {
+  if (busy_ || pendingScene_ >= 0 || !pendingStart_.empty() || input_->pending() || backKeyDown_ ||
+      !routinesPolled_.empty() || !routinesByFrame_.empty() || !routinesAtFrameEnd_.empty())
+    return 0;
+  auto first = [](const auto& list) { return list.empty() ? INFINITY : list.begin()->first.first; };
+  double game = std::min({first(routinesByTime_), first(delayedCalls_), first(delayedDestroys_)}) - time_.time;
+  game = std::min(game, audio_->secondsToNextEnd());
+  double real = std::min(first(routinesByRealTime_), first(asyncWaits_)) - time_.unscaledTime;
+  if (time_.timeScale > 0) real = std::min(real, game / time_.timeScale);
+  return std::max(0.0, real);
 }
 
 }  // namespace engine

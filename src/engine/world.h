@@ -8,11 +8,13 @@
 #include <string_view>
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
+#include "engine/component.h"
 #include "engine/object.h"
 #include "engine/random.h"
 #include "engine/routine.h"
+#include "engine/slot_list.h"
 #include "engine/time.h"
 
 namespace engine {
@@ -57,8 +59,10 @@ class World {
   GameObject* FindIncludingInactive(std::string_view nameOrPath) const;
   GameObject* FindWithTag(std::string_view tag) const;
   std::vector<GameObject*> FindGameObjectsWithTag(std::string_view tag) const;
-  // Every active object in drawing order (parents before children, children in order).
+  // Every active object in drawing order (parents before children, children in order); nothing below an
+  // inactive one is visited. The second form also gives each object's place on the canvas.
   void forEachActive(const std::function<void(GameObject&)>& visit) const;
+  void forEachActivePlaced(const std::function<void(GameObject&, const WorldRect&)>& visit) const;
 
   // While a BuildScope lives, Awake and OnEnable of new components wait until the build is complete,
   // so that a builder can set every reference first.
@@ -76,6 +80,14 @@ class World {
   // --- frames and time ---------------------------------------------------------------------------
   // Runs one frame of `dt` seconds of real time.
   void step(float dt);
+  // How long, in seconds of real time, the world can go without a frame: 0 when the next one has something to
+  // do at once (routines waiting for frames or conditions, components to start, input, a scene to load, or
+  // anything the last frame did, which others may answer), else the time to the next routine wait, delayed
+  // call or destruction, asynchronous wait or end of a sound, and infinity when only input can change
+  // anything. A window whose picture stands still may sleep that long. An Update that changes what is shown
+  // keeps the picture moving; one that counts time without showing it would be put to sleep: such waits
+  // belong in a routine or a delayed call.
+  double idleSeconds() const;
   const Time& time() const { return time_; }
   void setTimeScale(float scale) { time_.timeScale = scale; }
   bool inFrame() const { return inFrame_; }
@@ -124,19 +136,16 @@ class World {
   friend class Component;
   friend class RoutineHandle;
   friend void detail::setWait(Routine::Handle, detail::Wait);
+  friend struct RoutineRecord;
 
   static constexpr double kTimeEpsilon = 1e-6;  // 7 frames of 0.01 s reach a 0.07 s wait despite rounding
 
+  // Keys of the timed lists: the moment, then the order in which they were made.
+  using Due = std::pair<double, uint64_t>;
   struct DelayedCall {
-    Ref<Component> owner;
+    Component* owner;  // a component cancels its calls when it goes
     std::string name;
-    double due = 0;
-    uint64_t order = 0;
     std::function<void()> call;
-  };
-  struct DelayedDestroy {
-    Ref<GameObject> object;
-    double due = 0;
   };
   struct QuitHandler {
     std::string name;
@@ -154,45 +163,61 @@ class World {
   void sweepDestroyed();
   void notifyDestroyed(Component& c);
   void runDelayedDestroys();
-  void finalizeDestroy(GameObject& o);
   void notifyTreeDestroyed(GameObject& o);
   void replaceScene(int buildIndex);
   void destroyAllObjects();
 
   // routines
+  struct RoutinePass;
+  using Released = std::vector<std::shared_ptr<RoutineRecord>>;
   std::shared_ptr<RoutineRecord> startRoutine(Component& owner, Routine routine, std::string name);
-  void resume(RoutineRecord& r);
+  Released resume(RoutineRecord& r);
   void stopRecord(RoutineRecord& r);
+  Released endRoutine(RoutineRecord& r);
+  void forgetRoutine(RoutineRecord& r);
+  void scheduleWait(RoutineRecord& r);
+  void place(RoutineRecord& r, RoutineQueue& queue, double at);
+  static void unschedule(RoutineRecord& r);
+  Released releaseWaiters(RoutineRecord& r);
   bool waitSatisfied(RoutineRecord& r) const;
   void runRoutines(bool endOfFrame);
-  void resumeWaiters(const RoutineRecord& ended, size_t count, std::vector<const RoutineRecord*>& stepped);
+  void collectDue(RoutinePass& pass);
+  void resumeWaiters(const RoutineRecord& ended, Released waiters, RoutinePass& pass);
+  void invoke(Component& owner, std::string name, float seconds, std::function<void()> call);
+  void cancelInvoke(Component& owner, const std::string_view* name);
+  bool isInvoking(const Component& owner, std::string_view name) const;
   void runDelayedCalls();
   void runAsync();
 
   // frame phases
   void runStarts();
   void runFixedSteps();
-  void runUpdates(void (Component::*hook)());
+  void runUpdates(void (Component::*hook)(), uint8_t idleBit);
   void compactLists();
 
   WorldOptions options_;
   Time time_;
   double fixedAccumulator_ = 0;
   std::unique_ptr<GameObject> root_;
-  std::vector<Component*> live_;  // enabled components on active objects; null where one left this frame
-  bool liveHoles_ = false;
+  SlotList<Component, &Component::liveIndex_> live_;     // enabled components on active objects
+  SlotList<Component, &Component::tickIndex_> ticking_;  // those of them with frame hooks of their own
   std::vector<Ref<Component>> pendingStart_;
   std::vector<Ref<Component>> pendingAwake_;
   int buildDepth_ = 0;
-  std::vector<std::shared_ptr<RoutineRecord>> routines_;
-  std::vector<DelayedCall> delayedCalls_;
+  // Waiting routines: by game time, by real time, by frame, at the frame's end, and those checked in every
+  // pass (a condition, or nothing left to wait for).
+  RoutineQueue routinesByTime_, routinesByRealTime_, routinesByFrame_, routinesAtFrameEnd_, routinesPolled_;
+  uint64_t routineOrder_ = 0;
+  uint64_t passCount_ = 0;
+  RoutinePass* pass_ = nullptr;  // the pass under way
+  std::map<Due, DelayedCall> delayedCalls_;
+  std::map<Due, Ref<GameObject>> delayedDestroys_;
   uint64_t delayedOrder_ = 0;
-  std::vector<DelayedDestroy> delayedDestroys_;
   // Refs: finalizing an object frees what was marked below it, and an OnDestroy may mark more.
   std::vector<Ref<GameObject>> destroyedObjects_;
   std::vector<Ref<Component>> destroyedComponents_;
   std::vector<QuitHandler> quitHandlers_;
-  std::vector<std::pair<double, std::coroutine_handle<>>> asyncWaits_;
+  std::map<Due, std::coroutine_handle<>> asyncWaits_;
   std::map<int, SceneBuilder> scenes_;
   int activeScene_ = -1;
   int pendingScene_ = -1;
@@ -201,6 +226,8 @@ class World {
   bool quitDone_ = false;
   bool backKeyDown_ = false;
   uint64_t revision_ = 1;
+  uint64_t work_ = 0;  // counts what frames do beyond their hooks: routine steps, calls, starts, input
+  bool busy_ = false;  // the last frame did some
 
   Random random_;
   std::unique_ptr<Registry> registry_;

@@ -27,7 +27,7 @@ GameObject& World::Instantiate(const Template& t, GameObject& parent) {
 void World::Destroy(GameObject& object, float delay) {
   if (&object == root_.get()) return;
   if (delay > 0) {
-    delayedDestroys_.push_back({Ref<GameObject>(&object), time_.time + delay});
+    delayedDestroys_.emplace(Due{time_.time + delay, delayedOrder_++}, &object);
     return;
   }
   object.markDestroyed();
@@ -85,6 +85,16 @@ void visitActive(GameObject& o, const std::function<void(GameObject&)>& visit) {
     visitActive(*ch, visit);
   }
 }
+
+void visitPlaced(GameObject& o, const WorldRect& rect,
+                 const std::function<void(GameObject&, const WorldRect&)>& visit) {
+  for (auto& ch : o.children()) {
+    if (!ch->activeInHierarchy()) continue;
+    WorldRect own = ch->worldRectIn(rect);
+    visit(*ch, own);
+    visitPlaced(*ch, own, visit);
+  }
+}
 }  // namespace
 
 GameObject* World::Find(std::string_view nameOrPath) const { return findPath(*root_, nameOrPath, true); }
@@ -105,6 +115,10 @@ std::vector<GameObject*> World::FindGameObjectsWithTag(std::string_view tag) con
 }
 
 void World::forEachActive(const std::function<void(GameObject&)>& visit) const { visitActive(*root_, visit); }
+
+void World::forEachActivePlaced(const std::function<void(GameObject&, const WorldRect&)>& visit) const {
+  visitPlaced(*root_, root_->worldRect(), visit);
+}
 
 World::BuildScope::BuildScope(World& w) : world_(w) { ++world_.buildDepth_; }
 
@@ -151,15 +165,14 @@ void World::componentDeactivated(Component& c) {
 }
 
 void World::addLive(Component& c) {
-  c.liveIndex_ = live_.size();
-  live_.push_back(&c);
+  live_.add(c);
+  if (c.idleHooks_ != Component::kIdleHooks) ticking_.add(c);
 }
 
 // Hiding a screen of many components costs what it hides, not what stays.
 void World::removeLive(Component& c) {
-  if (c.liveIndex_ >= live_.size() || live_[c.liveIndex_] != &c) return;
-  live_[c.liveIndex_] = nullptr;
-  liveHoles_ = true;
+  live_.remove(c);
+  ticking_.remove(c);
 }
 
 // What is destroyed in the sweep marks more for the next one.
@@ -174,8 +187,19 @@ void World::sweepDestroyed() {
     if (!c->object_->destroyed())
       std::erase_if(c->object_->components_, [&](auto& owned) { return owned.get() == c.get(); });
   }
-  for (auto& o : objects)
-    if (o && o->parent_ && !o->parent_->destroyed_) finalizeDestroy(*o);
+  // Only the topmost of a destroyed subtree is taken from its parent; the rest go with it. Each parent's
+  // children are compacted once, however many of them go.
+  std::vector<GameObject*> parents;
+  for (auto& o : objects) {
+    if (!o || !o->parent_ || o->parent_->destroyed_) continue;
+    notifyTreeDestroyed(*o);
+    o->leaving_ = true;
+    if (!std::exchange(o->parent_->losesChildren_, true)) parents.push_back(o->parent_);
+  }
+  for (GameObject* p : parents) {
+    p->losesChildren_ = false;
+    std::erase_if(p->children_, [](auto& c) { return c->leaving_; });
+  }
   compactLists();
   touch();
 }
@@ -198,19 +222,17 @@ void World::notifyTreeDestroyed(GameObject& o) {
   }
 }
 
-void World::finalizeDestroy(GameObject& o) {
-  notifyTreeDestroyed(o);
-  auto& sib = o.parent_->children_;
-  auto it = std::find_if(sib.begin(), sib.end(), [&](auto& c) { return c.get() == &o; });
-  if (it != sib.end()) sib.erase(it);
-}
-
+// Marks in the order the destructions were asked for.
 void World::runDelayedDestroys() {
-  std::vector<GameObject*> due;
-  for (auto& d : delayedDestroys_)
-    if (d.object && time_.time + kTimeEpsilon >= d.due) due.push_back(d.object.get());
-  std::erase_if(delayedDestroys_, [&](auto& d) { return !d.object || time_.time + kTimeEpsilon >= d.due; });
-  for (GameObject* o : due) o->markDestroyed();
+  std::vector<std::pair<uint64_t, Ref<GameObject>>> due;
+  while (!delayedDestroys_.empty() && delayedDestroys_.begin()->first.first <= time_.time + kTimeEpsilon) {
+    auto node = delayedDestroys_.extract(delayedDestroys_.begin());
+    if (node.mapped()) due.emplace_back(node.key().second, node.mapped());
+  }
+  std::sort(due.begin(), due.end(), [](auto& a, auto& b) { return a.first < b.first; });
+  work_ += due.size();
+  for (auto& [order, o] : due)
+    if (o) o->markDestroyed();
 }
 
 void World::destroyAllObjects() {
@@ -222,7 +244,6 @@ void World::destroyAllObjects() {
   delayedDestroys_.clear();
   pendingStart_.clear();
   pendingAwake_.clear();
-  std::erase_if(routines_, [](auto& r) { return r->ended; });
 }
 
 }  // namespace engine

@@ -39,7 +39,8 @@ int PanelGameLevels::starsAt(int letterIndex) const {
   int sum = 0;
   for (auto& launcher : levelSpawners)
     if (launcher)
-      sum += PrefsStore::GetIntInRange(composedKey(launcher->levelKey, letterIndex), 0, storedRange::kMostStars);
+      sum +=
+          PrefsStore::GetIntInRange(composedKey(launcher->levelKey, letterIndex), 0, storedRange::kMostStars);
   return sum / kStarsPerGame;
 }
 

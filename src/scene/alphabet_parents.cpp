@@ -3,6 +3,8 @@
 #include <array>
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 #include "alphabet/gamemanager.h"
 #include "core/AppSettings.h"
 #include "engine/animator.h"

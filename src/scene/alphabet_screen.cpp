@@ -4,6 +4,8 @@
 // the exit panel, which the main menu's Back key opens too.
 #include <array>
 
+#include <nlohmann/json.hpp>
+
 #include "alphabet/gamemanager.h"
 #include "engine/audio.h"
 #include "engine/object.h"

@@ -1,5 +1,7 @@
 #include "scene/alphabet_templates.h"
 
+#include <nlohmann/json.hpp>
+
 #include "alphabet/ButMusic.h"
 #include "alphabet/PuzirDvig.h"
 #include "engine/animator.h"

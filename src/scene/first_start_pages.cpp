@@ -2,6 +2,8 @@
 // every choice, and a tick on what is chosen.
 #include <array>
 
+#include <nlohmann/json.hpp>
+
 #include "alphabet/gamemanager.h"
 #include "engine/ui/layout.h"
 #include "engine/world.h"

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 
+#include <nlohmann/json.hpp>
+
 #include "alphabet/gamemanager.h"
 #include "engine/animator.h"
 #include "engine/ui/back_key.h"

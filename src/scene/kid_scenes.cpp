@@ -1,4 +1,6 @@
 // The kid-game scenes: the balloon game, one scene per letter, entered from the kid-games panel.
+#include <nlohmann/json.hpp>
+
 #include "core/ruAlphabet.h"
 #include "engine/ui/back_key.h"
 #include "engine/world.h"

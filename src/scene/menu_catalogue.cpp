@@ -2,6 +2,8 @@
 // logo, the progress and the way to the sticker board; above the grid the note on locked letters.
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 #include "core/ruAlphabet.h"
 #include "engine/animator.h"
 #include "engine/ui/back_key.h"

@@ -26,6 +26,7 @@ void buildCards(engine::GameObject& pn, FindWordManager& game) {
     std::string n = std::to_string(i + 1);
     auto& card =
         button(cards, "Card" + n, {(static_cast<float>(i) - 1) * kCardGap, 0}, kCardSize, style::kWhite, 50);
+    card.fadeWhenDisabled = false;  // an answered card shows its colour in full
     auto& picture =
         panel(card.gameObject(), "WordImage" + n, {0, -60}, {game.width, game.width}, style::kWhite);
     picture.drawPanel = false;

@@ -1,5 +1,7 @@
 // The letter's game panel pnGame: the current letter large between its neighbours, the four game
 // buttons with their launchers, the star total and the games-left line.
+#include <nlohmann/json.hpp>
+
 #include "engine/ui/back_key.h"
 #include "engine/world.h"
 #include "games/letters/LevelSpawner.h"

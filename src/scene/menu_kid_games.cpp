@@ -1,4 +1,6 @@
 // The kid games bought with stars (kidsGamesPn) and the note shown when the stars do not suffice (starInfo).
+#include <nlohmann/json.hpp>
+
 #include "engine/ui/back_key.h"
 #include "engine/world.h"
 #include "games/letters/LevelSpawner.h"

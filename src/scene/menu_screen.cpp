@@ -1,6 +1,8 @@
 // The main menu: the way to the talking alphabet and to the learning path, a row of buttons for the kid
 // games, the stickers, the typing trainer and the slide show, and the progress summary; then the
 // catalogue, the game panel and the overlays.
+#include <nlohmann/json.hpp>
+
 #include "alphabet/gamemanager.h"
 #include "core/ruAlphabet.h"
 #include "engine/ui/back_key.h"

@@ -2,6 +2,8 @@
 // stickers of a reward arrive.
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/animator.h"
 #include "engine/physics2d.h"
 #include "engine/ui/back_key.h"

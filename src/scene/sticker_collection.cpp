@@ -1,5 +1,7 @@
 #include "scene/sticker_collection.h"
 
+#include <nlohmann/json.hpp>
+
 #include "engine/log.h"
 #include "engine/resources.h"
 

@@ -2,6 +2,8 @@
 // and the store page.
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "alphabet/support/alphabet_world.h"
 #include "alphabet/support/full_alphabet.h"
 #include "core/AppSettings.h"

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "core/AppSettings.h"
 #include "support/alphabet_world.h"
 

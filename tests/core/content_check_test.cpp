@@ -8,6 +8,8 @@
 #include <fstream>
 #include <functional>
 
+#include <nlohmann/json.hpp>
+
 #include "core/ContentCheck.h"
 #include "core/LevelsSettings.h"
 #include "core/QuestionList.h"

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/audio.h"
 #include "engine/object.h"
 #include "engine/resources.h"
@@ -182,6 +184,35 @@ TEST_F(AudioModelTest, ASourceThatIsHiddenStopsAndCannotStart) {
   source.Play();
   source.PlayOneShot(clipOf(1));
   EXPECT_EQ(voicesOf(source), 0u);
+}
+
+// The window opens the sound device after its first frame: what sounds by then goes on there.
+TEST_F(AudioModelTest, ADeviceSetLatePlaysWhatSoundsFromWhereItHasGot) {
+  struct Recorder : AudioDevice {
+    std::vector<std::string>* calls;
+    explicit Recorder(std::vector<std::string>* c) : calls(c) {}
+    void start(VoiceId, const AudioClip& clip, float offset, float pitch, float, bool loop) override {
+      calls->push_back("start " + clip.path + " at " + std::to_string(std::lround(offset * 100)) + " pitch " +
+                       std::to_string(std::lround(pitch * 10)) + (loop ? " loop" : ""));
+    }
+    void stop(VoiceId) override { calls->push_back("stop"); }
+    void pause(VoiceId, bool paused) override { calls->push_back(paused ? "pause" : "resume"); }
+    void update(VoiceId, float, float, bool) override {}
+  };
+  source.clip = clipOf(2, "Music/Б");
+  source.setPitch(2);
+  source.setLoop(true);
+  source.Play();
+  auto& other = world.CreateObject("other").AddComponent<AudioSource>();
+  other.clip = clipOf(3, "Music/В");
+  other.Play();
+  other.Pause();
+  seconds(0.25f);
+  std::vector<std::string> calls;
+  world.audio().setDevice(std::make_unique<Recorder>(&calls));
+  EXPECT_EQ(calls, (std::vector<std::string>{"start Music/Б at 50 pitch 20 loop", "start Music/В at 0 pitch 10",
+                                             "pause"}));
+  world.audio().setDevice(nullptr);
 }
 
 }  // namespace

@@ -224,6 +224,37 @@ TEST_F(LifecycleTest, AnObjectMadeUnderADyingParentAndDestroyedGoesWithIt) {
   EXPECT_EQ(world.root().childCount(), 0);
 }
 
+// Many siblings going in one frame: each hears OnDestroy once, those that stay keep their order.
+TEST_F(LifecycleTest, DestroyingManySiblingsAtOnceKeepsTheOthersInOrder) {
+  GameObject& tray = world.CreateObject("tray");
+  std::vector<GameObject*> bubbles;
+  for (int i = 0; i < 10; ++i) {
+    bubbles.push_back(&tray.AddChild("b" + std::to_string(i)));
+    bubbles.back()->AddComponent<Probe>(log, "b" + std::to_string(i));
+  }
+  world.step(kFrame);
+  log.take();
+  for (int i : {7, 2, 3, 9}) world.Destroy(*bubbles[i]);
+  world.Destroy(*bubbles[5], 0.5f);
+  world.Destroy(*bubbles[0], 0.5f);
+  world.step(kFrame);
+  std::vector<std::string> names;
+  for (auto& b : tray.children()) names.push_back(b->name);
+  EXPECT_THAT(names, ElementsAre("b0", "b1", "b4", "b5", "b6", "b8"));
+  auto lines = log.take();
+  EXPECT_EQ(std::count(lines.begin(), lines.end(), "b7.OnDestroy"), 1);
+  EXPECT_EQ(std::count_if(lines.begin(), lines.end(), [](auto& l) { return l.ends_with(".OnDestroy"); }), 4);
+
+  world.step(0.5f);
+  names.clear();
+  for (auto& b : tray.children()) names.push_back(b->name);
+  EXPECT_THAT(names, ElementsAre("b1", "b4", "b6", "b8"));
+  // Destructions due in the same frame are carried out in the order they were asked for.
+  auto disabled = log.take();
+  std::erase_if(disabled, [](auto& l) { return !l.ends_with(".OnDisable"); });
+  EXPECT_THAT(disabled, ElementsAre("b5.OnDisable", "b0.OnDisable"));
+}
+
 TEST_F(LifecycleTest, OnDestroyMayGrowTheTreeThatIsBeingDestroyed) {
   // When destroyed, adds components and children to its own object and children to its parent.
   struct Grower : Probe {

@@ -1,3 +1,5 @@
+#include <nlohmann/json.hpp>
+
 #include "engine/resources.h"
 
 #include <gmock/gmock.h>

@@ -68,6 +68,7 @@ class RoutineTest : public testing::Test {
   World world;
   GameObject& object = world.CreateObject("host");
   Host& host = object.AddComponent<Host>(log);
+  bool flag = false;
 };
 
 TEST(RoutineWaitTest, EachWaitEndsInTheExpectedFrame) {
@@ -301,6 +302,66 @@ TEST_F(RoutineTest, StartingOnAnInactiveObjectDoesNothing) {
   object.SetActive(true);
   steps(2);
   EXPECT_THAT(log.take(), ElementsAre("Update", "LateUpdate", "Update", "LateUpdate"));
+}
+
+Routine logAfter(CallLog* log, std::string label, float seconds) {
+  co_await WaitSeconds{seconds};
+  log->add(label);
+}
+
+Routine logAfterFrames(CallLog* log, std::string label, int frames) {
+  co_await WaitFrames{frames};
+  log->add(label);
+}
+
+TEST_F(RoutineTest, RoutinesDueInOneFrameGoOnInTheOrderTheyStartedWhateverTheyWaitedFor) {
+  host.StartRoutine(logAfter(&log, "first, 0.3 s", 0.3f));
+  host.StartRoutine(logAfterFrames(&log, "second, 1 frame", 1));
+  host.StartRoutine(logAfter(&log, "third, 0.1 s", 0.1f));
+  host.StartRoutine(waitOnce(WaitUntil{[] { return true; }}, &flag));
+  host.StartRoutine(logAfter(&log, "fifth, 0.2 s", 0.2f));
+  log.take();
+  world.step(0.5f);
+  EXPECT_THAT(log.take(), ElementsAre("Update", "first, 0.3 s", "second, 1 frame", "third, 0.1 s",
+                                      "fifth, 0.2 s", "LateUpdate"));
+  EXPECT_TRUE(flag);
+}
+
+Routine logWhenEnded(CallLog* log, std::string label, RoutineHandle awaited) {
+  co_await awaited;
+  log->add(label);
+}
+
+Routine stopsAfterAFrame(Component* owner, CallLog* log, std::string name) {
+  co_await WaitFrames{1};
+  log->add("stop " + name);
+  owner->StopRoutine(name);
+}
+
+// A routine stopped in a pass releases those that wait for it: the ones the pass has not yet reached go on
+// in it, the ones before wait for the next frame.
+TEST_F(RoutineTest, ARoutineReleasedByAStopInAPassGoesOnInItOnlyWhenThePassHasNotPassedIt) {
+  RoutineHandle x = host.StartRoutine(logAfter(&log, "never", 100), "x");
+  host.StartRoutine(logWhenEnded(&log, "earlier waiter", x));
+  host.StartRoutine(stopsAfterAFrame(&host, &log, "x"));
+  host.StartRoutine(logWhenEnded(&log, "later waiter", x));
+  log.take();
+  steps(1);
+  EXPECT_THAT(log.take(), ElementsAre("Update", "stop x", "later waiter", "LateUpdate"));
+  steps(1);
+  EXPECT_THAT(log.take(), ElementsAre("Update", "earlier waiter", "LateUpdate"));
+}
+
+// Waiting for a routine of another component, which goes when its object does.
+TEST_F(RoutineTest, AWaiterGoesOnWhenTheObjectOfTheRoutineItWaitsForIsDestroyed) {
+  auto& other = world.CreateObject("other").AddComponent<Component>();
+  RoutineHandle x = other.StartRoutine(logAfter(&log, "never", 100));
+  host.StartRoutine(logWhenEnded(&log, "waiter", x));
+  steps(1);
+  world.Destroy(other.gameObject());
+  log.take();
+  steps(2);
+  EXPECT_THAT(log.take(), ElementsAre("Update", "waiter", "LateUpdate", "Update", "LateUpdate"));
 }
 
 }  // namespace

@@ -1,6 +1,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <random>
+#include <set>
+
 #include "engine/object.h"
 #include "engine/physics2d.h"
 #include "engine/world.h"
@@ -74,6 +77,50 @@ TEST_F(TriggerTest, TheOwnSizeAndOffsetReplaceTheRect) {
   area->offset = {-250, 0};
   physicsSteps(1);
   EXPECT_THAT(log.take(), ElementsAre("piece met place", "place met piece"));
+}
+
+// Areas scattered and moved at random: the reported meetings are those that comparing every pair finds, in
+// the order the areas were enabled, while areas are switched off and on.
+TEST(TriggerBroadPhaseTest, MeetingsAreThoseOfEveryPairInEnableOrder) {
+  const unsigned seed = testing::UnitTest::GetInstance()->random_seed();
+  std::mt19937 rng(seed);
+  SCOPED_TRACE("seed " + std::to_string(seed));
+  CallLog log;
+  World world;
+  std::vector<Collider2D*> areas;
+  for (int i = 0; i < 40; ++i) {
+    GameObject& o = world.CreateObject("a" + std::to_string(i));
+    o.rect.size = {static_cast<float>(20 + rng() % 120), static_cast<float>(20 + rng() % 120)};
+    areas.push_back(&o.AddComponent<Collider2D>());
+    o.AddComponent<TriggerProbe>(log);
+  }
+  std::set<std::pair<Collider2D*, Collider2D*>> touching;
+  std::vector<Collider2D*> enabled(areas.begin(), areas.end());
+  for (int step = 0; step < 200; ++step) {
+    for (Collider2D* a : areas)
+      a->gameObject().rect.localPosition = {static_cast<float>(rng() % 600), static_cast<float>(rng() % 600),
+                                            0};
+    if (step % 7 == 3) {
+      Collider2D* a = areas[rng() % areas.size()];
+      a->setEnabled(!a->enabled());
+      std::erase(enabled, a);
+      if (a->enabled()) enabled.push_back(a);
+      std::erase_if(touching, [&](auto& p) { return p.first == a || p.second == a; });
+    }
+    std::vector<std::string> expected;
+    std::set<std::pair<Collider2D*, Collider2D*>> now;
+    for (size_t i = 0; i < enabled.size(); ++i)
+      for (size_t j = i + 1; j < enabled.size(); ++j) {
+        if (!enabled[i]->overlaps(*enabled[j])) continue;
+        now.insert({enabled[i], enabled[j]});
+        if (touching.count({enabled[i], enabled[j]})) continue;
+        expected.push_back(enabled[i]->gameObject().name + " met " + enabled[j]->gameObject().name);
+        expected.push_back(enabled[j]->gameObject().name + " met " + enabled[i]->gameObject().name);
+      }
+    touching = now;
+    world.step(world.time().fixedDeltaTime);
+    ASSERT_EQ(log.take(), expected) << "step " << step;
+  }
 }
 
 }  // namespace

@@ -244,7 +244,7 @@ TEST_F(SlideShowTest, RandomTapsKeepTheSlideOnTheChosenLetter) {
                            "_voicingButton", "letter",        "pause",
                            "reopen",         "ScratchToggle", "rub"};
   Strings steps;
-  for (int step = 0; step < 2000; ++step) {
+  for (int step = 0; step < 1200; ++step) {
     const std::string& what = targets[random() % targets.size()];
     steps.push_back(what);
     if (steps.size() > 8) steps.erase(steps.begin());

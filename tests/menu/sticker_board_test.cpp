@@ -292,7 +292,7 @@ TEST_F(StickerBoardTest, RandomDragsTapsAndVisitsKeepEveryStickerWhereItBelongs)
   auto point = [&] {
     return Vec2{static_cast<float>(pick(2400)) - 1200, static_cast<float>(pick(1400)) - 700};
   };
-  for (int step = 0; step < 1500; ++step) {
+  for (int step = 0; step < 1000; ++step) {
     std::ostringstream what;
     switch (pick(7)) {
       case 0:

@@ -32,6 +32,10 @@ TEST_P(StoredNumbersTest, SumsOnStoredNumbersStayInRange) {
   storeEverywhere(stored);
   launch();
   EXPECT_EQ(game->text("starsText"), std::to_string(count)) << "the star balance, read within its range";
+  // The catalogue adds up every game's stars at each letter.
+  game->tap("OpenLearningPath");
+  game->run(0.5f);
+  EXPECT_TRUE(game->active("pnGameLevels"));
 
   for (int index : {INT_MIN, -1, 2, INT_MAX}) {
     set("AllStarCount", stored);

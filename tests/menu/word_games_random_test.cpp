@@ -45,8 +45,7 @@ class RandomChild : public MenuTest {
   // Back to the letter's panel and into the game again, whatever is on screen.
   void openGame(const std::string& launcher) {
     if (game->active("victoryPn")) game->tap("VictoryHome");
-    if (!game->active("pnGame"))
-      game->tap(game->active("pnGameLevels") ? "LevelBlock0" : "OpenLearningPath");
+    if (!game->active("pnGame")) game->tap(game->active("pnGameLevels") ? "LevelBlock0" : "OpenLearningPath");
     game->tap("pnGame/" + launcher + "/PlayGame");
   }
 };

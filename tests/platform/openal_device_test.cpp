@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
@@ -12,6 +13,7 @@
 #include <iostream>
 #include <numbers>
 #include <set>
+#include <thread>
 
 #include "engine/audio.h"
 #include "engine/log.h"
@@ -152,6 +154,20 @@ TEST_F(OpenAlDeviceTest, PauseHoldsAndResumesButNeverRestartsAnEndedSound) {
   device->pause(1, false);
   EXPECT_EQ(intOf(1, AL_SOURCE_STATE), AL_STOPPED);
   EXPECT_EQ(log, std::vector<std::string>{});
+}
+
+// A still window lets the device rest; the next sound wakes it. The mixer runs on its own thread: the test
+// waits for the played position to move.
+TEST_F(OpenAlDeviceTest, ASoundAfterARestPlays) {
+  start(1, tone);
+  device->stop(1);
+  device->rest();
+  device->rest();
+  start(2, tone);
+  EXPECT_EQ(intOf(2, AL_SOURCE_STATE), AL_PLAYING);
+  for (int i = 0; i < 200 && floatOf(2, AL_SEC_OFFSET) <= 0; ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  EXPECT_GT(floatOf(2, AL_SEC_OFFSET), 0);
 }
 
 TEST_F(OpenAlDeviceTest, StopSilencesTheVoiceAndFreesItsSource) {

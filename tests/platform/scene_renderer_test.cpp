@@ -215,6 +215,10 @@ TEST_F(SceneLooksTest, DisabledButtonFadesItsSubtree) {
   // 0.55 of white over the backdrop, and of red over the faded white.
   EXPECT_TRUE(colorNear(shot.atCanvas({80, 0}), {152, 152, 152, 255}));
   EXPECT_TRUE(colorNear(shot.atCanvas({0, 0}), {208, 68, 68, 255}));
+  // One told not to fade keeps its look.
+  button.gameObject().GetComponent<engine::Button>()->fadeWhenDisabled = false;
+  Screenshot unfaded = shoot();
+  EXPECT_TRUE(colorNear(unfaded.atCanvas({80, 0}), {255, 255, 255, 255}));
 }
 
 TEST_F(SceneLooksTest, AnimatorPoseScalesTheSubtreeAboutItsCentre) {

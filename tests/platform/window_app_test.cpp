@@ -15,14 +15,19 @@
 namespace sdl {
 namespace {
 
-// Asks the platform to quit after a few frames, noting what it saw.
+// Asks the platform to quit after a few frames, noting what it saw. A still screen sleeps, so the frames
+// are waited for by a routine, which keeps the world awake.
 class QuitAfterFrames : public engine::Component {
  public:
   static inline int frames = 0;
   static inline bool onDesktop = false;
-  void Update() override {
+  void Start() override { StartRoutine(countFrames()); }
+
+ private:
+  engine::Routine countFrames() {
+    while (++frames < 3) co_await engine::WaitFrames{1};
     onDesktop = dynamic_cast<DesktopServices*>(&world().services()) != nullptr;
-    if (++frames == 3) world().services().quitApp();
+    world().services().quitApp();
   }
 };
 

@@ -117,8 +117,12 @@ Panels buildPanels(World& world, int objects) {
   Panels out;
   GameObject& canvas = world.CreateObject("canvas");
   for (int made = 0; made < objects;) {
-    GameObject& panel = canvas.AddChild("panel" + std::to_string(out.panels.size()));
+    // Side by side, so that a larger scene is a wider one, not a denser one.
+    int index = static_cast<int>(out.panels.size());
+    GameObject& panel = canvas.AddChild("panel" + std::to_string(index));
     panel.rect.size = {1000, 1000};
+    panel.rect.localPosition = {static_cast<float>(index % 10) * 1000, static_cast<float>(index / 10) * 1000,
+                                0};
     panel.AddComponent<Component>();  // hosts the panel's routines
     if (out.panels.empty()) {
       auto& grid = panel.AddComponent<GridLayout>();
@@ -131,10 +135,49 @@ Panels buildPanels(World& world, int objects) {
       out.items.push_back(&item);
       if (auto* image = item.GetComponent<Image>()) out.images.push_back(image);
       if (auto* text = item.GetComponent<Text>()) out.labels.push_back(text);
-      if (out.panels.size() == 2 && i < 20) item.AddComponent<Collider2D>();
     }
   }
   return out;
+}
+
+// Trigger areas a little larger than their items, so that drifting neighbours begin to overlap now and then.
+void addTriggerAreas(const Panels& p, int count) {
+  for (int k = 0; k < count && !p.items.empty(); ++k) {
+    GameObject& item = *p.items[(static_cast<size_t>(k) * 37) % p.items.size()];
+    if (item.GetComponent<Collider2D>()) continue;
+    item.AddComponent<Collider2D>().size = {88, 88};
+  }
+}
+
+// Calls itself again after a while, as a hint that blinks or a panel that closes by itself does; every
+// third beat it also replaces a pending call of another name.
+class Beat : public Component {
+ public:
+  Image* image = nullptr;
+  float period = 0.1f;
+  int beats = 0;
+  void Start() override {
+    Invoke("beat", period, [this] { beat(); });
+  }
+
+ private:
+  void beat() {
+    image->color.g = image->color.g > 0.5f ? 0.3f : 1.0f;
+    if (++beats % 3 == 0) {
+      CancelInvoke("close");
+      Invoke("close", 2.0f, [] {});
+    }
+    Invoke("beat", period, [this] { beat(); });
+  }
+};
+
+void addBeats(const Panels& p, int count) {
+  for (int k = 0; k < count && !p.images.empty(); ++k) {
+    Image* image = p.images[(static_cast<size_t>(k) * 13) % p.images.size()];
+    auto& beat = image->gameObject().AddComponent<Beat>();
+    beat.image = image;
+    beat.period = 0.05f + 0.01f * static_cast<float>(k % 20);
+  }
 }
 
 // Half on screens that are closed, half among the visible objects (locks, stars, unused slots). They are
@@ -202,6 +245,8 @@ void buildBenchLoad(World& world, const BenchLoad& load) {
   {
     World::BuildScope scope(world);
     visible = buildPanels(world, load.activeObjects);
+    addTriggerAreas(visible, load.triggerAreas);
+    addBeats(visible, load.delayedCalls);
     toHide = buildToHide(world, visible, load.inactiveObjects);
   }
   world.step(1.0f / 60);
@@ -214,10 +259,9 @@ void buildBenchLoad(World& world, const BenchLoad& load) {
 
 int walkDrawables(const World& world) {
   int seen = 0;
-  world.forEachActive([&](GameObject& o) {
+  world.forEachActivePlaced([&](GameObject& o, const WorldRect& r) {
     auto* g = o.GetComponent<Graphic>();
     if (!g || !g->isActiveAndEnabled()) return;
-    WorldRect r = o.worldRect();
     seen += r.size.x > 0 ? 1 : 0;
   });
   return seen;

@@ -11,8 +11,13 @@ void ClickEvent::AddListener(std::function<void()> listener) { listeners_.push_b
 
 void ClickEvent::RemoveAllListeners() { listeners_.clear(); }
 
+void ClickEvent::Bind(Component& target, std::string operation) {
+  Bind(target, std::move(operation), nlohmann::json::array());
+}
+
 void ClickEvent::Bind(Component& target, std::string operation, nlohmann::json args) {
-  bindings_.push_back({Ref<Component>(&target), std::move(operation), std::move(args)});
+  bindings_.push_back({Ref<Component>(&target), std::move(operation),
+                       std::make_shared<const nlohmann::json>(std::move(args))});
 }
 
 void ClickEvent::Invoke() {
@@ -22,7 +27,7 @@ void ClickEvent::Invoke() {
   for (auto& b : bindings) {
     if (!b.target) continue;
     std::string error;
-    if (!b.target->world().registry().callOn(*b.target, b.operation, b.args, error)) logError("button: " + error);
+    if (!b.target->world().registry().callOn(*b.target, b.operation, *b.args, error)) logError("button: " + error);
   }
   for (auto& l : listeners) l();
 }

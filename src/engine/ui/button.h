@@ -3,7 +3,9 @@
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include <memory>
+
+#include <nlohmann/json_fwd.hpp>
 
 #include "engine/component.h"
 #include "engine/input.h"
@@ -18,7 +20,8 @@ class ClickEvent {
   void AddListener(std::function<void()> listener);
   // Removes the listeners that code added; scene bindings stay.
   void RemoveAllListeners();
-  void Bind(Component& target, std::string operation, nlohmann::json args = nlohmann::json::array());
+  void Bind(Component& target, std::string operation);  // no arguments
+  void Bind(Component& target, std::string operation, nlohmann::json args);
   int listenerCount() const { return static_cast<int>(listeners_.size()); }
   int bindingCount() const { return static_cast<int>(bindings_.size()); }
   void Invoke();
@@ -27,7 +30,7 @@ class ClickEvent {
   struct Binding {
     Ref<Component> target;
     std::string operation;
-    nlohmann::json args;
+    std::shared_ptr<const nlohmann::json> args;  // an array
   };
   std::vector<Binding> bindings_;
   std::vector<std::function<void()>> listeners_;
@@ -37,7 +40,8 @@ class Button : public Component, public IPointerClickHandler, public IPointerDow
  public:
   ClickEvent onClick;
   bool interactable = true;
-  // Drawn a little smaller while held, and faded while not interactable.
+  bool fadeWhenDisabled = true;
+  // Drawn a little smaller while held, and faded while not interactable (unless told not to).
   bool pressed() const { return pressed_; }
 
   void OnPointerClick(PointerEvent&) override;

@@ -24,7 +24,10 @@ void StickerManager::OnEnable() {
   SpawnPuzzle();
   if (textEmpty) textEmpty->gameObject().SetActive(_activePuzzlePiece == 0);
   fitTray();
-  if (audioSource) audioSource->PlayOneShot(boardPrompt);
+  bool anyStuck = std::any_of(_puzzlePieces.begin(), _puzzlePieces.end(),
+                              [](auto& piece) { return piece && piece->OnCorrectPlace(); });
+  // "These are your stickers: tap one and listen", once there are any.
+  if (audioSource && (_activePuzzlePiece > 0 || anyStuck)) audioSource->PlayOneShot(boardPrompt);
 }
 
 void StickerManager::LateUpdate() { fitTray(); }
@@ -103,8 +106,9 @@ void StickerManager::SpawnPuzzle() {
 }
 
 void StickerManager::stuck(size_t index) {
-  PrefsStore::SetVariable(PrefsKeys::PlacedStickers,
-                          PrefsStore::GetIntInRange(PrefsKeys::PlacedStickers, 0, storedRange::kMostCount) + 1);
+  PrefsStore::SetVariable(
+      PrefsKeys::PlacedStickers,
+      PrefsStore::GetIntInRange(PrefsKeys::PlacedStickers, 0, storedRange::kMostCount) + 1);
   StartRoutine(PlayAnimalSound(stickers[index].nameSfx, stickers[index].soundSfx));
   bool full = std::all_of(_puzzlePieces.begin(), _puzzlePieces.end(),
                           [](auto& piece) { return piece && piece->OnCorrectPlace(); });

@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "core/ruAlphabet.h"
+#include "games/words/letter_case.h"
 
 namespace wordLetters {
 
@@ -18,14 +19,8 @@ size_t characterLength(unsigned char lead) {
 }
 }  // namespace
 
-char16_t lower(char16_t capital) {
-  if (capital == u'Ё') return u'ё';
-  if (capital >= u'А' && capital <= u'Я') return static_cast<char16_t>(capital + 0x20);
-  return capital;
-}
-
 bool isWordOf(std::string_view word, char16_t capital) {
-  std::string small = ruAlphabet::toUtf8(lower(capital));
+  std::string small = ruAlphabet::toUtf8(letterCase::lower(capital));
   bool signLetter = capital == u'Ъ' || capital == u'Ы' || capital == u'Ь';
   return signLetter ? word.find(small) != std::string_view::npos : word.substr(0, small.size()) == small;
 }

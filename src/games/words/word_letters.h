@@ -7,8 +7,6 @@
 // What the word games need to know about words and their letters.
 namespace wordLetters {
 
-// The small letter of a Russian capital (Ё gives ё); other characters stay as they are.
-char16_t lower(char16_t capital);
 // True when the word is one of the letter's words: it begins with the letter, or, for Ъ, Ы and Ь, which
 // begin no word, it holds the letter.
 bool isWordOf(std::string_view word, char16_t capital);

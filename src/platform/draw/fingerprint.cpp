@@ -1,5 +1,6 @@
 #include "platform/draw/fingerprint.h"
 
+#include <cmath>
 #include <string>
 #include <type_traits>
 
@@ -15,13 +16,15 @@ namespace draw {
 
 namespace {
 
-// FNV-1a over the values fed in.
+// FNV-1a over the values fed in. Places and turns are taken to a 32nd of a canvas unit (and of a degree):
+// what moves less than that draws the same pixels, and a motion that creeps towards its end comes to rest.
 class Hasher {
  public:
   template <class T>
   requires std::is_arithmetic_v<T> || std::is_enum_v<T> || std::is_pointer_v<T>
   void add(T value) { bytes(&value, sizeof value); }
-  void add(engine::Vec2 v) { add(v.x), add(v.y); }
+  void add(engine::Vec2 v) { addPlace(v.x), addPlace(v.y); }
+  void addPlace(float v) { add(std::lround(v * 32.0f)); }
   void add(engine::Color c) { add(c.r), add(c.g), add(c.b), add(c.a); }
   void add(const std::string& s) {
     add(s.size());
@@ -51,12 +54,12 @@ void addText(Hasher& h, const engine::Text& label) {
 }
 
 void addPose(Hasher& h, const engine::AnimPose& pose) {
-  h.add(pose.scale), h.add(pose.alpha), h.add(pose.rotation), h.add(pose.offset);
+  h.add(pose.scale), h.add(pose.alpha), h.addPlace(pose.rotation), h.add(pose.offset);
 }
 
 void addParticles(Hasher& h, const engine::ParticleSystem& system) {
   for (auto& p : system.particles()) {
-    h.add(p.position), h.add(p.color), h.add(p.size), h.add(p.rotation), h.add(p.age), h.add(p.life);
+    h.add(p.position), h.add(p.color), h.add(p.size), h.addPlace(p.rotation), h.add(p.age), h.add(p.life);
     h.add(p.shape);
   }
 }
@@ -81,10 +84,9 @@ void addComponent(Hasher& h, const engine::Component& c) {
 
 uint64_t sceneFingerprint(const engine::World& world) {
   Hasher h;
-  world.forEachActive([&](engine::GameObject& object) {
+  world.forEachActivePlaced([&](engine::GameObject& object, const engine::WorldRect& r) {
     h.add(&object);
-    engine::WorldRect r = object.worldRect();
-    h.add(r.center), h.add(r.size), h.add(r.scale), h.add(r.rotation);
+    h.add(r.center), h.add(r.size), h.add(r.scale.x), h.add(r.scale.y), h.addPlace(r.rotation);
     for (auto& c : object.components())
       if (c->enabled()) addComponent(h, *c);
   });

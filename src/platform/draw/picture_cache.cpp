@@ -4,6 +4,7 @@
 
 #include "engine/log.h"
 #include "engine/resources.h"
+#include "platform/draw/picture_loader.h"
 #include "platform/draw/glyph_picture.h"
 
 namespace draw {
@@ -22,8 +23,13 @@ SDL_Texture* PictureCache::get(const engine::Sprite& sprite) {
     return it->second.texture;
   }
   if (unreadable_.count(key)) return nullptr;
-  SDL_Texture* texture =
-      sprite.glyph.empty() ? IMG_LoadTexture(renderer_, sprite.file.c_str()) : glyphTexture(sprite);
+  SDL_Texture* texture = nullptr;
+  if (SDL_Surface* read = loader_ && sprite.glyph.empty() ? loader_->take(sprite.file) : nullptr) {
+    texture = SDL_CreateTextureFromSurface(renderer_, read);
+    SDL_FreeSurface(read);
+  }
+  if (!texture)
+    texture = sprite.glyph.empty() ? IMG_LoadTexture(renderer_, sprite.file.c_str()) : glyphTexture(sprite);
   if (!texture) {
     if (sprite.glyph.empty())
       engine::logError("cannot read the picture " + sprite.file + ": " + IMG_GetError());

@@ -12,11 +12,15 @@ struct Sprite;
 
 namespace draw {
 
+class PictureLoader;
+
 // The textures of pictures, read from their files (or drawn from their glyphs) on first use and kept while
 // they are being drawn.
 class PictureCache {
  public:
-  explicit PictureCache(SDL_Renderer* renderer) : renderer_(renderer) {}
+  // Pictures that `loader` has read are taken from it.
+  explicit PictureCache(SDL_Renderer* renderer, PictureLoader* loader = nullptr)
+      : renderer_(renderer), loader_(loader) {}
   ~PictureCache() { clear(); }
   PictureCache(const PictureCache&) = delete;
   PictureCache& operator=(const PictureCache&) = delete;
@@ -34,6 +38,7 @@ class PictureCache {
   };
   SDL_Texture* glyphTexture(const engine::Sprite& sprite);
   SDL_Renderer* renderer_;
+  PictureLoader* loader_;
   std::unordered_map<std::string, Entry> entries_;
   std::set<std::string> unreadable_;
   uint64_t frame_ = 0;

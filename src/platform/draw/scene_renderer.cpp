@@ -49,7 +49,7 @@ Look lookOf(const GameObject& object, const engine::WorldRect& rect, const Look&
     pose = animator->pose();
   if (auto* button = object.GetComponent<engine::Button>(); button && button->enabled()) {
     if (button->pressed()) pose.scale *= kPressedScale;
-    if (!button->interactable) pose.alpha *= kDisabledAlpha;
+    if (!button->interactable && button->fadeWhenDisabled) pose.alpha *= kDisabledAlpha;
   }
   return {parent.effect.after(Similarity::about(rect.center, pose.scale, pose.rotation, pose.offset)),
           parent.alpha * pose.alpha};
@@ -109,8 +109,8 @@ bool isSoftware(SDL_Renderer* renderer) {
 }  // namespace
 
 struct SceneRenderer::Impl {
-  Impl(SDL_Renderer* r, engine::World& w)
-      : renderer(r), world(w), pictures(r), scratches(r), texts(r), mesh(isSoftware(r)) {
+  Impl(SDL_Renderer* r, engine::World& w, PictureLoader* loader)
+      : renderer(r), world(w), pictures(r, loader), scratches(r), texts(r), mesh(isSoftware(r)) {
     disc = makeDiscTexture(r);
     if (!disc) engine::logError(std::string("cannot make the shape texture: ") + SDL_GetError());
   }
@@ -120,7 +120,8 @@ struct SceneRenderer::Impl {
 
   void draw(int width, int height);
   bool drawsPictures() const { return parts != DrawParts::TextCoverage; }
-  void drawChildren(const GameObject& parent, const Look& look, const SDL_Rect& clip);
+  void drawChildren(const GameObject& parent, const engine::WorldRect& parentRect, const Look& look,
+                    const SDL_Rect& clip);
   void drawObject(const GameObject& object, const engine::WorldRect& rect, const Look& look);
   void drawImage(const engine::Image& image, const Similarity& frame, const engine::WorldRect& rect,
                  float alpha);
@@ -166,7 +167,7 @@ void SceneRenderer::Impl::draw(int width, int height) {
   clipTo(area);
   cover = topmostCover(world);
   drawing = cover == nullptr;
-  drawChildren(world.root(), {canvas, 1}, area);
+  drawChildren(world.root(), world.root().worldRect(), {canvas, 1}, area);
   use(nullptr);
   SDL_RenderSetClipRect(renderer, nullptr);
   pictures.endFrame();
@@ -174,11 +175,12 @@ void SceneRenderer::Impl::draw(int width, int height) {
   texts.endFrame();
 }
 
-void SceneRenderer::Impl::drawChildren(const GameObject& parent, const Look& parentLook,
-                                       const SDL_Rect& clip) {
+// Nothing below an inactive or fully transparent object is visited.
+void SceneRenderer::Impl::drawChildren(const GameObject& parent, const engine::WorldRect& parentRect,
+                                       const Look& parentLook, const SDL_Rect& clip) {
   for (auto& child : parent.children()) {
     if (!child->activeInHierarchy()) continue;
-    engine::WorldRect rect = child->worldRect();
+    engine::WorldRect rect = child->worldRectIn(parentRect);
     Look look = lookOf(*child, rect, parentLook);
     if (look.alpha <= 0) continue;
     SDL_Rect inner = clip;
@@ -192,7 +194,7 @@ void SceneRenderer::Impl::drawChildren(const GameObject& parent, const Look& par
     }
     drawing = drawing || child.get() == cover;
     if (drawing) drawObject(*child, rect, look);
-    drawChildren(*child, look, inner);
+    drawChildren(*child, rect, look, inner);
     if (clips) clipTo(clip);
   }
 }
@@ -326,8 +328,8 @@ const std::string& SceneRenderer::Impl::fontFile(const std::string& resource) {
   return it->second;
 }
 
-SceneRenderer::SceneRenderer(SDL_Renderer* renderer, engine::World& world)
-    : impl_(std::make_unique<Impl>(renderer, world)) {}
+SceneRenderer::SceneRenderer(SDL_Renderer* renderer, engine::World& world, PictureLoader* loader)
+    : impl_(std::make_unique<Impl>(renderer, world, loader)) {}
 
 SceneRenderer::~SceneRenderer() = default;
 

@@ -15,6 +15,8 @@ class World;
 
 namespace draw {
 
+class PictureLoader;
+
 constexpr int kCanvasWidth = 1920;
 constexpr int kCanvasHeight = 1080;
 
@@ -46,7 +48,8 @@ struct DrawnText {
 // Pictures, fonts and glyphs are loaded once and kept.
 class SceneRenderer {
  public:
-  SceneRenderer(SDL_Renderer* renderer, engine::World& world);
+  // Pictures that `loader` has read are taken from it.
+  SceneRenderer(SDL_Renderer* renderer, engine::World& world, PictureLoader* loader = nullptr);
   ~SceneRenderer();
   SceneRenderer(const SceneRenderer&) = delete;
   SceneRenderer& operator=(const SceneRenderer&) = delete;

@@ -26,8 +26,8 @@ float numberArgument(const std::string& text, float least, float most) {
   float value = NAN;
   auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
   if (error != std::errc{} || end != text.data() + text.size() || !(value >= least && value <= most))
-    throw CommandError("wants a number from " + std::to_string(least) + " to " + std::to_string(most) +
-                       ", not " + text);
+    throw CommandError("wants a number from " + shortestNumber(least).dump() + " to " +
+                       shortestNumber(most).dump() + ", not " + text);
   return value;
 }
 

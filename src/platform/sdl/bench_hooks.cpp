@@ -1,20 +1,60 @@
 #include "platform/sdl/bench_hooks.h"
 
+#include <SDL.h>
+#include <unistd.h>
+
 #include <cstdlib>
+#include <ctime>
+#include <deque>
 #include <iostream>
+#include <mutex>
 #include <string>
+#include <thread>
+
+#include "engine/input.h"
+#include "engine/object.h"
+#include "engine/world.h"
 
 namespace sdl {
 
 namespace {
-using Clock = std::chrono::steady_clock;
 // Taken while the program loads, before main.
-const Clock::time_point programStart = Clock::now();
+const BenchHooks::Clock::time_point programStart = BenchHooks::Clock::now();
+
+double msSinceStart() {
+  return std::chrono::duration<double, std::milli>(BenchHooks::Clock::now() - programStart).count();
+}
+
+bool envIsOne(const char* name) {
+  const char* v = std::getenv(name);
+  return v && std::string(v) == "1";
+}
 }  // namespace
 
+// Lines read on a thread of their own, which wakes the window's loop with an event for each.
+struct BenchHooks::Commands {
+  std::mutex mutex;
+  std::deque<std::string> lines;
+
+  static void read(std::shared_ptr<Commands> self, int fd) {
+    std::string pending;
+    char buffer[256];
+    for (ssize_t n; (n = ::read(fd, buffer, sizeof buffer)) > 0;) {
+      pending.append(buffer, static_cast<size_t>(n));
+      for (size_t end; (end = pending.find('\n')) != std::string::npos; pending.erase(0, end + 1)) {
+        std::lock_guard lock(self->mutex);
+        self->lines.push_back(pending.substr(0, end));
+      }
+      SDL_Event wake{};
+      wake.type = SDL_USEREVENT;
+      SDL_PushEvent(&wake);
+    }
+  }
+};
+
 BenchHooks::BenchHooks() {
-  const char* first = std::getenv("BUKVA_BENCH_FIRST_FRAME");
-  reportFirstFrame_ = first && std::string(first) == "1";
+  reportFirstFrame_ = envIsOne("BUKVA_BENCH_FIRST_FRAME");
+  reportFrames_ = envIsOne("BUKVA_BENCH_FRAMES");
   if (const char* seconds = std::getenv("BUKVA_BENCH_SECONDS")) {
     char* end = nullptr;
     double s = std::strtod(seconds, &end);
@@ -23,15 +63,57 @@ BenchHooks::BenchHooks() {
     else
       std::cerr << "bukva: ignoring BUKVA_BENCH_SECONDS=" << seconds << ": not a number of seconds\n";
   }
+  if (const char* fd = std::getenv("BUKVA_BENCH_FD")) {
+    commands_ = std::make_shared<Commands>();
+    std::thread(Commands::read, commands_, std::atoi(fd)).detach();
+  }
 }
 
-void BenchHooks::framePresented() {
+BenchHooks::~BenchHooks() = default;
+
+double BenchHooks::processCpuMs() {
+  timespec t{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+}
+
+void BenchHooks::framePresented(double workMs) {
+  if (reportFrames_)
+    std::cerr << "frame " << msSinceStart() << " " << processCpuMs() << " " << workMs << std::endl;
   if (!reportFirstFrame_) return;
   reportFirstFrame_ = false;
-  auto ms = std::chrono::duration<double, std::milli>(Clock::now() - programStart).count();
-  std::cerr << "first-frame-ms " << static_cast<long>(ms) << std::endl;
+  std::cerr << "first-frame-ms " << static_cast<long>(msSinceStart()) << std::endl;
 }
 
 bool BenchHooks::timeUp() const { return closeAt_ && Clock::now() >= *closeAt_; }
+
+int BenchHooks::runCommands(engine::World& world) {
+  if (!commands_) return 0;
+  std::deque<std::string> lines;
+  {
+    std::lock_guard lock(commands_->mutex);
+    lines.swap(commands_->lines);
+  }
+  int redraws = 0;
+  for (const std::string& line : lines) {
+    if (line.rfind("tap ", 0) == 0) {
+      engine::GameObject* target = world.Find(line.substr(4));
+      if (target) {
+        world.input().pointerDown(target->worldCenter());
+        world.input().pointerUp(target->worldCenter());
+      }
+      std::cerr << (target ? "tapped " : "no object ") << line.substr(4) << std::endl;
+    } else if (line.rfind("redraw ", 0) == 0) {
+      redraws += std::atoi(line.c_str() + 7);
+    } else if (line == "quit") {
+      world.requestQuit();
+    }
+  }
+  return redraws;
+}
+
+void BenchHooks::redrawsDone(int count, double cpuMs, double wallMs) const {
+  std::cerr << "redraws " << count << " cpu-ms " << cpuMs << " wall-ms " << wallMs << std::endl;
+}
 
 }  // namespace sdl

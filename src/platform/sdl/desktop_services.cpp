@@ -14,7 +14,12 @@ extern char** environ;
 namespace sdl {
 
 void DesktopServices::keepScreenOn(bool on) {
-  if (on)
+  screenOn_ = on;
+  applyScreen();
+}
+
+void DesktopServices::applyScreen() const {
+  if (screenOn_)
     SDL_DisableScreenSaver();
   else
     SDL_EnableScreenSaver();

@@ -17,7 +17,9 @@ class DesktopServices : public engine::Services {
   DesktopServices(const DesktopServices&) = delete;
   DesktopServices& operator=(const DesktopServices&) = delete;
 
+  // Remembered, so that a wish made before the window opens is kept when it does (applyScreen).
   void keepScreenOn(bool on) override;
+  void applyScreen() const;
   void openUrl(const std::string& url) override;
   void shareText(const std::string& text) override;
   void quitApp() override;
@@ -25,6 +27,7 @@ class DesktopServices : public engine::Services {
  private:
   void reapFinished();
   std::vector<pid_t> openers_;
+  bool screenOn_ = false;
 };
 
 }  // namespace sdl

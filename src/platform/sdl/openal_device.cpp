@@ -87,7 +87,19 @@ void OpenAlDevice::DestroyContext::operator()(ALCcontext* context) const {
 }
 
 OpenAlDevice::OpenAlDevice(DeviceHandle device, ContextHandle context, const std::vector<ALuint>& sources)
-    : device_(std::move(device)), context_(std::move(context)), pool_(sources) {}
+    : device_(std::move(device)), context_(std::move(context)), pool_(sources) {
+  if (alcIsExtensionPresent(device_.get(), "ALC_SOFT_pause_device")) {
+    pauseDevice_ = reinterpret_cast<LPALCDEVICEPAUSESOFT>(alcGetProcAddress(device_.get(), "alcDevicePauseSOFT"));
+    resumeDevice_ =
+        reinterpret_cast<LPALCDEVICERESUMESOFT>(alcGetProcAddress(device_.get(), "alcDeviceResumeSOFT"));
+  }
+}
+
+void OpenAlDevice::rest() {
+  if (resting_ || !pauseDevice_ || !resumeDevice_) return;
+  pauseDevice_(device_.get());
+  resting_ = true;
+}
 
 // Sources and buffers go before the context that holds them.
 OpenAlDevice::~OpenAlDevice() {
@@ -108,6 +120,7 @@ void OpenAlDevice::start(engine::VoiceId voice, const engine::AudioClip& clip, f
                          float gain, bool loop) {
   ALuint buffer = bufferFor(clip.file);
   if (!buffer) return;
+  if (std::exchange(resting_, false)) resumeDevice_(device_.get());
   ALuint source = pool_.acquire(voice);
   alSourceStop(source);
   alSourcei(source, AL_BUFFER, static_cast<ALint>(buffer));

@@ -1,6 +1,7 @@
 #pragma once
 #include <AL/al.h>
 #include <AL/alc.h>
+#include <AL/alext.h>
 
 #include <map>
 #include <memory>
@@ -29,6 +30,8 @@ class OpenAlDevice : public engine::AudioDevice {
   void stop(engine::VoiceId voice) override;
   void pause(engine::VoiceId voice, bool paused) override;
   void update(engine::VoiceId voice, float pitch, float gain, bool loop) override;
+  // Stops the mixing, which costs CPU even in silence, until the next start.
+  void rest() override;
 
   // The OpenAL source that plays `voice`, 0 when none does.
   ALuint sourceOf(engine::VoiceId voice) const { return pool_.find(voice); }
@@ -51,6 +54,9 @@ class OpenAlDevice : public engine::AudioDevice {
   ContextHandle context_;
   SourcePool pool_;
   std::map<std::string, ALuint> buffers_;  // by file; 0 for a file that does not decode
+  LPALCDEVICEPAUSESOFT pauseDevice_ = nullptr;  // null without ALC_SOFT_pause_device
+  LPALCDEVICERESUMESOFT resumeDevice_ = nullptr;
+  bool resting_ = false;
 };
 
 // Opens the default sound device; null, with the reason in `error`, when none opens.

@@ -2,28 +2,22 @@
 
 #include <SDL.h>
 
-#include <algorithm>
-#include <chrono>
 #include <iostream>
 #include <memory>
 #include <string>
 
 #include "engine/audio.h"
 #include "engine/world.h"
+#include "platform/draw/picture_loader.h"
 #include "platform/draw/picture_pixels.h"
-#include "platform/draw/scene_renderer.h"
-#include "platform/sdl/bench_hooks.h"
 #include "platform/sdl/desktop_services.h"
-#include "platform/sdl/event_router.h"
+#include "platform/sdl/drawing_choice.h"
+#include "platform/sdl/frame_loop.h"
 #include "platform/sdl/openal_device.h"
 
 namespace sdl {
 
 namespace {
-
-using Clock = std::chrono::steady_clock;
-constexpr auto kFrame = std::chrono::microseconds(16667);
-constexpr float kLongestStep = 0.1f;
 
 struct DestroyWindow {
   void operator()(SDL_Window* w) const { SDL_DestroyWindow(w); }
@@ -39,17 +33,26 @@ struct SdlSession {
   ~SdlSession() { SDL_Quit(); }
 };
 
-RendererHandle makeRenderer(SDL_Window* window) {
-  const char* asked = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
-  if (!asked || SDL_strcasecmp(asked, "software") != 0) {
+// The window is made once, for the renderer it will have (SDL would make an OpenGL renderer's window
+// anew), and stays hidden until its first frame is ready.
+WindowHandle makeWindow(const WindowOptions& options, Drawing drawing) {
+  Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN;
+  if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+  if (drawing == Drawing::OpenGl) flags |= SDL_WINDOW_OPENGL;
+  // Software pictures go to the window as they are; showing them through a GPU texture would load a GL
+  // driver for nothing.
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  return WindowHandle(SDL_CreateWindow("Букварь", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                       options.width, options.height, flags));
+}
+
+RendererHandle makeRenderer(SDL_Window* window, Drawing drawing) {
+  if (drawing == Drawing::OpenGl) {
     if (SDL_Renderer* r =
             SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC))
       return RendererHandle(r);
     std::cerr << "bukva: no accelerated drawing (" << SDL_GetError() << "); drawing in software\n";
   }
-  // Software pictures go to the window as they are; showing them through a GPU texture would load a GL
-  // driver for nothing.
-  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   return RendererHandle(SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE));
 }
 
@@ -60,83 +63,6 @@ void startSound(engine::World& world) {
   else
     std::cerr << "bukva: no sound: " << error << "\n";
 }
-
-// Runs frames until the window closes: events are handled as they come, the world steps once a frame
-// with the real time that passed, and a frame is drawn only when the picture changed.
-class FrameLoop {
- public:
-  FrameLoop(SDL_Window* window, SDL_Renderer* renderer, engine::World& world)
-      : window_(window),
-        renderer_(renderer),
-        world_(world),
-        events_(window, renderer, world),
-        scene_(renderer, world) {
-    SDL_RendererInfo info{};
-    vsync_ = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC);
-    // Without an event source of its own, SDL waits by looking for events every millisecond; on such a
-    // driver nothing can come, so the loop sleeps instead.
-    std::string driver = SDL_GetCurrentVideoDriver();
-    pollingDriver_ = driver == "offscreen" || driver == "dummy";
-  }
-
-  void run() {
-    Clock::time_point last = Clock::now(), due = last;
-    while (waitUntil(due)) {
-      Clock::time_point start = Clock::now();
-      float dt = std::chrono::duration<float>(start - last).count();
-      last = start;
-      world_.step(std::clamp(dt, 0.0f, kLongestStep));
-      if (world_.quitRequested() || bench_.timeUp()) return;
-      bool presented = drawIfChanged();
-      // With vsync the present itself waits for the screen; the timer only keeps a runaway present in check.
-      due = start + (presented && vsync_ ? kFrame / 2 : kFrame);
-    }
-  }
-
- private:
-  // Handles events until `due`; false when the window closes.
-  bool waitUntil(Clock::time_point due) {
-    for (;;) {
-      SDL_Event event;
-      while (SDL_PollEvent(&event)) {
-        auto outcome = events_.handle(event);
-        if (outcome == EventRouter::Outcome::Quit) return false;
-        if (outcome == EventRouter::Outcome::Redraw) redraw_ = true;
-      }
-      auto left = std::chrono::ceil<std::chrono::milliseconds>(due - Clock::now()).count();
-      if (left <= 0) return true;
-      if (pollingDriver_)
-        SDL_Delay(static_cast<Uint32>(left));
-      else
-        SDL_WaitEventTimeout(nullptr, static_cast<int>(left));
-    }
-  }
-
-  bool drawIfChanged() {
-    if (SDL_GetWindowFlags(window_) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) return false;
-    uint64_t fingerprint = scene_.fingerprint();
-    if (!redraw_ && fingerprint == shown_) return false;
-    int w = 0, h = 0;
-    SDL_GetRendererOutputSize(renderer_, &w, &h);
-    scene_.draw(w, h);
-    SDL_RenderPresent(renderer_);
-    bench_.framePresented();
-    shown_ = fingerprint;
-    redraw_ = false;
-    return true;
-  }
-
-  SDL_Window* window_;
-  SDL_Renderer* renderer_;
-  engine::World& world_;
-  EventRouter events_;
-  draw::SceneRenderer scene_;
-  BenchHooks bench_;
-  bool vsync_ = false;
-  bool pollingDriver_ = false;
-  bool redraw_ = true;
-  uint64_t shown_ = 0;
-};
 
 // SDL falls back to its offscreen driver when there is no display; a window nobody can see is only
 // wanted when asked for by name (benchmarks and tests set SDL_VIDEODRIVER).
@@ -149,6 +75,19 @@ bool invisibleByChance() {
 }  // namespace
 
 int runWindow(engine::World& world, const WindowOptions& options) {
+  // The scene is built and its pictures start decoding while SDL connects to the display.
+  auto services = std::make_unique<DesktopServices>();
+  DesktopServices& desktop = *services;
+  world.setServices(std::move(services));
+  // What runs at quit no longer has a window to talk to.
+  struct ForgetDesktop {
+    engine::World& world;
+    ~ForgetDesktop() { world.setServices(nullptr); }
+  } forget{world};
+  draw::usePictureReader(world.resources());
+  world.LoadScene(0);
+  draw::PictureLoader pictures;
+  draw::prefetchShownPictures(world, pictures);
   // The game asks for the screen to stay on when it needs it (keepScreenOn).
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
   bool opened = SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0;
@@ -160,11 +99,11 @@ int runWindow(engine::World& world, const WindowOptions& options) {
     return 1;
   }
   SdlSession session;
-  Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-  if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-  WindowHandle window(SDL_CreateWindow("Букварь", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                       options.width, options.height, flags));
-  RendererHandle renderer = window ? makeRenderer(window.get()) : nullptr;
+  desktop.applyScreen();
+  std::string why;
+  Drawing drawing = chooseDrawing(options.renderer, why);
+  WindowHandle window = makeWindow(options, drawing);
+  RendererHandle renderer = window ? makeRenderer(window.get(), drawing) : nullptr;
   if (!renderer) {
     std::cerr << "bukva: cannot open a window: " << SDL_GetError() << "\n";
     return 1;
@@ -173,15 +112,12 @@ int runWindow(engine::World& world, const WindowOptions& options) {
   if (options.verbose) {
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(renderer.get(), &info);
-    std::cerr << "bukva: drawing with " << info.name << " on " << SDL_GetCurrentVideoDriver() << "\n";
+    std::cerr << "bukva: drawing with " << info.name << " on " << SDL_GetCurrentVideoDriver() << " (" << why
+              << ")\n";
   }
-  startSound(world);
-  world.setServices(std::make_unique<DesktopServices>());
-  draw::usePictureReader(world.resources());
-  world.LoadScene(0);
-  FrameLoop(window.get(), renderer.get(), world).run();
-  // What runs at quit no longer has a window to talk to.
-  world.setServices(nullptr);
+  SDL_ShowWindow(window.get());
+  // The sound device takes a while to open; the first frame does not wait for it.
+  FrameLoop(window.get(), renderer.get(), world, &pictures).run([&] { startSound(world); });
   return 0;
 }
 

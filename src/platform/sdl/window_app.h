@@ -12,6 +12,7 @@ struct WindowOptions {
   int height = 720;
   bool fullscreen = false;
   bool verbose = false;
+  std::string renderer = "auto";  // "software", "opengl" or "auto" (see drawing_choice.h)
 };
 
 // Opens the game window with sound and runs the world until the window closes (the orderly quit).

@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/animator.h"
 #include "engine/input.h"
 #include "engine/object.h"

@@ -1,8 +1,10 @@
 #include "alphabet/support/screen_checks.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cmath>
-#include <regex>
 #include <set>
+#include <string_view>
 
 #include "alphabet/ButMusic.h"
 #include "alphabet/PuzirDvig.h"
@@ -133,6 +135,18 @@ void checkBubbles(engine::World& world, gamemanager& gm, Faults& out) {
     out.push_back(std::to_string(bubbles.size()) + " bubbles with a picture guess");
 }
 
+bool allDigits(std::string_view v, size_t most) {
+  return !v.empty() && v.size() <= most &&
+         std::all_of(v.begin(), v.end(), [](unsigned char c) { return std::isdigit(c) != 0; });
+}
+
+// "5:00" as the countdown starts, then "4 : 59" down to "0 : 0".
+bool readsAsCountdown(std::string_view shown) {
+  if (shown.ends_with(":00")) return allDigits(shown.substr(0, shown.size() - 3), 10);
+  size_t sep = shown.find(" : ");
+  return sep != std::string_view::npos && allDigits(shown.substr(0, sep), 10) && allDigits(shown.substr(sep + 3), 2);
+}
+
 void checkTimer(gamemanager& gm, Faults& out) {
   bool counting = gm.IsRoutineRunning("Night");
   if (gm.CountdownPill->activeSelf() != counting)
@@ -140,8 +154,7 @@ void checkTimer(gamemanager& gm, Faults& out) {
   if (!counting && gm.audio_src->volume() != 1) out.push_back("the letters stay faded without a countdown");
   if (gm.TimerOffButton->interactable != counting) out.push_back("the timer's off button looks wrong");
   const std::string& shown = gm.Text_TImer2->GetComponent<engine::Text>()->text;
-  static const std::regex countdown(R"(\d+:00|\d+ : \d{1,2})");
-  if (counting && !std::regex_match(shown, countdown)) out.push_back("the countdown reads " + shown);
+  if (counting && !readsAsCountdown(shown)) out.push_back("the countdown reads " + shown);
 }
 
 void checkParents(engine::World& world, gamemanager& gm, Faults& out) {

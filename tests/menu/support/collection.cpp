@@ -15,7 +15,7 @@ void CollectionTest::dragThrough(engine::Vec2 from, const std::vector<engine::Ve
   engine::Vec2 at = from;
   for (engine::Vec2 to : points) {
     engine::Vec2 d = to - at;
-    int steps = std::max(1, static_cast<int>(std::ceil(std::hypot(d.x, d.y) / 40)));
+    int steps = std::max(1, static_cast<int>(std::ceil(std::hypot(d.x, d.y) / 60)));
     for (int s = 1; s <= steps; ++s) moveTo(at + d * (static_cast<float>(s) / static_cast<float>(steps)));
     at = to;
   }

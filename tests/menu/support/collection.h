@@ -37,7 +37,7 @@ class CollectionTest : public MenuTest {
     game->world.input().pointerUp(at);
     game->frame();
   }
-  // Presses at `from`, moves through every point in steps of at most 40 units, and releases at the last.
+  // Presses at `from`, moves through every point in steps of at most 60 units, and releases at the last.
   void dragThrough(engine::Vec2 from, const std::vector<engine::Vec2>& points, bool letGo = true);
 
   // The clips started since the last call, of one source (an object's name) or free-standing ("").
