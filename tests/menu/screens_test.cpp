@@ -211,6 +211,9 @@ TEST_F(ScreensTest, TheTrainerAndTheSlideShow) {
   for (const char* key : {"KeyМ", "KeyА", "KeyМ", "KeyА"}) game->tap(key);
   game->run(1);
   look("trainer");
+  game->tap(*game->object("lettersGroup").child(1));
+  game->tap("KeyО");
+  look("trainer-flash");
   back();
   game->tap("OpenSlideShow");
   game->run(1);
