@@ -92,6 +92,8 @@ TEST_F(ScreensTest, TheMainMenuAndTheCatalogue) {
   setStars(3, {3, 2, 1, 0});
   for (int n = 0; n < 3; ++n) set("STICKER_OPEN" + std::to_string(n), 0);
   set("STICKER_COMPLETED0", 0);
+  set("StickerCount", 3);
+  set("PlacedStickers", 1);
   start();
   look("menu-progress");
   game->tap("OpenLearningPath");
