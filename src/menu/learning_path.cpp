@@ -14,7 +14,9 @@
 namespace {
 constexpr int kLastLetter = ruAlphabet::kCount - 1;
 constexpr engine::Color kVowelColor{1, 0.0441f, 0.3012f, 1};
-constexpr engine::Color kConsonantColor{0, 0.7931f, 1, 1};
+// Cyan (0, 0.79, 1) stood out from the white card by 1.9:1 only; this is the nearest cyan that a large
+// letter can be read in (3:1).
+constexpr engine::Color kConsonantColor{0.02f, 0.61f, 0.77f, 1};
 
 // The letter the game panel shows for a frontier: past Я (the whole alphabet done) it stays on Я.
 int shownLetter(int frontier) { return std::min(frontier, kLastLetter); }

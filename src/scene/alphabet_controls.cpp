@@ -14,11 +14,13 @@ namespace scene {
 
 namespace {
 
-// Two rows right of the owl's help bubble, below the grid.
-constexpr engine::Vec2 kBarCentre{634, 376};
-constexpr engine::Vec2 kStep{128, 120};
+// Two rows at the right, below the grid. The slow, fast and loop buttons grow to 1.3 while on: the steps
+// keep even two grown neighbours a finger apart.
+constexpr engine::Vec2 kBarCentre{620, 323};
+constexpr engine::Vec2 kStep{136, 122};
 constexpr int kColumns = 5;
-constexpr float kDiameter = 104;
+constexpr float kDiameter = 96;
+constexpr float kGrown = 1.3f;
 constexpr int kPraiseClips = 6;
 constexpr engine::Vec2 kSongPanel{900, 760};
 
@@ -60,9 +62,12 @@ void buildBar(engine::GameObject& screen, gamemanager& gm) {
   gm.Bt2 = bar.child(6);
   gm.Bt1 = bar.child(7);
   gm.Bt4 = bar.child(8);
-  // Beside the loop button, not on it: the button grows while looping.
-  engine::Vec2 under = barPosition(8) + engine::Vec2{0, 66};
-  auto& loopLabel = label(bar, "Text_TImer1", "повтор", under, {150, 34}, 28, gm.colorar[0]);
+  // Under the loop button, clear of it when it has grown, on a card of its own so that it reads on any
+  // background.
+  engine::Vec2 under = barPosition(8) + engine::Vec2{0, kDiameter * kGrown / 2 + 32};
+  auto& card = panel(bar, "LoopCaptionCard", under, {134, 42}, style::kWhite, 21);
+  card.raycastTarget = false;
+  auto& loopLabel = label(card.gameObject(), "Text_TImer1", "повтор", {0, 0}, {134, 42}, 28, gm.colorar[0]);
   gm.Text_TImer1 = &loopLabel.gameObject();
 }
 
@@ -87,7 +92,7 @@ void buildSongPanel(engine::GameObject& screen, gamemanager& gm) {
   gm.Text_Pesni =
       &label(card.gameObject(), "Text_Pesni", "", {0, 230}, {820, 80}, 40, style::kInk).gameObject();
   iconButton(card.gameObject(), "ClosePesnia", "Icons/close", {kSongPanel.x / 2 - 60, -kSongPanel.y / 2 + 60},
-             96, style::kBerry)
+             96, style::kWhite)
       .onClick.Bind(gm, "ClosePesnia");
   iconButton(card.gameObject(), "ClickPlivi", "Icons/sound", {0, 320}, 110, style::kGrass)
       .onClick.Bind(gm, "ClickPlivi");

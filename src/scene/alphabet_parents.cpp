@@ -21,19 +21,23 @@ namespace scene {
 
 namespace {
 
+// The lock after the owl's help, over the cover with the parents' buttons under it; the countdown over
+// the owl while the sleep timer runs; the hint over the grid while the lock is held.
 constexpr engine::Vec2 kScreen{1920, 1080};
-constexpr engine::Vec2 kLockCentre{-602, 432};
+constexpr engine::Vec2 kLockCentre{60, 215};
 constexpr float kLockDiameter = 104;
-constexpr engine::Vec2 kStripCentre{-150, 424};  // the buttons; their captions lie under them
-constexpr float kExtraDiameter = 90;
-constexpr float kExtraSpacing = 46;
-constexpr engine::Vec2 kCoverCentre{-150, 436};
-constexpr engine::Vec2 kCoverSize{790, 152};
-constexpr engine::Vec2 kPillCentre{172, 306};
+constexpr engine::Vec2 kStripCentre{-150, 395};  // the buttons; their captions lie under them
+constexpr float kExtraDiameter = 84;
+constexpr float kExtraSpacing = 30;
+constexpr float kCaptionBelow = 60;
+constexpr engine::Vec2 kCoverCentre{-150, 405};
+constexpr engine::Vec2 kCoverSize{700, 150};
+constexpr engine::Vec2 kPillCentre{-840, 222};
 constexpr engine::Vec2 kPillSize{220, 84};
-constexpr engine::Vec2 kHintCentre{-150, 150};
+constexpr engine::Vec2 kHintCentre{0, -125};
+constexpr engine::Vec2 kHintSize{1500, 220};
 constexpr engine::Color kCoverColour{0.8f, 0.85f, 0.93f, 1};
-constexpr engine::Color kPadKey{0.3f, 0.65f, 0.98f, 1};
+constexpr engine::Color kPadKey = style::kSky;
 constexpr const char* kLockHint = "Для открытия дополнительных кнопок зажмите замочек на 1,5 секунды:";
 
 struct Extra {
@@ -49,7 +53,7 @@ constexpr std::array<Extra, 6> kExtras = {{
     {"OnShareClicked", "Icons/share", "OnShareClicked", "ПОДЕЛИТЬСЯ", style::kMint},
     {"ExitRate", "Icons/star", "ExitRate", "ОЦЕНИТЬ", style::kSun},
     {"ConfirmReset", "Icons/trash", "ConfirmReset", "СБРОС", style::kBerry},
-    {"Exit", "Icons/close", "Exit", "ВЫЙТИ", style::kOrange},
+    {"Exit", "Icons/close", "Exit", "ВЫЙТИ", style::kWhite},  // the red cross shows on white
 }};
 
 // A panel over the whole screen that takes every tap, with a card in the middle.
@@ -64,7 +68,7 @@ engine::GameObject& dialog(engine::GameObject& parent, const char* name, engine:
 
 engine::Button& closeCorner(engine::GameObject& card, engine::GameObject& dialogShade) {
   auto& close = iconButton(card, card.name + "Close", "Icons/close",
-                           {card.rect.size.x / 2 - 70, -card.rect.size.y / 2 + 70}, 100, style::kBerry);
+                           {card.rect.size.x / 2 - 70, -card.rect.size.y / 2 + 70}, 100, style::kWhite);
   close.onClick.Bind(*dialogShade.GetComponent<PanelCloser>(), "Close");
   return close;
 }
@@ -92,8 +96,8 @@ void buildExtra(engine::GameObject& strip, gamemanager& gm, const Extra& extra) 
     label(badge.gameObject(), "LanguageCode", "RU", {0, 0}, {54, 32}, 24, style::kInk);
     gm.ButLng = &object;
   }
-  auto& caption =
-      label(object, extra.name + std::string("Caption"), extra.caption, {0, 66}, {132, 30}, 18, style::kInk);
+  auto& caption = label(object, extra.name + std::string("Caption"), extra.caption, {0, kCaptionBelow},
+                        {150, 30}, 18, style::kInk);
   if (object.name == "Exit") gm.TextExit1 = &caption.gameObject();
   if (object.name == "ExitRate") object.SetActive(AppSettings::current().hasStorePage());
 }
@@ -108,7 +112,7 @@ void buildCover(engine::GameObject& screen, gamemanager& gm) {
 
 void buildCountdown(engine::GameObject& screen, gamemanager& gm) {
   auto& pill =
-      panel(screen, "CountdownPill", kPillCentre, kPillSize, style::kCard, kPillSize.y / 2).gameObject();
+      panel(screen, "CountdownPill", kPillCentre, kPillSize, style::kWhite, kPillSize.y / 2).gameObject();
   picture(pill, "CountdownMoon", "Icons/moon", {-72, 0}, {60, 60}).raycastTarget = false;
   gm.Text_TImer2 = &label(pill, "Text_TImer2", "00:00", {32, 0}, {150, 70}, 40, gm.colorar[0]).gameObject();
   auto& breathe = pill.AddComponent<engine::Animator>();
@@ -120,10 +124,10 @@ void buildCountdown(engine::GameObject& screen, gamemanager& gm) {
   pill.SetActive(false);
 }
 
+// Over the grid while the lock is held, and nothing under it can be tapped meanwhile.
 void buildLockHint(engine::GameObject& screen, gamemanager& gm) {
-  auto& card = panel(screen, "BlockText", kHintCentre, {1160, 170}, style::kInk, 50).gameObject();
-  card.GetComponent<engine::Image>()->raycastTarget = false;
-  label(card, "BlockTextLabel", kLockHint, {0, 0}, {1100, 150}, 40, style::kWhite);
+  auto& card = panel(screen, "BlockText", kHintCentre, kHintSize, style::kInk, 50).gameObject();
+  label(card, "BlockTextLabel", kLockHint, {0, 0}, kHintSize - engine::Vec2{60, 20}, 40, style::kWhite);
   card.SetActive(false);
   gm.BlockText = &card;
 }
@@ -146,23 +150,27 @@ void buildTimerPanel(engine::GameObject& screen, gamemanager& gm) {
 
   auto& pad = shade.AddComponent<DigitPad>();
   pad.display = &input;
+  // Four rows of keys, then the way to switch the timer off, a finger apart.
+  constexpr float kKey = 128, kRowStep = 142, kFirstRow = -140;
+  const float lastRow = kFirstRow + 3 * kRowStep;
   const char* keys[] = {"1", "2", "3", "4", "5", "6", "7", "8", "9"};
   for (int i = 0; i < 9; ++i) {
-    engine::Vec2 at{(static_cast<float>(i % 3) - 1) * 160, -130 + static_cast<float>(i / 3) * 150};
-    auto& key = textButton(card, std::string("Digit") + keys[i], keys[i], at, {132, 132}, kPadKey, 72);
+    engine::Vec2 at{(static_cast<float>(i % 3) - 1) * 160, kFirstRow + static_cast<float>(i / 3) * kRowStep};
+    auto& key = textButton(card, std::string("Digit") + keys[i], keys[i], at, {kKey, kKey}, kPadKey, 72);
     key.onClick.Bind(pad, "Type", {keys[i]});
     pad.digitKeys.emplace_back(&key);
   }
-  auto& zero = textButton(card, "Digit0", "0", {0, 320}, {132, 132}, kPadKey, 72);
+  auto& zero = textButton(card, "Digit0", "0", {0, lastRow}, {kKey, kKey}, kPadKey, 72);
   zero.onClick.Bind(pad, "Type", {"0"});
   pad.digitKeys.emplace_back(&zero);
-  auto& erase = iconButton(card, "DigitErase", "Icons/back", {-160, 320}, 132, style::kOrange);
+  auto& erase = iconButton(card, "DigitErase", "Icons/back", {-160, lastRow}, kKey, style::kOrange);
   erase.onClick.Bind(pad, "Erase");
   pad.eraseKey = &erase;
-  auto& start = iconButton(card, "TimerOn", "Icons/check", {160, 320}, 132, style::kGrass);
+  auto& start = iconButton(card, "TimerOn", "Icons/check", {160, lastRow}, kKey, style::kGrass);
   start.onClick.Bind(gm, "TimerOn");
   gm.TimerStartButton = &start;
-  auto& off = textButton(card, "TimerOFF", "Выключить таймер", {0, 435}, {520, 90}, style::kBerry, 40);
+  auto& off =
+      textButton(card, "TimerOFF", "Выключить таймер", {0, lastRow + 135}, {520, 90}, style::kBerry, 40);
   off.onClick.Bind(gm, "TimerOFF");
   gm.TimerOffButton = &off;
 }
@@ -229,7 +237,8 @@ void buildExitPanel(engine::GameObject& alphabetLayer, gamemanager& gm) {
   auto& stay = button(games, "KeepPlaying", {0, 0}, {640, 150}, style::kGrass, 75);
   stay.onClick.Bind(gm, "CloseExit");
   picture(stay.gameObject(), "KeepPlayingIcon", "Icons/play", {-230, 0}, {90, 90}).raycastTarget = false;
-  label(stay.gameObject(), "KeepPlayingText", "Играть дальше", {50, 0}, {500, 120}, 56, style::kWhite);
+  label(stay.gameObject(), "KeepPlayingText", "Играть дальше", {50, 0}, {500, 120}, 56,
+        style::captionOn(style::kGrass));
   games.SetActive(false);
   gm.Pn_Games = &games;
 

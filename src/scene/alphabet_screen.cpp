@@ -3,7 +3,6 @@
 // it holds, the bar of sequence, song and guessing-game controls, and the parents' corner; above it all
 // the exit panel, which the main menu's Back key opens too.
 #include <array>
-
 #include <nlohmann/json.hpp>
 
 #include "alphabet/gamemanager.h"
@@ -25,9 +24,12 @@ namespace scene {
 
 namespace {
 
+// The grid sits right under the header; the band below it holds, left to right, the owl with the bubbles
+// it is given, its help with the parents' corner, and the bar (see alphabet_controls.cpp and
+// alphabet_parents.cpp), each clear of the others.
 constexpr engine::Vec2 kScreen{1920, 1080};
-constexpr engine::Vec2 kGridCentre{0, -30};
-constexpr engine::Vec2 kGridSize{1880, 520};
+constexpr engine::Vec2 kGridCentre{0, -125};
+constexpr engine::Vec2 kGridSize{1880, 500};
 constexpr engine::Vec2 kCell{146, 146};
 constexpr engine::Vec2 kCellSpacing{26, 26};
 constexpr int kGridColumns = 11;  // 33 letters in three rows; the shorter lists fit one or two rows
@@ -35,19 +37,20 @@ constexpr float kHeaderY = -462;
 constexpr engine::Vec2 kModeButton{262, 104};
 constexpr float kModeSpacing = 276;
 constexpr float kFirstModeX = -649;
-constexpr engine::Vec2 kOwlPosition{-790, 395};
-// The bubbles float to the owl, clear of the letters.
-constexpr engine::Vec2 kBubblesCentre{-790, 372};
-constexpr engine::Vec2 kBubblesArea{330, 330};
-constexpr engine::Vec2 kHelpCentre{-305, 306};
-constexpr engine::Vec2 kHelpSize{690, 84};
+constexpr engine::Vec2 kOwlPosition{-840, 420};
+constexpr float kOwlSize = 220;
+// The bubbles float to the owl's side, clear of the letters and of the owl.
+constexpr engine::Vec2 kBubblesCentre{-610, 400};
+constexpr engine::Vec2 kBubblesArea{230, 230};
+constexpr engine::Vec2 kHelpCentre{-380, 215};
+constexpr engine::Vec2 kHelpSize{640, 84};
 
 // Letters in sound mode (and a tapped frame), unused, letters in letter-name mode, a right guess, vowels.
 const std::vector<engine::Color> kLetterColours = {{0.13f, 0.4f, 0.86f, 1},
                                                    style::kInk,
                                                    {0.52f, 0.3f, 0.84f, 1},
                                                    {0.22f, 0.7f, 0.3f, 1},
-                                                   {0.9f, 0.2f, 0.28f, 1}};
+                                                   {0.87f, 0.17f, 0.26f, 1}};
 
 struct ModeButton {
   int tick;  // index of its tick mark, the same as its button's index
@@ -60,7 +63,7 @@ constexpr std::array<ModeButton, 6> kModeButtons = {{
     {1, "Звуки", "звуки", style::kSky},
     {0, "Буквы", "буквы", style::kGrape},
     {2, "Гласные", "гласные", style::kBerry},
-    {3, "Согласные", "soglas", {0.2f, 0.45f, 0.9f, 1}},
+    {3, "Согласные", "soglas", {0.19f, 0.44f, 0.89f, 1}},
     {4, "Звонкие", "zvon", style::kOrange},
     {5, "Глухие", "glux", style::kMint},
 }};
@@ -92,7 +95,7 @@ void buildGridPanel(engine::GameObject& screen, gamemanager& gm) {
   auto& panelObject = node(screen, "FullAlphabet", {0, 0}, kScreen);
   gm.FullAlphabet = &panelObject;
   gm.mybgFullAlphabet = &fullScreenPicture(panelObject, "mybgFullAlphabet").gameObject();
-  panel(panelObject, "GridCard", kGridCentre, kGridSize + engine::Vec2{20, 40}, {1, 1, 1, 0.42f}, 48);
+  panel(panelObject, "GridCard", kGridCentre, kGridSize + engine::Vec2{20, 30}, {1, 1, 1, 0.42f}, 48);
   auto& grid = node(panelObject, "FullAlphabetGrid", kGridCentre, kGridSize);
   auto& layout = grid.AddComponent<engine::GridLayout>();
   layout.cellSize = kCell;
@@ -124,7 +127,7 @@ void buildHeader(engine::GameObject& screen, gamemanager& gm) {
 
 // The owl: tapped, it greets the child.
 void buildOwl(engine::GameObject& screen, gamemanager& gm) {
-  auto& owl = picture(screen, "ButKto", style::kOwlPicture, kOwlPosition, {250, 250});
+  auto& owl = picture(screen, "ButKto", style::kOwlPicture, kOwlPosition, {kOwlSize, kOwlSize});
   auto& button = owl.gameObject().AddComponent<engine::Button>();
   button.onClick.Bind(gm, "StartScreen1");
   button.onClick.Bind(gm, "ChangeStart");

@@ -20,7 +20,7 @@ namespace {
 constexpr engine::Color kFrameAtRest{1.0f, 0.83f, 0.45f, 1};
 constexpr engine::Color kBubbleGlass{0.55f, 0.82f, 1.0f, 0.3f};
 constexpr engine::Color kBubbleShine{1, 1, 1, 0.75f};
-constexpr float kBubbleSize = 150;  // grown, it just fits beside the grid
+constexpr float kBubbleSize = 120;  // grown, it just fits between the owl and the parents' corner
 
 template <class G>
 G& decoration(G& graphic) {

@@ -1,7 +1,6 @@
 // The three pages of the onboarding for parents. The child may be watching: big buttons, a picture on
 // every choice, and a tick on what is chosen.
 #include <array>
-
 #include <nlohmann/json.hpp>
 
 #include "alphabet/gamemanager.h"
@@ -67,7 +66,7 @@ engine::GameObject& page(engine::GameObject& panel, const char* name, const char
 engine::Button& nextButton(engine::GameObject& parent, const std::string& name, const char* caption,
                            engine::Vec2 pos, engine::Color color, const char* icon = "Icons/next") {
   auto& b = button(parent, name, pos, {560, 150}, color, 75);
-  label(b.gameObject(), name + "Text", caption, {-45, 0}, {420, 140}, 64, style::kWhite);
+  label(b.gameObject(), name + "Text", caption, {-45, 0}, {420, 140}, 64, style::captionOn(color));
   picture(b.gameObject(), name + "Icon", icon, {195, 0}, {90, 90}).raycastTarget = false;
   return b;
 }
@@ -160,11 +159,11 @@ void bindClick(engine::GameObject& button, const Wiring& wiring) {
 
 void buildCounterPage(engine::GameObject& panel, const Wiring& wiring) {
   auto& p = page(panel, "CounterPage", "onboarding_welcome", true);
-  label(p, "WelcomeTitle", "Букварь", {0, -390}, {1200, 170}, 140, style::kInk);
+  label(p, "WelcomeTitle", "Букварь", {0, -390}, {1200, 200}, 140, style::kInk);
   textLabel(p, "WelcomeText", "Говорящая азбука для детей от 3 до 6 лет", {0, -270}, {1500, 80}, 52);
   picture(p, "ParentsPicture", "Icons/family", {0, -100}, {230, 230});
   wiring.controller._countDownloads =
-      &label(p, "_countDownloads", "", {0, 165}, {1400, 260}, 66, style::kInk);
+      &label(p, "_countDownloads", "", {0, 160}, {1400, 300}, 66, style::kInk);
   wiring.controller._maxDownloads = kParentsCount;
   wiring.controller._smoothTime = kCountSeconds;
   switchPages(nextButton(p, "CounterNext", "Дальше", {0, 410}, style::kGrass), wiring, "CounterPage",

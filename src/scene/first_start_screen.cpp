@@ -40,7 +40,7 @@ engine::Motion dropIn(float delay) {
 void buildSplash(engine::GameObject& layer) {
   auto& splash = panel(layer, "_screenSaver", {0, 0}, layer.rect.size, style::kPaper).gameObject();
   picture(splash, "SplashBackground", "Sprites/bg1", {0, 0}, layer.rect.size).raycastTarget = false;
-  label(splash, "SplashTitle", "Букварь", {0, -170}, {1400, 280}, 220, style::kInk);
+  label(splash, "SplashTitle", "Букварь", {0, -170}, {1400, 320}, 220, style::kInk);
   const std::array<std::pair<const char*, engine::Color>, 4> blocks = {
       {{"А", style::kBerry}, {"Б", style::kSun}, {"В", style::kGrass}, {"Г", style::kSky}}};
   for (size_t i = 0; i < blocks.size(); ++i) {
@@ -48,7 +48,7 @@ void buildSplash(engine::GameObject& layer) {
                         {(static_cast<float>(i) - 1.5f) * 230, 130}, {190, 190}, blocks[i].second, 45);
     block.raycastTarget = false;
     label(block.gameObject(), "SplashLetterText" + std::to_string(i + 1), blocks[i].first, {0, 8}, {190, 190},
-          140, style::kWhite);
+          140, style::captionOn(blocks[i].second));
     block.gameObject().AddComponent<engine::Animator>().motion =
         dropIn(0.15f + 0.12f * static_cast<float>(i));
   }

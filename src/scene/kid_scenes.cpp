@@ -58,7 +58,7 @@ void buildCelebration(engine::GameObject& canvas, BalloonPopGame& game) {
   panel(party, "CelebrationLetterCircle", {0, -40}, {420, 420}, style::kBerry, 210).raycastTarget = false;
   label(party, "CelebrationLetter", ruAlphabet::toUtf8(game.letter), {0, -30}, {420, 420}, 300,
         style::kWhite);
-  label(party, "CelebrationText", "Молодец!", {0, 300}, {1200, 170}, 140, style::kInk);
+  label(party, "CelebrationText", "Молодец!", {0, 300}, {1200, 200}, 140, style::kInk);
   auto& confetti = node(party, "Confetti", {0, -560}, {10, 10}).AddComponent<engine::ParticleSystem>();
   confetti.style = engine::ParticleSystem::Style::Confetti;
   confetti.count = 180;

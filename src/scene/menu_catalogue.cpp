@@ -62,7 +62,7 @@ engine::GameObject& buildCell(engine::GameObject& row) {
   cell.AddComponent<engine::Button>();
   auto& block = cell.AddComponent<GameLevelBlock>();
   decoration(panel(cell, "LetterCircle", {-300, 0}, {170, 170}, style::kPaper, 85));
-  block.letterText = &label(cell, "letterText", "", {-300, -4}, {170, 170}, 118, kConsonant);
+  block.letterText = &label(cell, "letterText", "", {-300, -8}, {170, 170}, 106, kConsonant);
   cell.AddComponent<LetterColour>().label = block.letterText;
   for (int i = 0; i < GameLevelBlock::kCompleteStars; ++i) {
     auto& star = decoration(
@@ -101,7 +101,7 @@ engine::ScrollView& buildGrid(engine::GameObject& catalogue, PanelGameLevels& gr
 void buildLogo(engine::GameObject& catalogue, std::shared_ptr<const CharactersModel> letters) {
   auto& logo = button(catalogue, "MainLogo", {-610, -450}, {250, 130}, style::kSun, 65);
   label(logo.gameObject(), "MainLogoText",
-        "<color=#E0203F>А</color><color=#1F66E6>Б</color><color=#1F66E6>В</color>", {0, 4}, {250, 130}, 96,
+        "<color=#DB1A3B>А</color><color=#1F66E6>Б</color><color=#1F66E6>В</color>", {0, 4}, {250, 130}, 96,
         style::kWhite);
   auto& main = logo.gameObject().AddComponent<MainLogo>();
   logo.onClick.Bind(main, "Click");
@@ -132,10 +132,11 @@ LockedLetterNote& buildLockedNote(engine::GameObject& catalogue, PanelSwitch& pa
   auto& finish = button(card, "finishButton", {-270, -60}, {300, 300}, style::kGrass, 150);
   finish.gameObject().AddComponent<engine::Animator>().motion = motions::breathe(0.07f, 1.1f);
   note.finishButton = &finish;
-  note.finishLetter = &label(finish.gameObject(), "finishLetter", "", {0, 6}, {300, 300}, 210, style::kWhite);
+  note.finishLetter = &label(finish.gameObject(), "finishLetter", "", {0, 6}, {300, 300}, 210,
+                             style::captionOn(style::kGrass));
   decoration(picture(card, "LockedNoteArrow", "Icons/next", {30, -60}, {150, 150}));
   decoration(panel(card, "LockedCircle", {300, -60}, {260, 260}, {0.82f, 0.85f, 0.9f, 1}, 130));
-  note.lockedLetter = &label(card, "lockedLetter", "", {300, -54}, {260, 260}, 180, {0.55f, 0.6f, 0.7f, 1});
+  note.lockedLetter = &label(card, "lockedLetter", "", {300, -54}, {260, 260}, 180, {0.42f, 0.47f, 0.56f, 1});
   decoration(picture(card, "LockedNoteLock", "Icons/lock", {400, 40}, {130, 130}));
 
   const auto& all = games();
@@ -169,7 +170,7 @@ PanelGameLevels& buildCatalogue(engine::GameObject& menuLayer, MenuHandler& menu
   menu.pnGameLevels = &catalogue;
   decoration(picture(catalogue, "CatalogueBackground", "Sprites/bg2", {0, 0}, menuLayer.rect.size));
   label(catalogue, "CatalogueTitle", "Все буквы", {0, -475}, {800, 110}, 84, style::kInk);
-  menu.progress = &label(catalogue, "progress", "", {0, -395}, {800, 60}, 38, style::kInk);
+  menu.progress = &label(catalogue, "progress", "", {0, -385}, {800, 60}, 38, style::kInk);
   menu.cancelMenu = &closeButton(catalogue, "cancelMenu", "back", {-840, -450}, panels, catalogue);
 
   auto& grid = catalogue.AddComponent<PanelGameLevels>();

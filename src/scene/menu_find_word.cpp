@@ -41,7 +41,8 @@ void buildCards(engine::GameObject& pn, FindWordManager& game) {
 void buildLetterAndStars(engine::GameObject& pn, FindWordManager& game, const GameInfo& info) {
   auto& res = pn.world().resources();
   auto& letter = button(pn, "FindLetterButton", {0, -350}, {260, 260}, info.color, 130);
-  game.findLetter = &label(letter.gameObject(), "findLetter", "", {0, 0}, {260, 260}, 200, style::kWhite);
+  game.findLetter =
+      &label(letter.gameObject(), "findLetter", "", {0, 0}, {260, 260}, 200, style::captionOn(info.color));
   letter.onClick.Bind(game, "SayLetter");
   game.starSprite = res.LoadSprite("Icons/star");
   game.emptyStarSprite = res.LoadSprite("Icons/star_empty");

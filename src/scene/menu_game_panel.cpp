@@ -37,7 +37,10 @@ engine::Button& closeButton(engine::GameObject& parent, const char* name, const 
 
 namespace {
 
+// The letter with its neighbours in a row, the game cards under it, with room between them for a finger.
 constexpr float kCardWidth = 400, kCardHeight = 400;
+constexpr float kLetterRowY = -195, kCardsY = 225;
+constexpr float kLetterCard = 330;
 constexpr engine::Color kStepOff{0.78f, 0.8f, 0.86f, 1};
 
 // An arrow to a neighbouring letter that cannot be pressed looks so: grey, and instead of the letter
@@ -58,14 +61,16 @@ class StepButtonLook : public engine::Component {
 };
 
 LevelSpawner& buildLauncher(engine::GameObject& parent, const GameInfo& game, float x) {
-  auto& object = node(parent, game.launcher, {x, 210}, {kCardWidth, kCardHeight});
+  auto& object = node(parent, game.launcher, {x, kCardsY}, {kCardWidth, kCardHeight});
   auto& launcher = object.AddComponent<LevelSpawner>();
   auto& play = button(object, "PlayGame", {0, 0}, {kCardWidth, kCardHeight}, game.color, 60);
   picture(play.gameObject(), "GameIcon", std::string("Icons/") + game.icon, {0, -40}, {170, 170})
       .raycastTarget = false;
-  label(play.gameObject(), "GameTitle", game.title, {0, 120}, {kCardWidth - 20, 90}, 50, style::kWhite);
+  label(play.gameObject(), "GameTitle", game.title, {0, 120}, {kCardWidth - 20, 90}, 50,
+        style::captionOn(game.color));
   panel(object, "LetterBadge", {-140, -140}, {110, 110}, style::kWhite, 55).raycastTarget = false;
-  auto& letter = label(object, "lastOpenLetter", "", {-140, -140}, {110, 110}, 70, game.color);
+  auto& letter =
+      label(object, "lastOpenLetter", "", {-140, -140}, {110, 110}, 70, style::letterOn(game.color));
   auto& passed = picture(object, "PassGameImage", "Icons/check", {140, -140}, {110, 110});
   passed.raycastTarget = false;
 
@@ -91,7 +96,8 @@ engine::Text& letterButton(engine::GameObject& parent, const char* name, const c
                            const char* offMark, engine::Ref<engine::Button>& field) {
   auto& b = button(parent, name, pos, {size, size}, color, size / 2);
   field = &b;
-  auto& letter = label(b.gameObject(), labelName, "", {0, 0}, {size, size}, fontSize, style::kWhite);
+  auto& letter =
+      label(b.gameObject(), labelName, "", {0, 0}, {size, size}, fontSize, style::captionOn(color));
   auto& mark =
       picture(b.gameObject(), std::string(name) + "Off", offMark, {0, 0}, {size * 0.5f, size * 0.5f});
   mark.raycastTarget = false;
@@ -116,18 +122,20 @@ void buildGamePanel(engine::GameObject& menuLayer, MenuHandler& menu, PanelSwitc
   picture(stars.gameObject(), "StarTotalIcon", "Icons/star", {-70, 0}, {90, 90});
   menu.starsText = &label(stars.gameObject(), "starsText", "", {45, 0}, {150, 100}, 60, style::kInk);
 
-  menu.leftText = &letterButton(pn, "_prefLevelButton", "leftText", {-470, -170}, 210, style::kSun, 120,
-                                "Icons/back", menu._prefLevelButton);
-  menu.rightText = &letterButton(pn, "_nextLevelButton", "rightText", {470, -170}, 210, style::kSun, 120,
-                                 "Icons/lock", menu._nextLevelButton);
-  auto& board = button(pn, "boardLetterButton", {0, -170}, {360, 360}, style::kWhite, 70);
+  menu.leftText = &letterButton(pn, "_prefLevelButton", "leftText", {-470, kLetterRowY}, 210, style::kSun,
+                                120, "Icons/back", menu._prefLevelButton);
+  menu.rightText = &letterButton(pn, "_nextLevelButton", "rightText", {470, kLetterRowY}, 210, style::kSun,
+                                 120, "Icons/lock", menu._nextLevelButton);
+  auto& board =
+      button(pn, "boardLetterButton", {0, kLetterRowY}, {kLetterCard, kLetterCard}, style::kWhite, 70);
   menu.boardLetterButton = &board;
-  menu.currentWord = &label(board.gameObject(), "currentWord", "", {0, 0}, {360, 360}, 280, style::kInk);
+  menu.currentWord =
+      &label(board.gameObject(), "currentWord", "", {0, 0}, {kLetterCard, kLetterCard}, 260, style::kInk);
 
   const auto& all = games();
   for (size_t g = 0; g < all.size(); ++g)
     menu.lvlSpawner.emplace_back(&buildLauncher(pn, all[g], (static_cast<float>(g) - 1.5f) * 445));
-  menu.wordProgressTxt = &label(pn, "wordProgressTxt", "", {0, 470}, {1700, 90}, 48, style::kInk);
+  menu.wordProgressTxt = &label(pn, "wordProgressTxt", "", {0, 480}, {1700, 90}, 48, style::kInk);
   pn.AddComponent<engine::BackKeyHandler>();
   speaks(pn, [&menu] { return menu.letterPanelTask(); });
   helpButton(pn, "pnGameHelp", {-680, -440}, 120);

@@ -40,7 +40,7 @@ LevelSpawner& balloonLauncher(engine::GameObject& parent) {
   auto& launcher = object.AddComponent<LevelSpawner>();
   auto& play = button(object, "PlayGame", {0, 0}, {440, 320}, style::kSky, 60);
   picture(play.gameObject(), "BalloonIcon", "Icons/balloon", {0, -50}, {160, 160}).raycastTarget = false;
-  label(play.gameObject(), "BalloonTitle", "Шарики", {0, 100}, {420, 90}, 56, style::kWhite);
+  label(play.gameObject(), "BalloonTitle", "Шарики", {0, 100}, {420, 90}, 56, style::captionOn(style::kSky));
   launcher.PlayGame = &play;
   launcher.levelKey = "BalloonGame";
   launcher.loadScene = true;
@@ -63,15 +63,15 @@ void buildKidGamesPanels(engine::GameObject& menuLayer, MenuHandler& menu, Panel
   speaks(kids, {"kid_games"});
   kids.SetActive(false);
 
-  auto& info = dialog(menuLayer, "starInfo", {1100, 620});
+  auto& info = dialog(menuLayer, "starInfo", {1100, 720});
   menu.starInfo = &info;
-  label(info, "StarInfoTitle", "Нужно больше звёзд!", {0, -200}, {1000, 110}, 72, style::kInk);
+  label(info, "StarInfoTitle", "Нужно больше звёзд!", {0, -250}, {1000, 110}, 72, style::kInk);
   label(info, "StarInfoText",
-        "Игра стоит " + std::to_string(kKidsGamesPrice) + " звёзд.\nЗа каждую победу — 3 звезды!", {0, -30},
+        "Игра стоит " + std::to_string(kKidsGamesPrice) + " звёзд.\nЗа каждую победу — 3 звезды!", {0, -85},
         {1000, 170}, 46, style::kInk);
   menu.allStarCount2 = info.AddComponent<KidGamesPanel>().balanceText =
-      &starCount(info, "allStarCount2", "У тебя", "", {-40, 110});
-  auto& ok = textButton(info, "StarInfoOk", "Хорошо", {0, 220}, {400, 130}, style::kGrass, 60);
+      &starCount(info, "allStarCount2", "У тебя", "", {-40, 70});
+  auto& ok = textButton(info, "StarInfoOk", "Хорошо", {0, 245}, {400, 130}, style::kGrass, 60);
   ok.onClick.Bind(panels, "Hide", {"starInfo"});
   speaks(info, {"need_stars"});
   info.SetActive(false);

@@ -58,7 +58,8 @@ void buildLetterAndPicture(engine::GameObject& pn, ItemLetterBoard& game, engine
   // A rounded square, like the tiles: wide letters such as Щ and Ж keep their descenders inside.
   auto& letterButton = button(pn, "MainLetterButton", {kLeftX, -200}, {300, 300}, color, 70);
   game.mainLetterButton = &letterButton;
-  game.letterTxt = &label(letterButton.gameObject(), "letterTxt", "", {0, 0}, {300, 300}, 210, style::kWhite);
+  game.letterTxt =
+      &label(letterButton.gameObject(), "letterTxt", "", {0, 0}, {300, 300}, 210, style::captionOn(color));
   game.imageWidth = 380;
   auto& card = button(pn, "LvlImageButton", {kLeftX, 220}, {420, 420}, style::kCard, 60);
   game.lvlImageButton = &card;
@@ -91,7 +92,8 @@ void buildAnswerLine(engine::GameObject& pn, ItemLetterBoard& game, engine::Colo
     float x = (k - (kWordCount - 1) / 2.0f) * (kSlot + kSlotGap);
     auto& box = panel(line, "Slot" + std::to_string(k + 1), {x, 0}, {kSlot, kSlot}, style::kWhite, 30);
     box.raycastTarget = false;
-    slots.slots.emplace_back(&label(box.gameObject(), "SlotLetter", "", {0, 0}, {kSlot, kSlot}, 110, color));
+    slots.slots.emplace_back(
+        &label(box.gameObject(), "SlotLetter", "", {0, 0}, {kSlot, kSlot}, 110, style::letterOn(color)));
   }
 }
 

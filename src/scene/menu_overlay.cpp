@@ -91,15 +91,16 @@ void buildVictoryPanel(engine::GameObject& overlay, MenuHandler& menu,
   auto& pn = panel(overlay, "victoryPn", {0, 0}, overlay.rect.size, style::kShade).gameObject();
   menu.victoryPn = &pn;
   pn.AddComponent<VictoryController>().buttons = std::move(lockedButtons);
-  // Beside and below the card and beneath it, clear of the stars just won at the top of every game.
-  menu.fireworks = {&firework(pn, "Firework1", {-800, -30}), &firework(pn, "Firework2", {0, 500}),
-                    &firework(pn, "Firework3", {800, -30})};
-  auto& card = panel(pn, "VictoryCard", {0, 40}, {1000, 800}, style::kWhite, 60).gameObject();
-  picture(card, "VictoryTrophy", "Icons/trophy", {0, -290}, {190, 190});
-  menu.victoryText = &label(card, "victoryText", "", {0, -70}, {920, 260}, 56, style::kInk);
+  // Beside the card and beneath it, clear of the stars just won at the top of every game.
+  menu.fireworks = {&firework(pn, "Firework1", {-800, -120}), &firework(pn, "Firework2", {800, 120}),
+                    &firework(pn, "Firework3", {-800, 300})};
+  // Room for the four lines of the longest message above the letter.
+  auto& card = panel(pn, "VictoryCard", {0, 30}, {1040, 940}, style::kWhite, 60).gameObject();
+  picture(card, "VictoryTrophy", "Icons/trophy", {0, -355}, {150, 150});
+  menu.victoryText = &label(card, "victoryText", "", {0, -105}, {960, 330}, 56, style::kInk);
   menu.victoryLearnedLetter =
-      &label(card, "victoryLearnedLetter", "", {0, 140}, {400, 200}, 170, style::kBerry);
-  auto& next = textButton(card, "VictoryHome", "Дальше", {0, 310}, {460, 140}, style::kGrass, 64);
+      &label(card, "victoryLearnedLetter", "", {0, 150}, {400, 200}, 170, style::kBerry);
+  auto& next = textButton(card, "VictoryHome", "Дальше", {0, 385}, {460, 130}, style::kGrass, 64);
   next.onClick.Bind(menu, "ReturnHome");
   // The win is booked; leaving the panel goes the way of its button.
   pn.AddComponent<engine::BackKeyHandler>().onBack.Bind(menu, "ReturnHome");

@@ -74,8 +74,8 @@ void buildPictureAndLetter(engine::GameObject& pn, LetterBoard& game) {
   // A rounded square, like the tiles: wide letters such as Щ and Ж keep their descenders inside.
   auto& letterButton = button(pn, "MainLetterButton", {-650, 320}, {240, 240}, style::kSky, 56);
   game.mainLetterButton = &letterButton;
-  game.mainLetter =
-      &label(letterButton.gameObject(), "MainLetter", "", {0, 0}, {240, 240}, 150, style::kWhite);
+  game.mainLetter = &label(letterButton.gameObject(), "MainLetter", "", {0, 0}, {240, 240}, 150,
+                           style::captionOn(style::kSky));
 }
 
 void buildStarsAndLine(engine::GameObject& pn, LetterBoard& game) {

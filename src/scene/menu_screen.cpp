@@ -32,7 +32,8 @@ engine::Text& iconCaption(engine::Button& b, const char* icon, const char* capti
           {size.y * 0.42f, size.y * 0.42f})
       .raycastTarget = false;
   return label(b.gameObject(), b.gameObject().name + "Text", caption, {0, size.y * 0.27f},
-               {size.x, size.y * 0.36f}, fontSize, style::kWhite);
+               {size.x, size.y * 0.36f}, fontSize,
+               style::captionOn(b.gameObject().GetComponent<engine::Image>()->color));
 }
 
 void buildSoundPlayers(engine::GameObject& menuObject, MenuHandler& menu) {
@@ -47,7 +48,8 @@ void buildSoundPlayers(engine::GameObject& menuObject, MenuHandler& menu) {
 engine::Button& rowButton(engine::GameObject& main, const char* name, const char* caption,
                           engine::Color color, float x) {
   auto& b = button(main, name, {x, 250}, {410, 180}, color, 90);
-  label(b.gameObject(), std::string(name) + "Text", caption, {60, 0}, {270, 120}, 48, style::kWhite);
+  label(b.gameObject(), std::string(name) + "Text", caption, {60, 0}, {270, 120}, 48,
+        style::captionOn(color));
   return b;
 }
 
@@ -64,8 +66,8 @@ void stickerButton(engine::GameObject& main, MenuHandler& menu, PanelSwitch& pan
   stickers.onClick.Bind(panels, "Show", {"pnGameLevels"});
   stickers.onClick.Bind(panels, "Show", {"pnStickers"});
   stickers.gameObject().FindChild("OpenStickersText")->rect.localPosition.y = -22;
-  menu.stickerCountTxt =
-      &label(stickers.gameObject(), "stickerCountTxt", "", {60, 42}, {270, 60}, 40, {1, 1, 1, 0.9f});
+  menu.stickerCountTxt = &label(stickers.gameObject(), "stickerCountTxt", "", {60, 42}, {270, 60}, 40,
+                                style::captionOn(style::kBerry));
 }
 
 // Three key caps, the trainer's picture.

@@ -53,7 +53,7 @@ void buildSlide(engine::GameObject& pn, SlideShowManager& show) {
   auto& hop = picture.gameObject().AddComponent<engine::Animator>();
   hop.motion = motions::hopOnTrigger("Play");
   show.lvlImageAnimator = &hop;
-  show.lvlWord = &label(card, "lvlWord", "", {120, 235}, {900, 150}, 120, style::kInk);
+  show.lvlWord = &label(card, "lvlWord", "", {120, 225}, {900, 170}, 120, style::kInk);
   show._voicingButton = &iconButton(card, "_voicingButton", "Icons/sound", {620, 235}, 140, style::kSky);
 }
 

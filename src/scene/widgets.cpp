@@ -41,8 +41,8 @@ engine::Image& picture(engine::GameObject& parent, const std::string& name, cons
   return img;
 }
 
-engine::Button& button(engine::GameObject& parent, const std::string& name, engine::Vec2 pos, engine::Vec2 size,
-                       engine::Color color, float radius) {
+engine::Button& button(engine::GameObject& parent, const std::string& name, engine::Vec2 pos,
+                       engine::Vec2 size, engine::Color color, float radius) {
   auto& img = panel(parent, name, pos, size, color, radius);
   return img.gameObject().AddComponent<engine::Button>();
 }
@@ -58,7 +58,7 @@ engine::Button& iconButton(engine::GameObject& parent, const std::string& name, 
 engine::Button& textButton(engine::GameObject& parent, const std::string& name, const std::string& caption,
                            engine::Vec2 pos, engine::Vec2 size, engine::Color color, int fontSize) {
   auto& b = button(parent, name, pos, size, color, size.y / 2);
-  label(b.gameObject(), name + "Text", caption, {0, 0}, size, fontSize, style::kWhite);
+  label(b.gameObject(), name + "Text", caption, {0, 0}, size, fontSize, style::captionOn(color));
   return b;
 }
 

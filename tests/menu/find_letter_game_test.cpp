@@ -242,7 +242,7 @@ TEST_F(FindLetterGameTest, ThreeRoundsWinTheLevelAndAReplayIsKnown) {
   EXPECT_TRUE(game->active("victoryPn"));
   EXPECT_EQ(game->text("victoryLearnedLetter"), "А");
   EXPECT_EQ(game->text("victoryText"),
-            "Поздравляем!!! \n Вы прошли игру \n<color='#06EE0C'>Найди букву</color>");
+            "Поздравляем!!! \n Вы прошли игру \n<color='#0A870A'>Найди букву</color>");
 
   game->tap("VictoryHome");
   game->tap("pnGame/LetterLauncher/PlayGame");

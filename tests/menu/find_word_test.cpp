@@ -198,7 +198,7 @@ TEST_F(FindWordTest, TheThirdRightAnswerCallsTheVictoryTwoSecondsLaterAndDealsNo
   EXPECT_FALSE(game->active("victoryPn"));
   game->run(0.1f);
   EXPECT_TRUE(game->active("victoryPn"));
-  EXPECT_EQ(game->text("victoryText"), "Поздравляем\nВы УСПЕШНО\nСДАЛИ!\n<color='#FF00D8'>ЭКЗАМЕН</color>");
+  EXPECT_EQ(game->text("victoryText"), "Поздравляем\nВы УСПЕШНО\nСДАЛИ!\n<color='#D605B5'>ЭКЗАМЕН</color>");
   EXPECT_EQ(game->text("victoryLearnedLetter"), "А");
   game->run(5);
   EXPECT_EQ(shownCards(), 0);

@@ -37,6 +37,20 @@ class BalloonGameTest : public MenuTest {
     for (int i = 0; i < 1000 && !onScreen(withLetter); ++i) game->frame();
     return onScreen(withLetter);
   }
+  // Two balloons whose bodies overlap, or "" when none do.
+  std::string overlapping() const {
+    auto& all = balloons().balloons;
+    for (size_t i = 0; i < all.size(); ++i)
+      for (size_t j = i + 1; j < all.size(); ++j) {
+        auto &a = all[i]->gameObject(), &b = all[j]->gameObject();
+        if (!a.activeSelf() || !b.activeSelf()) continue;
+        engine::WorldRect ra = a.worldRect(), rb = b.worldRect();
+        if (std::abs(ra.center.x - rb.center.x) * 2 < ra.size.x + rb.size.x &&
+            std::abs(ra.center.y - rb.center.y) * 2 < ra.size.y + rb.size.y)
+          return a.name + " and " + b.name;
+      }
+    return "";
+  }
   int litMarks() const {
     int lit = 0;
     for (auto& mark : balloons().popMarks) lit += mark->sprite == balloons().markOn;
@@ -152,7 +166,7 @@ TEST_F(BalloonGameTest, TheHomeButtonAndTheBackKeyLeaveForTheMenu) {
 }
 
 // The child taps balloons, the sky and the corners at random while they rise (the home button too, and
-// then plays again).
+// then plays again). No balloon ever lies over another.
 TEST_F(BalloonGameTest, RandomTapsNeverBreakTheGame) {
   int games = 0;
   for (uint32_t seed : {21u, 22u, 23u}) {
@@ -214,6 +228,7 @@ TEST_F(BalloonGameTest, RandomTapsNeverBreakTheGame) {
           if (!playing()) break;
           sinceLetterSeen = onScreen(true) || balloons().finished() ? 0 : sinceLetterSeen + 0.01;
           ASSERT_LT(sinceLetterSeen, 2) << "no balloon with the letter for 2 s; " << context();
+          ASSERT_EQ(overlapping(), "") << context();
         }
       }
       if (last.size() > 12) last.pop_front();

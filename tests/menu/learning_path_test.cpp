@@ -8,7 +8,7 @@
 namespace {
 
 const engine::Color kVowel{1, 0.0441f, 0.3012f, 1};
-const engine::Color kConsonant{0, 0.7931f, 1, 1};
+const engine::Color kConsonant{0.02f, 0.61f, 0.77f, 1};
 
 TEST_F(MenuTest, AnEmptyStoreShowsTheFirstLetterWithFourGamesToGo) {
   launch();

@@ -21,4 +21,21 @@ TEST(ReadableColor, TheWishedColourUnlessItWouldNotShow) {
   for (const Case& c : cases) EXPECT_EQ(readableOn(c.background, c.wished), c.shown) << c.name;
 }
 
+TEST(ReadableColor, ContrastIsMeasuredAsTheGuidelinesDoAndDeepeningStopsWhereItIsEnough) {
+  const engine::Color white = engine::Color::white(), black = engine::Color::black();
+  EXPECT_NEAR(contrastRatio(black, white), 21, 0.01);
+  EXPECT_NEAR(contrastRatio(white, white), 1, 1e-6);
+  EXPECT_NEAR(contrastRatio({0, 0.7931f, 1, 1}, white), 1.9, 0.05) << "the cyan of the letter panel";
+  EXPECT_EQ(contrastRatio(white, {0.5f, 0.2f, 0.7f, 1}), contrastRatio({0.5f, 0.2f, 0.7f, 1}, white));
+
+  const engine::Color sky{0.3f, 0.65f, 0.98f, 1}, ink{0.18f, 0.22f, 0.38f, 1};
+  EXPECT_EQ(deepenedOn(white, ink, 4.5f), ink) << "already readable";
+  for (float ratio : {3.0f, 4.5f}) {
+    engine::Color deep = deepenedOn(white, sky, ratio);
+    EXPECT_GE(contrastRatio(white, deep), ratio);
+    EXPECT_LT(contrastRatio(white, deep), ratio + 0.3f) << "no darker than it takes";
+    EXPECT_NEAR(deep.b / deep.g, sky.b / sky.g, 0.01) << "the same hue";
+  }
+}
+
 }  // namespace

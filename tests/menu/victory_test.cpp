@@ -37,10 +37,10 @@ TEST_F(MenuTest, AFirstWinIsBookedAndARepeatedWinOnlyAddsStars) {
 TEST_F(MenuTest, TheVictoryTextNamesTheGameOrTheExam) {
   launch();
   game->call("MenuHandler", "VictoryPn", {0.0, "Б", "FindWordGame", "Найди слова", 1, false});
-  EXPECT_EQ(game->text("victoryText"), "Поздравляем\nВы УСПЕШНО\nСДАЛИ!\n<color='#FF00D8'>ЭКЗАМЕН</color>");
+  EXPECT_EQ(game->text("victoryText"), "Поздравляем\nВы УСПЕШНО\nСДАЛИ!\n<color='#D605B5'>ЭКЗАМЕН</color>");
   EXPECT_EQ(game->text("victoryLearnedLetter"), "Б");
   game->call("MenuHandler", "VictoryPn", {0.0, "Б", "PathGame", "Дорожка", 1, false});
-  EXPECT_EQ(game->text("victoryText"), "Поздравляем!!! \n Вы прошли игру \n<color='#06EE0C'>Дорожка</color>");
+  EXPECT_EQ(game->text("victoryText"), "Поздравляем!!! \n Вы прошли игру \n<color='#0A870A'>Дорожка</color>");
 }
 
 // Every game keeps its three stars at the top of its panel: a firework, its burst included, stays clear

@@ -258,6 +258,53 @@ TEST_F(SceneLooksTest, ParticlesAreDrawnWhereTheyAre) {
   EXPECT_TRUE(colorNear(shot.atCanvas(Vec2{200, 100} + system.particles()[0].position), {255, 0, 255, 255}));
 }
 
+// The frame in parts, as the screen walker reads it: without the texts the panel shows where the letter
+// was; the texts alone are white on black; and each drawn text says where it went and at what size.
+TEST_F(SceneLooksTest, TheFrameIsDrawnWithoutItsTextsOrWithTheTextsAlone) {
+  panel(world, backdrop, "Panel", {0, 0}, {400, 300}, {1, 0, 0, 1});
+  engine::Text& letter = whiteLabel(world, backdrop, "Ш", {300, 300}, 200);
+  letter.color = {0, 0, 1, 1};
+  engine::Text& fitted = whiteLabel(world, backdrop, "Длинная подпись", {300, 80}, 100);
+  fitted.gameObject().rect.localPosition = {0, 400, 0};
+  fitted.bestFit = true;
+  world.step(1 / 60.0f);
+  std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface(
+      SDL_CreateRGBSurfaceWithFormat(0, 960, 540, 32, SDL_PIXELFORMAT_RGBA32), SDL_FreeSurface);
+  std::unique_ptr<SDL_Renderer, decltype(&SDL_DestroyRenderer)> renderer(
+      SDL_CreateSoftwareRenderer(surface.get()), SDL_DestroyRenderer);
+  SceneRenderer scene(renderer.get(), world);
+  // The share of the letter's box drawn in a colour, at half the canvas size.
+  auto share = [&](DrawParts parts, auto is) {
+    scene.draw(960, 540, parts);
+    SDL_RenderPresent(renderer.get());
+    int hits = 0;
+    for (int y = 195; y < 345; ++y)
+      for (int x = 405; x < 555; ++x) {
+        auto* p = static_cast<const Uint8*>(surface->pixels) + y * surface->pitch + x * 4;
+        hits += is(SDL_Color{p[0], p[1], p[2], 255});
+      }
+    return hits / (150.0f * 150.0f);
+  };
+  auto white = [](SDL_Color c) { return c.r > 240 && c.g > 240 && c.b > 240; };
+  auto black = [](SDL_Color c) { return c.r < 15 && c.g < 15 && c.b < 15; };
+  EXPECT_GT(share(DrawParts::All, bluish), 0.1f);
+  EXPECT_EQ(share(DrawParts::NoTexts, bluish), 0);
+  EXPECT_GT(share(DrawParts::NoTexts, reddish), 0.99f);
+  EXPECT_GT(share(DrawParts::TextCoverage, white), 0.1f);
+  EXPECT_EQ(share(DrawParts::TextCoverage, reddish), 0);
+  EXPECT_GT(share(DrawParts::TextCoverage, black), 0.5f);
+
+  scene.draw(960, 540, DrawParts::All);
+  ASSERT_EQ(scene.drawnTexts().size(), 2u);
+  const DrawnText& drawn = scene.drawnTexts()[0];
+  EXPECT_EQ(drawn.label, &letter);
+  EXPECT_EQ(drawn.box.x, 405);
+  EXPECT_EQ(drawn.box.w, 150);
+  EXPECT_TRUE(SDL_HasIntersection(&drawn.text, &drawn.box));
+  EXPECT_FLOAT_EQ(drawn.fontSize, 200) << "canvas units, whatever the target's size";
+  EXPECT_LT(scene.drawnTexts()[1].fontSize, 100) << "shrunk to fit";
+}
+
 TEST_F(SceneLooksTest, UnwritableFileIsAnErrorNamingIt) {
   std::string error;
   EXPECT_FALSE(saveScreenshot(world, folder.file("no/such/folder/shot.png"), 64, 36, error));

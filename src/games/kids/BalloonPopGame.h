@@ -40,7 +40,9 @@ class BalloonPopGame : public engine::Component {
   void Update() override;
 
  private:
-  void launch(float y);
+  // False when no balloon is free, or no place at the bottom is clear of the others.
+  bool launch(float y);
+  bool clearAt(float x, float y, float scale, float sway) const;
   char16_t nextLetter();
   void celebrate();
   void sayLetter();

@@ -8,6 +8,7 @@
 #include "engine/object.h"
 #include "engine/prefs.h"
 #include "engine/world.h"
+#include "games/earned_star.h"
 #include "games/letters/leave_game.h"
 #include "menu/LetterSound.h"
 #include "menu/MenuHandler.h"
@@ -15,7 +16,6 @@
 engine::Ref<ItemLetterBoard> ItemLetterBoard::Instance;
 
 namespace {
-constexpr int kStarsToWin = 3;
 constexpr int kFindsBeforePraise = 3;
 constexpr float kLetterSoundDelay = 0.15f;
 constexpr float kNextRoundSeconds = 1;
@@ -165,12 +165,7 @@ void ItemLetterBoard::CorrectWord(Letter& letter) {
 
 void ItemLetterBoard::RoundComplete() {
   _gaemEnd = true;
-  _currentStarCount = std::min(_currentStarCount + 1, kStarsToWin);
-  std::string starsKey = composedKey(lvlKey, _currentLvl);
-  if (store().GetInt(starsKey, 0) < _currentStarCount) store().SetInt(starsKey, _currentStarCount);
-  auto& star = stars[_currentStarCount - 1];
-  if (starSprite) star->sprite = starSprite;
-  star->color = starColor;
+  _currentStarCount = earnStar(_currentStarCount, lvlKey, _currentLvl, stars, starSprite, starColor);
   if (_currentStarCount < kStarsToWin) {
     Invoke("StartNewRound", kNextRoundSeconds, [this] { StartNewRound(); });
   } else if (MenuHandler::Instance) {

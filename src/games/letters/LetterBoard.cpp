@@ -9,6 +9,7 @@
 #include "engine/object.h"
 #include "engine/prefs.h"
 #include "engine/world.h"
+#include "games/earned_star.h"
 #include "games/letters/leave_game.h"
 #include "menu/LetterSound.h"
 #include "menu/MenuHandler.h"
@@ -17,7 +18,6 @@ engine::Ref<LetterBoard> LetterBoard::Instance;
 
 namespace {
 constexpr const char* kLevelKey = "LetterPathGameLvl";
-constexpr int kStarsToWin = 3;
 constexpr float kPitchStep = 0.1f;
 constexpr float kWrongFlashSeconds = 0.5f;
 constexpr float kNextRoundSeconds = 1;
@@ -157,12 +157,7 @@ void LetterBoard::PathCompleted() {
 }
 
 void LetterBoard::EarnStar() {
-  _currentStarCount = std::min(_currentStarCount + 1, kStarsToWin);
-  std::string starsKey = composedKey(lvlKey, _currentLvl);
-  if (store().GetInt(starsKey, 0) < _currentStarCount) store().SetInt(starsKey, _currentStarCount);
-  auto& star = stars[_currentStarCount - 1];
-  if (starSprite) star->sprite = starSprite;
-  star->color = starColor;
+  _currentStarCount = earnStar(_currentStarCount, lvlKey, _currentLvl, stars, starSprite, starColor);
 }
 
 void LetterBoard::WrongPath(LetterTile& letterTile) {

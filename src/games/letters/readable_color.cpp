@@ -10,17 +10,26 @@ float luminance(engine::Color c) {
   return 0.2126f * linear(c.r) + 0.7152f * linear(c.g) + 0.0722f * linear(c.b);
 }
 
-float contrast(engine::Color a, engine::Color b) {
+}  // namespace
+
+float contrastRatio(engine::Color a, engine::Color b) {
   float la = luminance(a), lb = luminance(b);
   return (std::max(la, lb) + 0.05f) / (std::min(la, lb) + 0.05f);
 }
 
-}  // namespace
-
 engine::Color readableOn(engine::Color background, engine::Color wished) {
   constexpr float kEnough = 3;
-  if (contrast(background, wished) >= kEnough) return wished;
-  return contrast(background, engine::Color::black()) >= contrast(background, engine::Color::white())
+  if (contrastRatio(background, wished) >= kEnough) return wished;
+  return contrastRatio(background, engine::Color::black()) >=
+                 contrastRatio(background, engine::Color::white())
              ? engine::Color::black()
              : engine::Color::white();
+}
+
+engine::Color deepenedOn(engine::Color background, engine::Color wished, float ratio) {
+  constexpr float kStep = 0.01f;
+  engine::Color c = wished;
+  for (float keep = 1; keep > 0 && contrastRatio(background, c) < ratio; keep -= kStep)
+    c = {wished.r * keep, wished.g * keep, wished.b * keep, wished.a};
+  return c;
 }

@@ -10,12 +10,12 @@
 #include "engine/object.h"
 #include "engine/prefs.h"
 #include "engine/world.h"
+#include "games/earned_star.h"
 #include "games/words/word_letters.h"
 #include "menu/LetterSound.h"
 #include "menu/MenuHandler.h"
 
 namespace {
-constexpr int kStarsToWin = 3;
 constexpr float kVictoryDelay = 2;
 constexpr float kNextRoundSeconds = 2;
 constexpr float kWrongSpeechDelay = 0.5f;
@@ -151,16 +151,8 @@ void FindWordManager::CorrectWord(engine::Button* button) {
   answered(button, correctButton);
   playOnce(wrongSfx2);
   _canClick = false;
-  _currentStarCount = std::min(_currentStarCount + 1, kStarsToWin);
   StartRoutine(PlayLetterAndWord(0, _currentLevel, _currentWord, false), "PlayLetterAndWord");
-  std::string starsKey = composedKey(lvlKey, _currentLvlIndex);
-  auto& store = engine::PlayerPrefs::store();
-  if (store.GetInt(starsKey, 0) < _currentStarCount) store.SetInt(starsKey, _currentStarCount);
-  if (_currentStarCount <= static_cast<int>(stars.size()) && stars[_currentStarCount - 1]) {
-    auto& star = stars[_currentStarCount - 1];
-    if (starSprite) star->sprite = starSprite;
-    star->color = starColor;
-  }
+  _currentStarCount = earnStar(_currentStarCount, lvlKey, _currentLvlIndex, stars, starSprite, starColor);
   if (_currentStarCount == kStarsToWin) {
     if (MenuHandler::Instance)
       MenuHandler::Instance->VictoryPn(kVictoryDelay, _currentLevel.word, lvlKey, gameName, _currentLvlIndex,

@@ -9,6 +9,7 @@
 #include "engine/log.h"
 #include "engine/prefs.h"
 #include "engine/world.h"
+#include "games/earned_star.h"
 #include "games/words/word_letters.h"
 #include "menu/LetterSound.h"
 #include "menu/MenuHandler.h"
@@ -17,7 +18,6 @@ engine::Ref<ScratchCardCreator> ScratchCardCreator::Instance;
 
 namespace {
 constexpr const char* kLevelKey = "ScratchLetterGameLvl";
-constexpr int kStarsToWin = 3;
 constexpr float kVictoryDelay = 4;
 
 float lengthOf(const std::shared_ptr<engine::AudioClip>& clip) { return clip ? clip->length : 0; }
@@ -117,15 +117,7 @@ void ScratchCardCreator::WordScratchCompleted(int wordScratchIndex) {
     wordImages[i]->sprite =
         i < static_cast<int>(_currentLvl.sprites.size()) ? _currentLvl.sprites[i] : nullptr;
   StartRoutine(PlayFindLetterSound(i), "PlayFindLetterSound");
-  _currentStarCount = std::min(_currentStarCount + 1, kStarsToWin);
-  std::string starsKey = composedKey(lvlKey, _currentLvlIndex);
-  auto& store = engine::PlayerPrefs::store();
-  if (store.GetInt(starsKey, 0) < _currentStarCount) store.SetInt(starsKey, _currentStarCount);
-  if (_currentStarCount <= static_cast<int>(stars.size()) && stars[_currentStarCount - 1]) {
-    auto& star = stars[_currentStarCount - 1];
-    if (starSprite) star->sprite = starSprite;
-    star->color = starColor;
-  }
+  _currentStarCount = earnStar(_currentStarCount, lvlKey, _currentLvlIndex, stars, starSprite, starColor);
   if (_currentStarCount == kStarsToWin) {
     if (MenuHandler::Instance)
       MenuHandler::Instance->VictoryPn(kVictoryDelay, _currentLvl.word, lvlKey, gameName, _currentLvlIndex,

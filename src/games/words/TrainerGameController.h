@@ -23,7 +23,9 @@ class TrainerGameController : public engine::Component {
  public:
   static constexpr engine::Color kVowelColor{1, 0, 0, 1};
   static constexpr engine::Color kConsonantColor{0, 0, 1, 1};
-  static constexpr engine::Color kFlashColor{0.55f, 0.98f, 0.15f, 1};
+  // The nearest green to (0.55, 0.98, 0.15) that a flashing letter stays readable in on its white key:
+  // that one stood out by 1.3:1 only.
+  static constexpr engine::Color kFlashColor{0.34f, 0.63f, 0.03f, 1};
   static constexpr float kFlashSeconds = 0.5f;
 
   engine::Ref<engine::Button> OpenGame;

@@ -119,6 +119,7 @@ struct SceneRenderer::Impl {
   }
 
   void draw(int width, int height);
+  bool drawsPictures() const { return parts != DrawParts::TextCoverage; }
   void drawChildren(const GameObject& parent, const engine::WorldRect& parentRect, const Look& look,
                     const SDL_Rect& clip);
   void drawObject(const GameObject& object, const engine::WorldRect& rect, const Look& look);
@@ -146,12 +147,16 @@ struct SceneRenderer::Impl {
   const GameObject* cover = nullptr;  // drawing starts with it; nothing is drawn before it
   bool drawing = true;
   std::unordered_map<std::string, std::string> fontFiles;
+  DrawParts parts = DrawParts::All;
+  std::function<bool(const engine::Text&)> textFilter;
+  std::vector<DrawnText> drawnTexts;
 };
 
 void SceneRenderer::Impl::draw(int width, int height) {
   SDL_RenderSetClipRect(renderer, nullptr);
   SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
   SDL_RenderClear(renderer);
+  drawnTexts.clear();
   Viewport view = Viewport::fit(width, height);
   if (view.scale <= 0) return;
   pixelsPerUnit = view.scale;
@@ -199,12 +204,16 @@ void SceneRenderer::Impl::drawObject(const GameObject& object, const engine::Wor
   Similarity frame = look.effect.after(Similarity::place(rect.center, rect.rotation));
   for (auto& c : object.components()) {
     if (!c->enabled()) continue;
-    if (auto* image = dynamic_cast<const engine::Image*>(c.get()))
+    if (auto* label = dynamic_cast<const engine::Text*>(c.get())) {
+      if (parts != DrawParts::NoTexts && (!textFilter || textFilter(*label)))
+        drawText(*label, frame, rect, look.alpha);
+    } else if (!drawsPictures()) {
+      continue;
+    } else if (auto* image = dynamic_cast<const engine::Image*>(c.get())) {
       drawImage(*image, frame, rect, look.alpha);
-    else if (auto* label = dynamic_cast<const engine::Text*>(c.get()))
-      drawText(*label, frame, rect, look.alpha);
-    else if (auto* system = dynamic_cast<const engine::ParticleSystem*>(c.get()))
+    } else if (auto* system = dynamic_cast<const engine::ParticleSystem*>(c.get())) {
       drawParticles(*system, frame, rect, look.alpha);
+    }
   }
 }
 
@@ -245,13 +254,20 @@ void SceneRenderer::Impl::drawText(const engine::Text& label, const Similarity& 
                                    const engine::WorldRect& rect, float alpha) {
   SDL_Color color = toSdl(engine::Color::white(), alpha * label.color.a);
   if (color.a == 0 || label.text.empty()) return;
-  const TextPicture* picture = texts.get(label, fontFile(label.font), pixelsPerUnit);
+  bool coverage = parts == DrawParts::TextCoverage;
+  const TextPicture* picture = texts.get(label, fontFile(label.font), pixelsPerUnit, coverage);
   if (!picture) return;
   Vec2 middle = picture->topLeft + picture->size * 0.5f;
   Vec2 center{middle.x * rect.scale.x, middle.y * rect.scale.y};
   Vec2 half{picture->size.x * rect.scale.x / 2, picture->size.y * rect.scale.y / 2};
+  Similarity placed = frame.after(Similarity::shiftBy(center));
+  float fontSize = static_cast<float>(label.fontSize) * picture->fit * std::fabs(rect.scale.y) *
+                   placed.scale() / pixelsPerUnit;
+  drawnTexts.push_back(
+      {&label, boundsOf(placed, half), boundsOf(frame, rect.size * 0.5f), alpha * label.color.a, fontSize});
+  if (coverage) color.a = 255;
   use(picture->texture);
-  shapes::rect(mesh, frame.after(Similarity::shiftBy(center)), half, color, {});
+  shapes::rect(mesh, placed, half, color, {});
 }
 
 void SceneRenderer::Impl::drawParticles(const engine::ParticleSystem& system, const Similarity& frame,
@@ -317,7 +333,16 @@ SceneRenderer::SceneRenderer(SDL_Renderer* renderer, engine::World& world, Pictu
 
 SceneRenderer::~SceneRenderer() = default;
 
-void SceneRenderer::draw(int width, int height) { impl_->draw(width, height); }
+void SceneRenderer::draw(int width, int height) { draw(width, height, DrawParts::All); }
+
+void SceneRenderer::draw(int width, int height, DrawParts parts,
+                         std::function<bool(const engine::Text&)> textFilter) {
+  impl_->parts = parts;
+  impl_->textFilter = std::move(textFilter);
+  impl_->draw(width, height);
+}
+
+const std::vector<DrawnText>& SceneRenderer::drawnTexts() const { return impl_->drawnTexts; }
 
 uint64_t SceneRenderer::fingerprint() const { return sceneFingerprint(impl_->world); }
 

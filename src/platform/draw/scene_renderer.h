@@ -1,14 +1,17 @@
 #pragma once
+#include <SDL.h>
+
+#include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/math.h"
 
-struct SDL_Renderer;
-
 namespace engine {
+class Text;
 class World;
-}
+}  // namespace engine
 
 namespace draw {
 
@@ -26,6 +29,20 @@ struct Viewport {
   engine::Vec2 toCanvas(float px, float py) const;
 };
 
+// What of a frame is drawn. A check of what the child sees draws the parts apart: everything, everything
+// but the texts (what lies behind them), and the texts alone in plain white on black (how much of each
+// pixel their glyphs cover).
+enum class DrawParts { All, NoTexts, TextCoverage };
+
+// A text label as the last frame drew it, in target pixels: the bounds of its laid-out text and of its box.
+struct DrawnText {
+  const engine::Text* label = nullptr;
+  SDL_Rect text{};
+  SDL_Rect box{};
+  float alpha = 1;     // its colour's opacity times what fades the objects above it
+  float fontSize = 0;  // canvas units, as drawn
+};
+
 // Draws the active objects of a world, in tree order, with an SDL renderer: pictures tinted by their
 // colour, radial fills, rounded panels, text with colour markup, animator poses and particle effects.
 // Pictures, fonts and glyphs are loaded once and kept.
@@ -38,6 +55,9 @@ class SceneRenderer {
   SceneRenderer& operator=(const SceneRenderer&) = delete;
 
   void draw(int width, int height);
+  // Draws the parts; with a filter only the texts it takes.
+  void draw(int width, int height, DrawParts parts, std::function<bool(const engine::Text&)> textFilter = {});
+  const std::vector<DrawnText>& drawnTexts() const;
   // A cheap fingerprint of what would be drawn; equal fingerprints draw the same picture.
   uint64_t fingerprint() const;
 

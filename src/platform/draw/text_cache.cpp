@@ -61,8 +61,9 @@ Surface renderBlock(const TextBlock& block, const Faces& faces, engine::Color ba
 
 }  // namespace
 
-TextCache::Key TextCache::keyOf(const engine::Text& label, const std::string& fontFile, float pixelsPerUnit) {
-  const engine::Color& c = label.color;
+TextCache::Key TextCache::keyOf(const engine::Text& label, const std::string& fontFile, float pixelsPerUnit,
+                                bool plain) {
+  const engine::Color& c = plain ? engine::Color::white() : label.color;
   return {.text = label.text,
           .fontFile = fontFile,
           .fontSize = label.fontSize,
@@ -71,18 +72,19 @@ TextCache::Key TextCache::keyOf(const engine::Text& label, const std::string& fo
           .richText = label.richText,
           .wrap = label.wrap,
           .bestFit = label.bestFit,
+          .plain = plain,
           .box = label.gameObject().rect.size,
           .pixelsPerUnit = pixelsPerUnit};
 }
 
-const TextPicture* TextCache::get(const engine::Text& label, const std::string& fontFile,
-                                  float pixelsPerUnit) {
+const TextPicture* TextCache::get(const engine::Text& label, const std::string& fontFile, float pixelsPerUnit,
+                                  bool plain) {
   if (pixelsPerUnit != pixelsPerUnit_) {
     clear();
     pixelsPerUnit_ = pixelsPerUnit;
   }
-  Key key = keyOf(label, fontFile, pixelsPerUnit);
-  Entry& entry = entries_[&label];
+  Key key = keyOf(label, fontFile, pixelsPerUnit, plain);
+  Entry& entry = entries_[{&label, plain}];
   if (entry.key != key) {
     if (entry.picture.texture) SDL_DestroyTexture(entry.picture.texture);
     entry.key = key;
@@ -96,7 +98,7 @@ TextCache::Laid TextCache::layOutAt(const Key& key, const std::vector<engine::Te
   Faces faces{fonts_.get(key.fontFile, pixels), fonts_.emoji(), Fonts::emojiScale(pixels)};
   if (!faces.text) return {};
   int wrapWidth = key.wrap ? std::max(1, static_cast<int>(key.box.x * key.pixelsPerUnit)) : 0;
-  return {layOut(spans, faces, wrapWidth), faces};
+  return {layOut(spans, faces, wrapWidth), faces, pixels};
 }
 
 TextCache::Laid TextCache::layOutToFit(const Key& key, const std::vector<engine::TextSpan>& spans) {
@@ -124,6 +126,8 @@ TextPicture TextCache::make(const Key& key) {
   if (key.text.empty()) return {};
   auto spans = key.richText ? engine::parseColorMarkup(key.text, key.color)
                             : std::vector<engine::TextSpan>{{key.text, key.color}};
+  if (key.plain)
+    for (auto& span : spans) span.color = engine::Color::white();
   Laid laid = layOutToFit(key, spans);
   if (!laid.faces.text || laid.block.lines.empty()) return {};
   engine::Vec2 align = alignmentFactors(key.alignment);
@@ -141,7 +145,8 @@ TextPicture TextCache::make(const Key& key) {
                     static_cast<float>(laid.block.height()) / ppu};
   engine::Vec2 topLeft{-key.box.x / 2 + align.x * (key.box.x - size.x),
                        -key.box.y / 2 + align.y * (key.box.y - size.y)};
-  return {texture, topLeft, size};
+  float asked = std::max(1.0f, std::round(static_cast<float>(key.fontSize) * ppu));
+  return {texture, topLeft, size, static_cast<float>(laid.pixels) / asked};
 }
 
 void TextCache::endFrame() {

@@ -1,8 +1,10 @@
 #pragma once
 #include <SDL.h>
 
+#include <functional>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "engine/math.h"
@@ -18,6 +20,7 @@ struct TextPicture {
   SDL_Texture* texture = nullptr;
   engine::Vec2 topLeft;
   engine::Vec2 size;
+  float fit = 1;  // the share of the label's font size it was laid out at (below 1 when a best fit shrank it)
 };
 
 // One texture per text label, made again only when what the label shows changes. Labels are drawn at
@@ -29,8 +32,9 @@ class TextCache {
   TextCache(const TextCache&) = delete;
   TextCache& operator=(const TextCache&) = delete;
 
-  // Null when there is nothing to draw.
-  const TextPicture* get(const engine::Text& label, const std::string& fontFile, float pixelsPerUnit);
+  // Null when there is nothing to draw. A `plain` picture is all white, whatever the label's colours.
+  const TextPicture* get(const engine::Text& label, const std::string& fontFile, float pixelsPerUnit,
+                         bool plain = false);
   // Ends a drawn frame: textures of labels not drawn in it are let go.
   void endFrame();
   void clear();
@@ -42,7 +46,7 @@ class TextCache {
     int fontSize = 0;
     engine::Color color;
     engine::Text::Align alignment{};
-    bool richText = false, wrap = false, bestFit = false;
+    bool richText = false, wrap = false, bestFit = false, plain = false;
     engine::Vec2 box;
     float pixelsPerUnit = 0;
     bool operator==(const Key&) const = default;
@@ -56,8 +60,9 @@ class TextCache {
   struct Laid {
     TextBlock block;
     Faces faces;
+    int pixels = 0;
   };
-  static Key keyOf(const engine::Text& label, const std::string& fontFile, float pixelsPerUnit);
+  static Key keyOf(const engine::Text& label, const std::string& fontFile, float pixelsPerUnit, bool plain);
   Laid layOutAt(const Key& key, const std::vector<engine::TextSpan>& spans, int pixels);
   // At the label's size or, with bestFit, at the largest size down to half that fits the box (half when none
   // does).
@@ -67,7 +72,12 @@ class TextCache {
   SDL_Renderer* renderer_;
   Fonts fonts_;
   float pixelsPerUnit_ = 0;
-  std::unordered_map<const engine::Text*, Entry> entries_;
+  struct LabelHash {
+    size_t operator()(const std::pair<const engine::Text*, bool>& k) const {
+      return std::hash<const engine::Text*>()(k.first) ^ k.second;
+    }
+  };
+  std::unordered_map<std::pair<const engine::Text*, bool>, Entry, LabelHash> entries_;
 };
 
 }  // namespace draw

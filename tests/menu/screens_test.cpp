@@ -1,0 +1,288 @@
+// Every screen of the game on the real content, looked at as drawn in windows of three shapes: the texts
+// stand out from what lies behind them, nothing runs out of its place, no two controls overlap (see
+// ScreenAudit). BUKVA_SCREENSHOTS=DIR writes each frame there as <screen>-<shape>.png.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <map>
+
+#include "games/kids/BalloonPopGame.h"
+#include "menu/support/letter_field.h"
+#include "menu/support/menu_game.h"
+#include "menu/support/path_board.h"
+#include "menu/support/screen_audit.h"
+#include "menu/support/word_games.h"
+
+namespace {
+
+class ScreensTest : public MenuTest {
+ protected:
+  ScreensTest() { contentRoot = BUKVA_CONTENT_DIR; }
+  void TearDown() override {
+    audit.reset();
+    MenuTest::TearDown();
+  }
+
+  // A new start of the game, past the first start (see MenuTest::launch).
+  void start() {
+    audit.reset();
+    launch();
+  }
+  // Audits the frame at every window shape; a fault seen at several shapes is told once.
+  void look(const std::string& screen);
+
+  // Progress up to the letter `frontier`: every game won at the letters before it.
+  void passLettersBefore(int frontier) {
+    for (int letter = 0; letter < frontier; ++letter) setStars(letter, {3, 3, 3, 3});
+    set("AllStarCount", 12 * frontier);
+  }
+  void press(const std::string& path) {
+    game->world.input().pointerDown(game->object(path).worldCenter());
+    game->frame();
+  }
+  void release(const std::string& path) {
+    game->world.input().pointerUp(game->object(path).worldCenter());
+    game->frame();
+  }
+  void back() {
+    game->world.pressBackKey();
+    game->frame();
+  }
+
+  std::unique_ptr<ScreenAudit> audit;
+};
+
+void ScreensTest::look(const std::string& screen) {
+  if (!audit) {
+    audit = std::make_unique<ScreenAudit>(game->world);
+    audit->inFlight = [](const engine::GameObject& o) { return o.GetComponent<Balloon>() != nullptr; };
+  }
+  const char* folder = std::getenv("BUKVA_SCREENSHOTS");
+  std::map<std::string, std::string> shapesOf;
+  for (const WindowShape& shape : kWindowShapes) {
+    std::string png = folder ? std::string(folder) + "/" + screen + "-" + shape.name + ".png" : "";
+    for (const auto& fault : audit->faults(shape, png))
+      shapesOf[fault] += shapesOf[fault].empty() ? shape.name : std::string(", ") + shape.name;
+  }
+  for (const auto& [fault, shapes] : shapesOf) ADD_FAILURE() << screen << " (" << shapes << "): " << fault;
+}
+
+TEST_F(ScreensTest, TheFirstStart) {
+  launchAsItIs();
+  game->run(1);
+  look("splash");
+  game->run(4);
+  look("welcome");
+  game->tap("CounterNext");
+  game->tap("CategoryTile1");
+  game->tap("CategoryTile3");
+  game->frame();
+  look("interests");
+  game->tap("babyCategoryButton");
+  game->run(3);
+  look("plan");
+  game->run(11);
+  look("plan-ready");
+}
+
+TEST_F(ScreensTest, TheMainMenuAndTheCatalogue) {
+  start();
+  look("menu");
+  passLettersBefore(3);
+  setStars(3, {3, 2, 1, 0});
+  for (int n = 0; n < 3; ++n) set("STICKER_OPEN" + std::to_string(n), 0);
+  set("STICKER_COMPLETED0", 0);
+  set("StickerCount", 3);
+  set("PlacedStickers", 1);
+  start();
+  look("menu-progress");
+  game->tap("OpenLearningPath");
+  game->tap("pnGameClose");
+  game->run(1);
+  look("catalogue");
+  game->tap("LevelBlock5");
+  game->run(1);
+  look("locked-letter");
+}
+
+TEST_F(ScreensTest, TheLetterPanel) {
+  start();
+  game->tap("OpenLearningPath");
+  game->run(1);
+  look("letter-first");
+  passLettersBefore(3);
+  setStars(3, {3, 2, 1, 0});
+  start();
+  game->tap("OpenLearningPath");
+  game->run(1);
+  look("letter");
+  game->tap("_prefLevelButton");
+  game->run(1);
+  look("letter-passed");
+  passLettersBefore(32);
+  start();
+  game->tap("OpenLearningPath");
+  game->run(1);
+  look("letter-last");
+  passLettersBefore(33);
+  start();
+  game->tap("OpenLearningPath");
+  game->run(1);
+  look("letter-alphabet-done");
+}
+
+TEST_F(ScreensTest, TheFourGamesOfALetterAndTheirVictory) {
+  start();
+  game->tap("OpenLearningPath");
+  game->tap("pnGame/PathLauncher/PlayGame");
+  game->run(3);
+  auto path = currentPath(*LetterBoard::Instance);
+  for (size_t i = 0; i < 3 && i < path.size(); ++i) game->tap(path[i]->gameObject());
+  look("path-game");
+  back();
+  game->tap("pnGame/LetterLauncher/PlayGame");
+  game->run(3);
+  if (auto aims = targets(*ItemLetterBoard::Instance); !aims.empty()) game->tap(aims[0]->gameObject());
+  look("find-letter");
+  back();
+  game->tap("pnGame/FindWordLauncher/PlayGame");
+  ASSERT_TRUE(waitForCards(*game));
+  look("find-word");
+  back();
+  game->tap("pnGame/ScratchLauncher/PlayGame");
+  game->run(1);
+  rub(*game, "scratchLvl/Letter1/Cover", 0.5f);
+  look("scratch");
+  back();
+
+  winGame("PathLauncher", "pathGamePn");
+  game->run(2.5f);
+  ASSERT_TRUE(game->active("victoryPn"));
+  look("victory");
+  game->tap("VictoryHome");
+  winGame("FindWordLauncher", "findWordPn");
+  game->run(2.5f);
+  ASSERT_TRUE(game->active("victoryPn"));
+  look("victory-exam");
+}
+
+TEST_F(ScreensTest, TheStickers) {
+  start();
+  game->tap("OpenStickers");
+  game->run(1);
+  look("stickers-empty");
+  set("PassGameCount", 4);
+  for (int n = 0; n < 4; ++n) set("STICKER_OPEN" + std::to_string(n), 0);
+  set("STICKER_COMPLETED1", 0);
+  start();
+  game->run(1.5f);
+  ASSERT_TRUE(game->active("pnNewStickers"));
+  look("sticker-reward");
+  game->tap("NewStickersGo");
+  game->run(1);
+  look("stickers");
+}
+
+TEST_F(ScreensTest, TheKidGames) {
+  start();
+  game->tap("OpenKidGames");
+  look("kid-games-locked");
+  passLettersBefore(1);
+  start();
+  game->tap("OpenKidGames");
+  look("kid-games");
+  game->tap("BalloonLauncher/PlayGame");
+  game->run(3);
+  look("balloons");
+  auto& balloons = *game->object("BalloonGame").GetComponent<BalloonPopGame>();
+  for (int frame = 0; frame < 6000 && !game->active("Celebration"); ++frame) {
+    for (auto& b : balloons.balloons)
+      if (b->gameObject().activeSelf() && b->carriesLetter &&
+          std::abs(b->gameObject().rect.localPosition.y) < 450)
+        game->tap(b->gameObject());
+    game->frame();
+  }
+  ASSERT_TRUE(game->active("Celebration"));
+  game->run(1);
+  look("balloons-won");
+}
+
+TEST_F(ScreensTest, TheTrainerAndTheSlideShow) {
+  start();
+  game->tap("OpenTrainer");
+  for (const char* key : {"KeyМ", "KeyА", "KeyМ", "KeyА"}) game->tap(key);
+  game->run(1);
+  look("trainer");
+  game->tap(*game->object("lettersGroup").child(1));
+  game->tap("KeyО");
+  look("trainer-flash");
+  back();
+  game->tap("OpenSlideShow");
+  game->run(1);
+  look("slides");
+  game->tap("ScratchToggle");
+  game->run(1);
+  look("slides-scratch");
+}
+
+TEST_F(ScreensTest, TheTalkingAlphabet) {
+  start();
+  game->tap("OpenAlphabet");
+  game->run(3);
+  look("alphabet");
+  game->tap("ButKto");
+  game->run(1);
+  look("alphabet-greeting");
+  game->tap("GreetingPlay");
+  const std::pair<const char*, const char*> modes[] = {
+      {"_ChangeZvuki0", "alphabet-names"},      {"_ChangeZvuki2", "alphabet-vowels"},
+      {"_ChangeZvuki3", "alphabet-consonants"}, {"_ChangeZvuki4", "alphabet-voiced"},
+      {"_ChangeZvuki5", "alphabet-voiceless"},  {"_ChangeZvuki1", "alphabet-sounds"}};
+  for (auto [button, screen] : modes) {
+    game->tap(button);
+    game->run(3);
+    look(screen);
+  }
+  game->tap("Level1");
+  game->tap("Bt2");
+  game->tap("Bt4");
+  game->run(0.2f);
+  look("alphabet-slow-loop");
+  game->tap("Bt4");
+  game->tap("ShowPesnia");
+  game->run(0.5f);
+  look("alphabet-song");
+  game->tap("ClosePesnia");
+  game->tap("Start_UgadaiKartinku");
+  game->run(1.5f);
+  look("alphabet-guess-picture");
+}
+
+TEST_F(ScreensTest, TheAlphabetsCornerForParents) {
+  start();
+  game->tap("OpenAlphabet");
+  game->run(3);
+  press("Lock");
+  game->run(0.8f);
+  look("alphabet-lock-hint");
+  game->run(1);
+  release("Lock");
+  game->run(0.5f);
+  look("alphabet-parents");
+  game->tap("ShowTimer");
+  game->tap("Digit5");
+  look("alphabet-timer");
+  game->tap("TimerOn");
+  game->run(1);
+  look("alphabet-countdown");
+  game->tap("ButLng");
+  look("alphabet-language");
+  game->tap("PnLngCardClose");
+  game->tap("ConfirmReset");
+  look("alphabet-reset");
+  game->tap("ResetNo");
+  back();
+  look("alphabet-exit");
+}
+
+}  // namespace
