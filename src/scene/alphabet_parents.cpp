@@ -28,10 +28,10 @@ constexpr engine::Vec2 kLockCentre{60, 215};
 constexpr float kLockDiameter = 104;
 constexpr engine::Vec2 kStripCentre{-150, 395};  // the buttons; their captions lie under them
 constexpr float kExtraDiameter = 84;
-constexpr float kExtraSpacing = 30;
+constexpr float kExtraSpacing = 48;
 constexpr float kCaptionBelow = 60;
 constexpr engine::Vec2 kCoverCentre{-150, 405};
-constexpr engine::Vec2 kCoverSize{700, 150};
+constexpr engine::Vec2 kCoverSize{790, 150};
 constexpr engine::Vec2 kPillCentre{-840, 222};
 constexpr engine::Vec2 kPillSize{220, 84};
 constexpr engine::Vec2 kHintCentre{0, -125};

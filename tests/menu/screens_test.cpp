@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <map>
 
+#include "core/AppSettings.h"
 #include "games/kids/BalloonPopGame.h"
 #include "menu/support/letter_field.h"
 #include "menu/support/menu_game.h"
@@ -19,6 +20,7 @@ class ScreensTest : public MenuTest {
  protected:
   ScreensTest() { contentRoot = BUKVA_CONTENT_DIR; }
   void TearDown() override {
+    AppSettings::use({});
     audit.reset();
     MenuTest::TearDown();
   }
@@ -283,6 +285,21 @@ TEST_F(ScreensTest, TheAlphabetsCornerForParents) {
   game->tap("ResetNo");
   back();
   look("alphabet-exit");
+}
+
+// A build with a store page has one button more in the corner and on the exit card.
+TEST_F(ScreensTest, TheParentsCornerWithAStorePage) {
+  AppSettings::use({"https://store.example/bukva", "Букварь", ""});
+  start();
+  game->tap("OpenAlphabet");
+  game->run(3);
+  press("Lock");
+  game->run(1.8f);
+  release("Lock");
+  game->run(0.5f);
+  look("alphabet-parents-store");
+  back();
+  look("alphabet-exit-store");
 }
 
 }  // namespace
