@@ -108,17 +108,18 @@ int main(int argc, char** argv) {
   AppSettings::use({build_settings::kStoreUrl, build_settings::kShareTitle, build_settings::kAnalyticsKey});
   uint32_t seed = cl->seedGiven ? cl->seed : std::random_device{}();
   engine::World world({content, seed});
-  checkContent(world.resources());
   scene::registerAll(world);
   activateAnalytics(player->dir);
 
   int code = 0;
+  auto check = [&world] { checkContent(world.resources()); };
+  if (cl->drive || !cl->screenshot.empty()) check();
   if (cl->drive)
     code = headless::runDriver(world, std::cin, std::cout);
   else if (!cl->screenshot.empty())
     code = headless::runScreenshot(world, cl->screenshot, cl->after);
-  else
-    code = sdl::runWindow(world, {cl->width, cl->height, cl->fullscreen, cl->verbose, cl->renderer});
+  else  // a window shows the game first: reading every file's header takes longer than the first frame
+    code = sdl::runWindow(world, {cl->width, cl->height, cl->fullscreen, cl->verbose, cl->renderer, check});
   world.quit();
   engine::Analytics::Deactivate();
   engine::PlayerPrefs::Use(nullptr);

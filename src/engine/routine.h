@@ -73,6 +73,9 @@ struct WaitSecondsRealtime {
 struct WaitEndOfFrame {};
 struct WaitUntil {
   std::function<bool()> condition;
+  // True when only what wakes the world anyway (input, a timer, a sound's end, a scene load) can make the
+  // condition come true: a still world then sleeps instead of asking it every frame.
+  bool onlyOnEvents = false;
 };
 
 // Identifies a started routine; awaiting it waits until it has finished or was stopped.

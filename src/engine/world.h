@@ -204,9 +204,10 @@ class World {
   std::vector<Ref<Component>> pendingStart_;
   std::vector<Ref<Component>> pendingAwake_;
   int buildDepth_ = 0;
-  // Waiting routines: by game time, by real time, by frame, at the frame's end, and those checked in every
-  // pass (a condition, or nothing left to wait for).
-  RoutineQueue routinesByTime_, routinesByRealTime_, routinesByFrame_, routinesAtFrameEnd_, routinesPolled_;
+  // Waiting routines: by game time, by real time, by frame, at the frame's end, those checked in every pass
+  // (a condition, or nothing left to wait for), and conditions that only something else can make true.
+  RoutineQueue routinesByTime_, routinesByRealTime_, routinesByFrame_, routinesAtFrameEnd_, routinesPolled_,
+      routinesPolledOnEvents_;
   uint64_t routineOrder_ = 0;
   uint64_t passCount_ = 0;
   RoutinePass* pass_ = nullptr;  // the pass under way

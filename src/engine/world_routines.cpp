@@ -132,8 +132,10 @@ void World::scheduleWait(RoutineRecord& r) {
             place(r, awaited->waiters, 0);
           else
             place(r, routinesPolled_, 0);
+        } else if constexpr (std::is_same_v<W, WaitUntil>) {
+          place(r, w.onlyOnEvents ? routinesPolledOnEvents_ : routinesPolled_, 0);  // checked in every pass
         } else {
-          place(r, routinesPolled_, 0);  // a condition, checked in every pass
+          place(r, routinesPolled_, 0);
         }
       },
       r.wait);
@@ -170,6 +172,7 @@ void World::collectDue(RoutinePass& pass) {
     upTo(routinesByRealTime_, time_.unscaledTime + kTimeEpsilon, timed);
     upTo(routinesByFrame_, static_cast<double>(time_.frameCount), timed);
     upTo(routinesPolled_, 0, ordered);
+    upTo(routinesPolledOnEvents_, 0, timed);  // sorted with the timed ones into the one start order
   }
   auto byOrder = [](const RoutineRecord* a, const RoutineRecord* b) { return a->order < b->order; };
   std::sort(timed.begin(), timed.end(), byOrder);

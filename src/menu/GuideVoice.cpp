@@ -67,7 +67,7 @@ engine::Routine GuideVoice::Speak(std::vector<std::string> clips) {
     source->clip = world().resources().LoadClip(path);
     source->Play();
     co_await engine::WaitUntil{
-        [this, heard] { return !source || !source->isPlaying() || otherSpeech(heard); }};
+        [this, heard] { return !source || !source->isPlaying() || otherSpeech(heard); }, true};
     if (otherSpeech(heard)) {
       if (source) source->Stop();
       co_return;

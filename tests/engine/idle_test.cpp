@@ -22,6 +22,9 @@ Routine waitFrames(int frames) { co_await WaitFrames{frames}; }
 Routine waitUntilNever() {
   co_await WaitUntil{[] { return false; }};
 }
+Routine waitUntilNeverOnEvents() {
+  co_await WaitUntil{[] { return false; }, true};
+}
 Task delayed(World& world, int milliseconds) { co_await Delay{world, milliseconds}; }
 
 std::shared_ptr<AudioClip> clipOf(float seconds) {
@@ -64,6 +67,8 @@ TEST(IdleTest, TheWorldSaysHowLongItCanSleep) {
       {"frames are wanted at once", [](World&, Component& c) { c.StartRoutine(waitFrames(100)); }, 0},
       {"a condition is checked every frame", [](World&, Component& c) { c.StartRoutine(waitUntilNever()); },
        0},
+      {"a condition only events can change lets the world sleep",
+       [](World&, Component& c) { c.StartRoutine(waitUntilNeverOnEvents()); }, INFINITY},
       {"a delayed call", [](World&, Component& c) { c.Invoke("later", 1.5f, [] {}); }, 1.5 - 2 * kFrame},
       {"a delayed destruction", [](World& w, Component& c) { w.Destroy(c.gameObject(), 0.7f); },
        0.7 - 2 * kFrame},
@@ -133,6 +138,27 @@ TEST(IdleTest, AFrameThatDidSomethingIsFollowedByAnother) {
   EXPECT_EQ(world.idleSeconds(), 0);
   world.step(kFrame);
   EXPECT_GT(world.idleSeconds(), 0);
+}
+
+// A condition that waits for events is still asked whenever the world steps: after a tap, and when a sound
+// that ends wakes it.
+TEST(IdleTest, AConditionThatWaitsForEventsIsAskedWhenTheWorldWakes) {
+  World world;
+  auto& host = world.CreateObject("host").AddComponent<Component>();
+  auto& source = host.gameObject().AddComponent<AudioSource>();
+  source.clip = clipOf(0.5f);
+  source.Play();
+  bool done = false;
+  host.StartRoutine([](AudioSource& s, bool& d) -> Routine {
+    co_await WaitUntil{[&s] { return !s.isPlaying(); }, true};
+    d = true;
+  }(source, done));
+  world.step(kFrame);
+  world.step(kFrame);
+  double sleep = world.idleSeconds();
+  EXPECT_NEAR(sleep, 0.5 - 2 * kFrame, 1e-4);
+  world.step(static_cast<float>(sleep) + kFrame);
+  EXPECT_TRUE(done);
 }
 
 }  // namespace

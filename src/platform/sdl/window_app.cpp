@@ -117,7 +117,10 @@ int runWindow(engine::World& world, const WindowOptions& options) {
   }
   SDL_ShowWindow(window.get());
   // The sound device takes a while to open; the first frame does not wait for it.
-  FrameLoop(window.get(), renderer.get(), world, &pictures).run([&] { startSound(world); });
+  FrameLoop(window.get(), renderer.get(), world, &pictures).run([&] {
+    startSound(world);
+    if (options.afterFirstFrame) options.afterFirstFrame();
+  });
   return 0;
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 
 namespace engine {
@@ -13,6 +14,7 @@ struct WindowOptions {
   bool fullscreen = false;
   bool verbose = false;
   std::string renderer = "auto";  // "software", "opengl" or "auto" (see drawing_choice.h)
+  std::function<void()> afterFirstFrame;  // work the player need not wait for before seeing the game
 };
 
 // Opens the game window with sound and runs the world until the window closes (the orderly quit).
