@@ -8,10 +8,14 @@
 #include "menu/menu_texts.h"
 
 void MenuHandler::grantStickerReward() {
-  if (audioSource) audioSource->PlayOneShot(nextLevelMusic);
   int first = PrefsStore::GetIntInRange("LAST_OPEN_STICKER", 0, storedRange::kMostCount);
-  OpenNewStickers();
   PrefsStore::SetVariable(PrefsKeys::PassGameCount, 0);
+  // The path has more rewards than the collection has stickers: a full collection counts no sticker more,
+  // which the board could never place. A collection that could not be read (said at start) stops nothing.
+  int collection = stickerReward ? static_cast<int>(stickerReward->pictures.size()) : 0;
+  if (collection > 0 && first >= collection) return;
+  if (audioSource) audioSource->PlayOneShot(nextLevelMusic);
+  OpenNewStickers();
   PrefsStore::SetVariable(PrefsKeys::StickerCount,
                           PrefsStore::GetIntInRange(PrefsKeys::StickerCount, 0, storedRange::kMostCount) + 1);
   if (stickerReward)

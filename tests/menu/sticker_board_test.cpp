@@ -273,6 +273,20 @@ TEST_F(StickerBoardTest, ARewardShowsItsNewStickerArrivingAndSaysSoAfterTheJingl
   EXPECT_EQ(tray(), std::vector<int>{2});
 }
 
+// The path has more rewards than the collection has stickers: once all are open, a reward counts none.
+TEST_F(StickerBoardTest, AFullCollectionCountsNoStickerMore) {
+  set("PassGameCount", 4);
+  set("LAST_OPEN_STICKER", kStickers);
+  set("StickerCount", kStickers);
+  launch();
+  EXPECT_FALSE(game->active("pnNewStickers"));
+  EXPECT_EQ(game->takeClips(), Strings{});
+  EXPECT_EQ(get("StickerCount"), kStickers);
+  EXPECT_EQ(get("LAST_OPEN_STICKER"), kStickers);
+  EXPECT_FALSE(has("STICKER_OPEN" + std::to_string(kStickers)));
+  EXPECT_EQ(get("PassGameCount", -1), 0);
+}
+
 // Once the card has said the new sticker, its picture flies along a bow into the sticker counter of the
 // screen under it (the catalogue's), shrinking, and counts itself in there as it lands.
 TEST_F(StickerBoardTest, ARewardedStickerFliesIntoTheCounterWithItsClip) {
@@ -325,15 +339,6 @@ TEST_F(StickerBoardTest, TheNewLetterIsShownBeforeTheStickerComes) {
   EXPECT_TRUE(game->active("pnNewStickers"));
   game->run(0.5f);
   EXPECT_EQ(clipsFrom("pnNewStickers"), Strings{"Music/Prompts/new_sticker"}) << "the jingle is over by now";
-}
-
-TEST_F(StickerBoardTest, ARewardBeyondTheCollectionOnlyPlaysTheJingle) {
-  set("PassGameCount", 4);
-  set("LAST_OPEN_STICKER", kStickers);
-  launch();
-  EXPECT_FALSE(game->active("pnNewStickers"));
-  EXPECT_EQ(game->takeClips(), Strings{"Music/Sfx/jingle"});
-  EXPECT_EQ(get("StickerCount"), 1);
 }
 
 // A child drags, taps and leaves in every order: each sticker is always in the tray, on its own place or
