@@ -66,6 +66,8 @@ class ContentChecker {
         resources_.report(resource, "not a PCM WAV file: " + file.string());
       else if (extension == ".png" && !looksLikePng(file))
         resources_.report(resource, "not a PNG picture: " + file.string());
+      else if (int w = 0, h = 0; extension == ".jpg" && !engine::readJpegSize(file.string(), w, h))
+        resources_.report(resource, "not a JPEG picture: " + file.string());
       else if (extension == ".json")
         resources_.LoadJson(name.generic_string());
     }
@@ -119,7 +121,7 @@ class ContentChecker {
   }
 
   void needPicture(const std::string& where, const std::string& name) {
-    if (resources_.fileFor(name, {".png"}).empty())
+    if (resources_.fileFor(name, {".png", ".jpg"}).empty())
       resources_.report(name, where + ": no picture " + looked(name, ".png"));
   }
 

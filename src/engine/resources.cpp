@@ -61,13 +61,16 @@ std::string Resources::fileFor(const std::string& path, const std::vector<std::s
 
 std::shared_ptr<Sprite> Resources::LoadSprite(const std::string& path) {
   if (auto it = sprites_.find(path); it != sprites_.end()) return it->second;
-  std::string file = fileFor(path, {".png"});
+  // Full-screen pictures without transparency are JPEG: they decode in a fraction of a PNG's time.
+  std::string file = fileFor(path, {".png", ".jpg"});
   std::shared_ptr<Sprite> sprite;
   if (!file.empty()) {
     sprite = std::make_shared<Sprite>();
     sprite->path = path;
     sprite->file = file;
-    if (!readPngSize(file, sprite->width, sprite->height)) report(path, "not a PNG picture: " + file);
+    bool jpeg = fs::path(file).extension() == ".jpg";
+    if (!(jpeg ? readJpegSize : readPngSize)(file, sprite->width, sprite->height))
+      report(path, std::string(jpeg ? "not a JPEG picture: " : "not a PNG picture: ") + file);
   } else if (!refuse(path)) {
     report(path, "missing picture " + path + " (no " + (fs::path(root_) / path).string() + ".png)");
   }
@@ -196,6 +199,30 @@ bool readPngSize(const std::string& file, int& width, int& height) {
   width = static_cast<int>(be32(header + 16));
   height = static_cast<int>(be32(header + 20));
   return width > 0 && height > 0;
+}
+
+bool readJpegSize(const std::string& file, int& width, int& height) {
+  std::ifstream in(file, std::ios::binary);
+  if (in.get() != 0xFF || in.get() != 0xD8) return false;
+  for (;;) {
+    if (in.get() != 0xFF) return false;
+    int marker = in.get();
+    while (marker == 0xFF) marker = in.get();  // fill bytes
+    if (marker == EOF || marker == 0xD9) return false;
+    if (marker == 0x01 || (marker >= 0xD0 && marker <= 0xD7)) continue;  // markers without a length
+    unsigned char head[7];
+    if (!in.read(reinterpret_cast<char*>(head), 2)) return false;
+    int length = head[0] << 8 | head[1];
+    if (length < 2) return false;
+    // A start of frame: every 0xCn but the Huffman table (C4), JPEG extension (C8) and arithmetic table (CC).
+    if (marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC) {
+      if (!in.read(reinterpret_cast<char*>(head + 2), 5)) return false;
+      height = head[3] << 8 | head[4];
+      width = head[5] << 8 | head[6];
+      return width > 0 && height > 0;
+    }
+    in.seekg(length - 2, std::ios::cur);
+  }
 }
 
 bool readWavInfo(const std::string& file, AudioClip& clip) {

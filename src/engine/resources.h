@@ -42,8 +42,8 @@ struct AudioClip {
 // picture cannot be read. The platform provides it; the engine decodes no pictures itself.
 using PictureReader = std::function<std::vector<uint8_t>(const Sprite&, int width, int height)>;
 
-// App resources by path under the content folder. A resource path has no extension; ".png", ".wav",
-// ".ttf", ".json" and ".txt" are tried. A missing or faulty resource is a line on stderr (once per path)
+// App resources by path under the content folder. A resource path has no extension; ".png", ".jpg",
+// ".wav", ".ttf", ".json" and ".txt" are tried. A missing or faulty resource is a line on stderr (once per path)
 // and then plays or shows nothing. A name that would lead outside the content folder (absolute, or
 // through "..") is refused the same way.
 class Resources {
@@ -94,5 +94,7 @@ class Resources {
 bool readWavInfo(const std::string& file, AudioClip& clip);
 // Reads the pixel size from a PNG file's header; false when it is not one.
 bool readPngSize(const std::string& file, int& width, int& height);
+// Reads the pixel size from a JPEG file's frame header; false when it is not one.
+bool readJpegSize(const std::string& file, int& width, int& height);
 
 }  // namespace engine

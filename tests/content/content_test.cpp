@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/resources.h"
 #include "pcm.h"
 
 namespace {
@@ -89,6 +90,17 @@ std::uint32_t big_endian(const std::string& bytes, size_t at) {
   if (size > 0 &&
       (w != static_cast<std::uint32_t>(size) || h != static_cast<std::uint32_t>(height ? height : size)))
     return fail("size " + std::to_string(w) + "x" + std::to_string(h));
+  return ::testing::AssertionSuccess();
+}
+
+// A baseline or progressive JPEG of the given size.
+::testing::AssertionResult is_jpeg(const std::string& resource, int width, int height) {
+  const fs::path path = content_dir / (resource + ".jpg");
+  int w = 0, h = 0;
+  if (!engine::readJpegSize(path.string(), w, h))
+    return ::testing::AssertionFailure() << path.string() << ": missing or not a JPEG";
+  if (w != width || h != height)
+    return ::testing::AssertionFailure() << path.string() << ": size " << w << "x" << h;
   return ::testing::AssertionSuccess();
 }
 
@@ -317,9 +329,9 @@ TEST(FixedResources, IconsBackgroundsFontsAndCreditsExist) {
                          "moon",   "globe",    "share",   "trash", "sound", "picture", "check",
                          "trophy", "sparkles", "balloon", "gift"};
   for (const char* icon : icons) EXPECT_TRUE(is_png(std::string("Icons/") + icon, 256));
-  EXPECT_TRUE(is_png("Sprites/bg1", 1920, 1080));
-  EXPECT_TRUE(is_png("Sprites/bg2", 1920, 1080));
-  EXPECT_TRUE(is_png("Sprites/bg3", 1920, 1080));
+  EXPECT_TRUE(is_jpeg("Sprites/bg1", 1920, 1080));
+  EXPECT_TRUE(is_jpeg("Sprites/bg2", 1920, 1080));
+  EXPECT_TRUE(is_jpeg("Sprites/bg3", 1920, 1080));
   for (const char* font : {"Fonts/main.ttf", "Fonts/text.ttf"}) {
     const std::string bytes = read_bytes(content_dir / font);
     EXPECT_TRUE(bytes.size() > 4 && bytes.compare(0, 4, std::string("\0\1\0\0", 4)) == 0)

@@ -1,5 +1,6 @@
 #include "platform/sdl/window_app.h"
 
+#include <SDL.h>
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
@@ -21,12 +22,14 @@ class QuitAfterFrames : public engine::Component {
  public:
   static inline int frames = 0;
   static inline bool onDesktop = false;
+  static inline bool screenKeptOn = false;
   void Start() override { StartRoutine(countFrames()); }
 
  private:
   engine::Routine countFrames() {
     while (++frames < 3) co_await engine::WaitFrames{1};
     onDesktop = dynamic_cast<DesktopServices*>(&world().services()) != nullptr;
+    screenKeptOn = !SDL_IsScreenSaverEnabled();
     world().services().quitApp();
   }
 };
@@ -50,7 +53,9 @@ class WindowAppTest : public ::testing::Test {
   void SetUp() override {
     QuitAfterFrames::frames = 0;
     QuitAfterFrames::onDesktop = false;
+    QuitAfterFrames::screenKeptOn = false;
     world.RegisterScene(0, [](engine::World& w) {
+      w.services().keepScreenOn(true);  // asked while the scene is built, before the display is open
       auto& canvas = platform_test::place(w, nullptr, "Canvas", {0, 0}, {1920, 1080});
       canvas.AddComponent<engine::Image>();
       canvas.AddComponent<QuitAfterFrames>();
@@ -64,12 +69,17 @@ class WindowAppTest : public ::testing::Test {
 
 TEST_F(WindowAppTest, RunsTheSceneUntilTheGameQuits) {
   ScopedEnv firstFrame("BUKVA_BENCH_FIRST_FRAME", "1");
+  int afterFirstFrame = 0;
+  WindowOptions options;
+  options.afterFirstFrame = [&] { ++afterFirstFrame; };
   testing::internal::CaptureStderr();
-  int code = runWindow(world, {});
+  int code = runWindow(world, options);
   std::string said = testing::internal::GetCapturedStderr();
   EXPECT_EQ(code, 0);
   EXPECT_EQ(QuitAfterFrames::frames, 3);
   EXPECT_TRUE(QuitAfterFrames::onDesktop);
+  EXPECT_TRUE(QuitAfterFrames::screenKeptOn) << "the wish made while the scene was built is kept";
+  EXPECT_EQ(afterFirstFrame, 1);
   EXPECT_NE(said.find("first-frame-ms "), std::string::npos) << said;
   // What runs at the orderly quit, after the window has gone, no longer reaches it.
   EXPECT_EQ(dynamic_cast<DesktopServices*>(&world.services()), nullptr);

@@ -105,4 +105,12 @@ void save_png(SDL_Surface& picture, const std::filesystem::path& path) {
   commit_temporary(temporary, path);
 }
 
+void save_jpg(SDL_Surface& picture, const std::filesystem::path& path) {
+  constexpr int kQuality = 92;  // smooth gradients keep no visible blocks
+  const std::filesystem::path temporary = prepare_temporary(path);
+  if (IMG_SaveJPG(&picture, temporary.c_str(), kQuality) != 0)
+    throw ContentError(temporary.string() + ": cannot save JPEG (" + sdl_error() + ")");
+  commit_temporary(temporary, path);
+}
+
 }  // namespace content

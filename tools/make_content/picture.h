@@ -30,5 +30,7 @@ const char* style_name(PictureStyle style);
 void apply_style(SDL_Surface& picture, PictureStyle style);
 
 void save_png(SDL_Surface& picture, const std::filesystem::path& path);
+// For opaque pictures: a fraction of a PNG's size and decoding time.
+void save_jpg(SDL_Surface& picture, const std::filesystem::path& path);
 
 }  // namespace content

@@ -84,8 +84,8 @@ std::vector<Job> plan_pictures(const PlanContext& context, const EmojiArt& art) 
 std::vector<Job> plan_backgrounds() {
   JobList jobs;
   for (int variant : {1, 2, 3})
-    jobs.add("background|" + std::to_string(variant), png("Sprites/bg" + std::to_string(variant)),
-             [variant](const fs::path& file) { save_png(*draw_background(variant), file); });
+    jobs.add("background|" + std::to_string(variant), jpg("Sprites/bg" + std::to_string(variant)),
+             [variant](const fs::path& file) { save_jpg(*draw_background(variant), file); });
   return jobs.take();
 }
 

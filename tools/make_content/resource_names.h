@@ -17,5 +17,6 @@ inline std::string sticker_call_sound(size_t n) { return "Stickers/" + std::to_s
 
 inline std::string wav(const std::string& resource) { return resource + ".wav"; }
 inline std::string png(const std::string& resource) { return resource + ".png"; }
+inline std::string jpg(const std::string& resource) { return resource + ".jpg"; }
 
 }  // namespace content

@@ -19,7 +19,7 @@ SDL_Surface* decode(const std::string& file) {
 }  // namespace
 
 // SDL_image sets up its decoders on first use; that happens here, on one thread.
-PictureLoader::PictureLoader() { IMG_Init(IMG_INIT_PNG); }
+PictureLoader::PictureLoader() { IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG); }
 
 PictureLoader::~PictureLoader() {
   for (auto& [file, surface] : pending_)

@@ -15,6 +15,11 @@ namespace sdl {
 
 void DesktopServices::keepScreenOn(bool on) {
   screenOn_ = on;
+  if (displayOpen_) applyScreen();
+}
+
+void DesktopServices::displayOpened() {
+  displayOpen_ = true;
   applyScreen();
 }
 

@@ -17,17 +17,20 @@ class DesktopServices : public engine::Services {
   DesktopServices(const DesktopServices&) = delete;
   DesktopServices& operator=(const DesktopServices&) = delete;
 
-  // Remembered, so that a wish made before the window opens is kept when it does (applyScreen).
+  // Remembered, so that a wish made before the display is open is kept when it is (displayOpened); the
+  // scene is built on another thread meanwhile, so SDL is not called before.
   void keepScreenOn(bool on) override;
-  void applyScreen() const;
+  void displayOpened();
   void openUrl(const std::string& url) override;
   void shareText(const std::string& text) override;
   void quitApp() override;
 
  private:
   void reapFinished();
+  void applyScreen() const;
   std::vector<pid_t> openers_;
   bool screenOn_ = false;
+  bool displayOpen_ = false;
 };
 
 }  // namespace sdl

@@ -5,6 +5,7 @@
 #include <iostream>
 #include <memory>
 #include <string>
+#include <thread>
 
 #include "engine/audio.h"
 #include "engine/world.h"
@@ -75,7 +76,6 @@ bool invisibleByChance() {
 }  // namespace
 
 int runWindow(engine::World& world, const WindowOptions& options) {
-  // The scene is built and its pictures start decoding while SDL connects to the display.
   auto services = std::make_unique<DesktopServices>();
   DesktopServices& desktop = *services;
   world.setServices(std::move(services));
@@ -85,9 +85,13 @@ int runWindow(engine::World& world, const WindowOptions& options) {
     ~ForgetDesktop() { world.setServices(nullptr); }
   } forget{world};
   draw::usePictureReader(world.resources());
-  world.LoadScene(0);
   draw::PictureLoader pictures;
-  draw::prefetchShownPictures(world, pictures);
+  // The scene is built and its pictures start decoding on a thread of their own while SDL connects to the
+  // display and makes the window; nothing else touches the world until the builder is joined.
+  std::jthread builder([&] {
+    world.LoadScene(0);
+    draw::prefetchShownPictures(world, pictures);
+  });
   // The game asks for the screen to stay on when it needs it (keepScreenOn).
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
   bool opened = SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0;
@@ -99,7 +103,6 @@ int runWindow(engine::World& world, const WindowOptions& options) {
     return 1;
   }
   SdlSession session;
-  desktop.applyScreen();
   std::string why;
   Drawing drawing = chooseDrawing(options.renderer, why);
   WindowHandle window = makeWindow(options, drawing);
@@ -115,6 +118,8 @@ int runWindow(engine::World& world, const WindowOptions& options) {
     std::cerr << "bukva: drawing with " << info.name << " on " << SDL_GetCurrentVideoDriver() << " (" << why
               << ")\n";
   }
+  builder.join();
+  desktop.displayOpened();
   SDL_ShowWindow(window.get());
   // The sound device takes a while to open; the first frame does not wait for it.
   FrameLoop(window.get(), renderer.get(), world, &pictures).run([&] {
