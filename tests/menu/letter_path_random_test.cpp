@@ -31,8 +31,9 @@ class LetterPathRandomTest : public RandomPlay {
     if (what < 61) return release();
     if (what < 74) return tap(aimedTile());
     if (what < 84) return pause();
-    if (what < 93) return trace();
-    if (what < 97) return back();
+    // Leaving is rare enough that a run finishes three rounds in one visit now and then, whatever the seed.
+    if (what < 95) return trace();
+    if (what < 98) return back();
     if (what < 99) return tapNamed("pathGamePn/HomeButton");
     tapNamed("pathGamePn/RestartButton");
   }
