@@ -4,7 +4,6 @@
 
 #include "engine/audio.h"
 #include "engine/object.h"
-#include "engine/ui/back_key.h"
 #include "engine/world.h"
 #include "games/words/FindWordManager.h"
 #include "menu/MenuHandler.h"
@@ -77,12 +76,7 @@ void buildFindWordPanel(engine::GameObject& overlay, MenuHandler& menu, const Ga
   buildLetterAndStars(pn, game, info);
   buildSounds(game);
 
-  auto& exit = iconButton(pn, "ExitButton", "Icons/back", {-840, -440}, 130, style::kCard);
-  exit.onClick.Bind(game, "ExitToMenu");
-  auto& home = iconButton(pn, "HomeButton", "Icons/home", {840, -440}, 130, style::kCard);
-  home.onClick.Bind(menu, "ReturnHome");
-  pn.AddComponent<engine::BackKeyHandler>().onBack.Bind(game, "LeaveToLetterPanel");
-  lockedButtons.insert(lockedButtons.end(), {&exit, &home});
+  buildGameCorners(pn, menu, game, {"ExitToMenu"}, "LeaveToLetterPanel", lockedButtons);
   pn.SetActive(false);
 }
 

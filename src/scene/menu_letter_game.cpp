@@ -6,7 +6,6 @@
 
 #include "engine/audio.h"
 #include "engine/object.h"
-#include "engine/ui/back_key.h"
 #include "engine/ui/layout.h"
 #include "engine/world.h"
 #include "games/letters/ItemLetterBoard.h"
@@ -114,12 +113,8 @@ void buildLetterGamePanel(engine::GameObject& overlay, MenuHandler& menu, const 
   auto& res = overlay.world().resources();
   for (int i = 1; i <= 6; ++i) board.correctSfx.push_back(res.LoadClip("Music/Praise/" + std::to_string(i)));
 
-  auto& exit = iconButton(pn, "ExitButton", "Icons/back", {-840, -440}, 130, style::kCard);
-  exit.onClick.Bind(board, "ExitToMenu");
-  auto& home = iconButton(pn, "HomeButton", "Icons/home", {840, -440}, 130, style::kCard);
-  home.onClick.Bind(menu, "ReturnHome");
-  pn.AddComponent<engine::BackKeyHandler>().onBack.Bind(board, "BackToLetterPanel");
-  lockedButtons.insert(lockedButtons.end(), {&exit, &home, board.lvlImageButton, board.mainLetterButton});
+  buildGameCorners(pn, menu, board, {"ExitToMenu"}, "BackToLetterPanel", lockedButtons);
+  lockedButtons.insert(lockedButtons.end(), {board.lvlImageButton, board.mainLetterButton});
   pn.SetActive(false);
 }
 

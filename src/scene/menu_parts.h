@@ -15,6 +15,7 @@ struct CharactersModel;
 struct Stickers;
 
 namespace engine {
+class Component;
 class GameObject;
 }
 
@@ -46,6 +47,15 @@ const std::vector<GameInfo>& games();
 // The four game panels; the buttons that the victory panel locks are added to `lockedButtons`.
 void buildGamePanels(engine::GameObject& overlay, MenuHandler& menu,
                      std::vector<engine::Ref<engine::Button>>& lockedButtons);
+// The controls every game panel shares: its exit at the bottom left (calling `exitOperation` of `game`),
+// home at the bottom right, and the Back key (calling `backOperation`). Both buttons join `lockedButtons`.
+struct GameExit {
+  const char* operation;
+  const char* name = "ExitButton";
+  const char* icon = "Icons/back";
+};
+void buildGameCorners(engine::GameObject& pn, MenuHandler& menu, engine::Component& game, GameExit exit,
+                      const char* backOperation, std::vector<engine::Ref<engine::Button>>& lockedButtons);
 // The letter's game panel pnGame with the four launchers (the game panels must exist).
 void buildGamePanel(engine::GameObject& menuLayer, MenuHandler& menu, PanelSwitch& panels);
 void buildVictoryPanel(engine::GameObject& overlay, MenuHandler& menu,

@@ -6,7 +6,6 @@
 
 #include "engine/audio.h"
 #include "engine/object.h"
-#include "engine/ui/back_key.h"
 #include "engine/ui/layout.h"
 #include "engine/world.h"
 #include "games/letters/LetterBoard.h"
@@ -110,13 +109,10 @@ void buildPathGamePanel(engine::GameObject& overlay, MenuHandler& menu, const Ga
   buildSounds(pn, board);
 
   // The exit opens this game again, so it shows what it does: play the letter once more from the start.
-  auto& restart = iconButton(pn, "RestartButton", "Icons/loop", {-840, -440}, 130, style::kCard);
-  restart.onClick.Bind(board, "ExitToMenu");
-  auto& home = iconButton(pn, "HomeButton", "Icons/home", {840, -440}, 130, style::kCard);
-  home.onClick.Bind(menu, "ReturnHome");
+  buildGameCorners(pn, menu, board, {"ExitToMenu", "RestartButton", "Icons/loop"}, "BackToLetterPanel",
+                   lockedButtons);
   board.gamePn = &pn;
-  pn.AddComponent<engine::BackKeyHandler>().onBack.Bind(board, "BackToLetterPanel");
-  lockedButtons.insert(lockedButtons.end(), {&restart, &home, board.lvlImageButton, board.mainLetterButton});
+  lockedButtons.insert(lockedButtons.end(), {board.lvlImageButton, board.mainLetterButton});
   pn.SetActive(false);
 }
 

@@ -6,7 +6,6 @@
 #include "engine/animator.h"
 #include "engine/audio.h"
 #include "engine/object.h"
-#include "engine/ui/back_key.h"
 #include "engine/ui/scratch_card.h"
 #include "engine/world.h"
 #include "games/words/ScratchCardCreator.h"
@@ -122,12 +121,8 @@ void buildScratchGamePanel(engine::GameObject& overlay, MenuHandler& menu, const
   for (int k = 0; k < kCards; ++k) buildRound(pn, game, k);
   buildNextLetter(pn, game);
 
-  auto& exit = iconButton(pn, "ExitButton", "Icons/back", {-840, -440}, 130, style::kCard);
-  exit.onClick.Bind(game, "ExitToMenu");
-  auto& home = iconButton(pn, "HomeButton", "Icons/home", {840, -440}, 130, style::kCard);
-  home.onClick.Bind(menu, "ReturnHome");
-  pn.AddComponent<engine::BackKeyHandler>().onBack.Bind(game, "LeaveToLetterPanel");
-  lockedButtons.insert(lockedButtons.end(), {&exit, &home, game.nextLetter});
+  buildGameCorners(pn, menu, game, {"ExitToMenu"}, "LeaveToLetterPanel", lockedButtons);
+  lockedButtons.push_back(game.nextLetter);
   pn.SetActive(false);
 }
 
