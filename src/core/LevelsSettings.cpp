@@ -61,3 +61,7 @@ LevelsSettings LevelsSettings::Load(engine::Resources& resources, const std::str
   for (const auto& entry : *levels) settings.levels.push_back(readLevel(resources, entry));
   return settings;
 }
+
+void loadLevelsOnce(std::vector<Level>& levels, engine::Resources& resources) {
+  if (levels.empty()) levels = LevelsSettings::Load(resources).levels;
+}

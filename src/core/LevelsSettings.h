@@ -25,3 +25,7 @@ struct LevelsSettings {
   // missing or malformed file gives no levels and a line on stderr.
   static LevelsSettings Load(engine::Resources& resources, const std::string& resource = "levels.json");
 };
+
+// A game reads its levels when it first opens, not while the menu is built: every level's clips and
+// pictures are looked at on the way, which would hold up the first frame.
+void loadLevelsOnce(std::vector<Level>& levels, engine::Resources& resources);

@@ -71,7 +71,6 @@ void buildFindWordPanel(engine::GameObject& overlay, MenuHandler& menu, const Ga
   game.normalColor = style::kWhite;
   // The cards come as the spoken request ends.
   game._timeDelay = 2;
-  game._settings = LevelsSettings::Load(overlay.world().resources());
   buildCards(pn, game);
   buildLetterAndStars(pn, game, info);
   buildSounds(game);

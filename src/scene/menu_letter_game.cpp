@@ -105,7 +105,6 @@ void buildLetterGamePanel(engine::GameObject& overlay, MenuHandler& menu, const 
   auto& board = pn.AddComponent<ItemLetterBoard>();
   board.lvlKey = game.starPrefix;
   board.gameName = game.title;
-  board._settings = LevelsSettings::Load(overlay.world().resources());
   buildField(pn, board);
   buildLetterAndPicture(pn, board, game.color);
   buildStars(pn, board);

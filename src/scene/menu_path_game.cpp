@@ -103,7 +103,6 @@ void buildPathGamePanel(engine::GameObject& overlay, MenuHandler& menu, const Ga
   auto& board = buildBoard(pn);
   board.lvlKey = game.starPrefix;
   board.gameName = game.title;
-  board._settings = LevelsSettings::Load(overlay.world().resources());
   buildPictureAndLetter(pn, board);
   buildStarsAndLine(pn, board);
   buildSounds(pn, board);

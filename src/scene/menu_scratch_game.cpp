@@ -115,7 +115,6 @@ void buildScratchGamePanel(engine::GameObject& overlay, MenuHandler& menu, const
                         style::kOrange, style::kGrape, style::kMint};
   game.starColor = style::kWhite;  // the star picture has its own gold
   game.letters = scratchLetters(res);
-  game._settings = LevelsSettings::Load(res);
   buildSounds(game);
   buildStars(pn, game);
   for (int k = 0; k < kCards; ++k) buildRound(pn, game, k);

@@ -104,7 +104,6 @@ SlideShowManager& buildSlideShow(engine::GameObject& overlay, PanelSwitch& panel
   auto& pn = panel(overlay, "SlideShow", {0, 0}, overlay.rect.size, style::kPaper).gameObject();
   picture(pn, "SlideShowBackground", "Sprites/bg1", {0, 0}, overlay.rect.size).raycastTarget = false;
   auto& show = pn.AddComponent<SlideShowManager>();
-  show.levels = LevelsSettings::Load(overlay.world().resources()).levels;
   show.vowelsColor = kVowels;
   show.consonantsColor = kConsonants;
   show.audioSource = &pn.AddComponent<engine::AudioSource>();

@@ -328,6 +328,7 @@ TEST_F(FindWordTest, WithTooFewLevelsTheSetupStopsWhereTheDataRunsOut) {
   set("FindWordGameLvl", 0);
   launch();
   FindWordManager& m = manager();
+  loadLevelsOnce(m._settings.levels, game->world.resources());
   m._settings.levels.resize(2);
   game->object("findWordPn").SetActive(true);
   game->run(2.1f);

@@ -57,6 +57,7 @@ void ItemLetterBoard::Awake() {
 }
 
 void ItemLetterBoard::OnEnable() {
+  loadLevelsOnce(_settings.levels, world().resources());
   ResetGame();
   StartGame();
   MenuHandler::ClearMenuPrefKey();

@@ -45,6 +45,7 @@ void LetterBoard::Awake() {
 }
 
 void LetterBoard::OnEnable() {
+  loadLevelsOnce(_settings.levels, world().resources());
   ResetGame();
   MenuHandler::ClearMenuPrefKey();
   StartLevel();

@@ -35,6 +35,7 @@ std::vector<int> wrongCardWords(const Level& level, char16_t asked) {
 }  // namespace
 
 void FindWordManager::OnEnable() {
+  loadLevelsOnce(_settings.levels, world().resources());
   ++_activation;
   _currentWord = 0;
   // The panel opens again without a reload of the scene: nothing of an earlier game stays.

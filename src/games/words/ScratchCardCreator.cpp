@@ -39,6 +39,7 @@ void ScratchCardCreator::Awake() {
 
 void ScratchCardCreator::OnEnable() {
   if (Instance.get() != this) return;
+  loadLevelsOnce(_settings.levels, world().resources());
   resetLooks();
   StartGame();
   MenuHandler::ClearMenuPrefKey();

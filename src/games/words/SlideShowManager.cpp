@@ -55,6 +55,7 @@ void SlideShowManager::Awake() {
 
 // Every opening starts in the plain mode.
 void SlideShowManager::OnEnable() {
+  loadLevelsOnce(levels, world().resources());
   setScratchMode(false);
   if (_scratchCardManager) _scratchCardManager->ResetCard();
   ShowSlideShow();
