@@ -110,6 +110,20 @@ TEST_F(SceneLooksTest, PictureIsTintedAndKeepsItsProportions) {
   EXPECT_TRUE(colorNear(shot.atCanvas({-95, 45}), {255, 128, 0, 255}));
 }
 
+// An opaque picture at full strength is copied rather than blended; faded, it still lets the backdrop through.
+TEST_F(SceneLooksTest, AnOpaquePictureFadesLikeAnyOther) {
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 4, 4, 24, SDL_PIXELFORMAT_RGB24);
+  SDL_FillRect(s, nullptr, SDL_MapRGB(s->format, 226, 26, 26));
+  ASSERT_EQ(IMG_SavePNG(s, folder.file("Sprites/opaque.png").c_str()), 0) << IMG_GetError();
+  SDL_FreeSurface(s);
+  Image& left = panel(world, backdrop, "Whole", {-300, 0}, {200, 200}, {1, 1, 1, 1});
+  Image& right = panel(world, backdrop, "Faded", {300, 0}, {200, 200}, {1, 1, 1, 0.5f});
+  left.sprite = right.sprite = world.resources().LoadSprite("Sprites/opaque");
+  Screenshot shot = shoot();
+  EXPECT_TRUE(colorNear(shot.atCanvas({-300, 0}), {226, 26, 26, 255}));
+  EXPECT_TRUE(colorNear(shot.atCanvas({300, 0}), {126, 26, 26, 255}));
+}
+
 TEST_F(SceneLooksTest, UnreadablePictureIsReportedAndNotDrawn) {
   panel(world, backdrop, "Broken", {0, 0}, {200, 200}, {1, 1, 1, 1}).sprite =
       world.resources().LoadSprite("Sprites/broken");

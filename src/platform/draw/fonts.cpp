@@ -33,7 +33,12 @@ TTF_Font* Fonts::get(const std::string& file, int pixels) {
 TTF_Font* Fonts::open(const std::string& file, int pixels) {
   if (unreadable_.count(file)) return nullptr;
   TTF_Font* font = TTF_OpenFont(file.c_str(), pixels);
-  if (font) return font;
+  if (font) {
+    // The game's letters are large, where smoothing alone draws them well; running the font's hinting
+    // program for every size and glyph made the first screen's text twice as slow to lay out.
+    TTF_SetFontHinting(font, TTF_HINTING_NONE);
+    return font;
+  }
   unreadable_.insert(file);
   std::string instead =
       file == kFallbackFont ? "; no text is drawn" : std::string("; using ") + kFallbackFont;

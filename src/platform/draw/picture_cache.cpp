@@ -2,10 +2,12 @@
 
 #include <SDL_image.h>
 
+#include <algorithm>
+
 #include "engine/log.h"
 #include "engine/resources.h"
-#include "platform/draw/picture_loader.h"
 #include "platform/draw/glyph_picture.h"
+#include "platform/draw/picture_loader.h"
 
 namespace draw {
 
@@ -15,49 +17,70 @@ namespace {
 constexpr uint64_t kKeepFrames = 600;
 }  // namespace
 
-SDL_Texture* PictureCache::get(const engine::Sprite& sprite) {
+namespace {
+// A picture read at `width` pixels across is enough when fitting the file into `drawn` gives no more.
+bool enough(const engine::Sprite& sprite, int width, SDL_FPoint drawn) {
+  float needed = std::min(drawn.x / static_cast<float>(sprite.width), drawn.y / static_cast<float>(sprite.height));
+  return needed * static_cast<float>(sprite.width) <= static_cast<float>(width) * 1.02f;
+}
+}  // namespace
+
+const PictureCache::Picture* PictureCache::get(const engine::Sprite& sprite, SDL_FPoint drawn) {
   // A glyph picture's file is its font, shared by every letter.
   const std::string& key = sprite.glyph.empty() ? sprite.file : sprite.path;
   if (auto it = entries_.find(key); it != entries_.end()) {
-    it->second.lastDrawn = frame_;
-    return it->second.texture;
+    if (!it->second.reduced || enough(sprite, it->second.width, drawn)) {
+      it->second.lastDrawn = frame_;
+      return &it->second.picture;
+    }
+    SDL_DestroyTexture(it->second.picture.texture);
+    entries_.erase(it);
+  } else if (unreadable_.count(key)) {
+    return nullptr;
   }
-  if (unreadable_.count(key)) return nullptr;
-  SDL_Texture* texture = nullptr;
-  if (SDL_Surface* read = loader_ && sprite.glyph.empty() ? loader_->take(sprite.file) : nullptr) {
-    texture = SDL_CreateTextureFromSurface(renderer_, read);
-    SDL_FreeSurface(read);
-  }
-  if (!texture)
-    texture = sprite.glyph.empty() ? IMG_LoadTexture(renderer_, sprite.file.c_str()) : glyphTexture(sprite);
-  if (!texture) {
+  Entry entry = read(sprite);
+  if (!entry.picture.texture) {
     if (sprite.glyph.empty())
       engine::logError("cannot read the picture " + sprite.file + ": " + IMG_GetError());
     unreadable_.insert(key);
     return nullptr;
   }
-  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-  SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
-  entries_[key] = {texture, frame_};
-  return texture;
+  SDL_SetTextureBlendMode(entry.picture.texture, SDL_BLENDMODE_BLEND);
+  SDL_SetTextureScaleMode(entry.picture.texture, SDL_ScaleModeLinear);
+  entry.lastDrawn = frame_;
+  return &(entries_[key] = entry).picture;
 }
 
-SDL_Texture* PictureCache::glyphTexture(const engine::Sprite& sprite) {
-  Surface picture = renderGlyph(sprite, engine::Resources::kGlyphPixels);
-  return picture ? SDL_CreateTextureFromSurface(renderer_, picture.get()) : nullptr;
+// What the loader read ahead is taken once; after that (a picture read again whole) the file is read here.
+PictureCache::Entry PictureCache::read(const engine::Sprite& sprite) {
+  if (!sprite.glyph.empty()) {
+    Surface picture = renderGlyph(sprite, engine::Resources::kGlyphPixels);
+    return fromSurface(picture.get(), false, sprite);
+  }
+  DecodedPicture decoded = loader_ ? loader_->take(sprite.file) : DecodedPicture{};
+  if (!decoded.surface) decoded = decodePicture(sprite.file);
+  Entry entry = fromSurface(decoded.surface, decoded.opaque, sprite);
+  SDL_FreeSurface(decoded.surface);
+  return entry;
+}
+
+PictureCache::Entry PictureCache::fromSurface(SDL_Surface* surface, bool opaque, const engine::Sprite& sprite) {
+  if (!surface) return {};
+  SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);
+  return {{texture, opaque}, surface->w, sprite.glyph.empty() && surface->w < sprite.width};
 }
 
 void PictureCache::endFrame() {
   ++frame_;
   std::erase_if(entries_, [&](auto& item) {
     if (frame_ - item.second.lastDrawn <= kKeepFrames) return false;
-    SDL_DestroyTexture(item.second.texture);
+    SDL_DestroyTexture(item.second.picture.texture);
     return true;
   });
 }
 
 void PictureCache::clear() {
-  for (auto& [file, entry] : entries_) SDL_DestroyTexture(entry.texture);
+  for (auto& [file, entry] : entries_) SDL_DestroyTexture(entry.picture.texture);
   entries_.clear();
 }
 

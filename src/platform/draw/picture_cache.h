@@ -25,18 +25,27 @@ class PictureCache {
   PictureCache(const PictureCache&) = delete;
   PictureCache& operator=(const PictureCache&) = delete;
 
-  // Null when the file cannot be read (said once on stderr).
-  SDL_Texture* get(const engine::Sprite& sprite);
+  struct Picture {
+    SDL_Texture* texture = nullptr;
+    bool opaque = false;  // every pixel covers what lies behind it
+  };
+  // Null when the file cannot be read (said once on stderr). `drawn` is the size in pixels of the rectangle
+  // it is drawn into: a picture that was read smaller than its file is read again whole when that needs
+  // more of it.
+  const Picture* get(const engine::Sprite& sprite, SDL_FPoint drawn);
   // Ends a drawn frame: pictures not drawn for a long while are let go.
   void endFrame();
   void clear();
 
  private:
   struct Entry {
-    SDL_Texture* texture = nullptr;
+    Picture picture;
+    int width = 0;
+    bool reduced = false;
     uint64_t lastDrawn = 0;
   };
-  SDL_Texture* glyphTexture(const engine::Sprite& sprite);
+  Entry read(const engine::Sprite& sprite);
+  Entry fromSurface(SDL_Surface* surface, bool opaque, const engine::Sprite& sprite);
   SDL_Renderer* renderer_;
   PictureLoader* loader_;
   std::unordered_map<std::string, Entry> entries_;

@@ -2,47 +2,79 @@
 
 #include <SDL_image.h>
 
+#include <cmath>
+
 #include "engine/resources.h"
 #include "engine/ui/image.h"
 #include "engine/world.h"
+#include "platform/draw/scene_renderer.h"
 
 namespace draw {
 
 namespace {
-SDL_Surface* decode(const std::string& file) {
-  SDL_Surface* read = IMG_Load(file.c_str());
-  if (!read) return nullptr;
-  SDL_Surface* converted = SDL_ConvertSurfaceFormat(read, SDL_PIXELFORMAT_ARGB8888, 0);
-  SDL_FreeSurface(read);
-  return converted;
+bool hasTransparency(const SDL_Surface* s) {
+  return SDL_ISPIXELFORMAT_ALPHA(s->format->format) || s->format->palette || SDL_HasColorKey(const_cast<SDL_Surface*>(s));
+}
+
+// Smaller than it is by more than a few pixels' worth: a picture shown at about its size is left alone.
+bool exceeds(const SDL_Surface* s, SDL_Point bound) {
+  return bound.x > 0 && bound.y > 0 && (s->w > bound.x * 1.05 || s->h > bound.y * 1.05);
+}
+
+SDL_Surface* shrunkInto(SDL_Surface* s, SDL_Point bound) {
+  double scale = std::min(static_cast<double>(bound.x) / s->w, static_cast<double>(bound.y) / s->h);
+  int w = std::max(1, static_cast<int>(std::lround(s->w * scale)));
+  int h = std::max(1, static_cast<int>(std::lround(s->h * scale)));
+  SDL_Surface* small = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, s->format->format);
+  if (small && SDL_SoftStretchLinear(s, nullptr, small, nullptr) == 0) return small;
+  SDL_FreeSurface(small);
+  return nullptr;
 }
 }  // namespace
+
+DecodedPicture decodePicture(const std::string& file, SDL_Point bound) {
+  SDL_Surface* read = IMG_Load(file.c_str());
+  if (!read) return {};
+  bool opaque = !hasTransparency(read);
+  SDL_Surface* converted = SDL_ConvertSurfaceFormat(read, SDL_PIXELFORMAT_ARGB8888, 0);
+  SDL_FreeSurface(read);
+  if (converted && opaque && exceeds(converted, bound)) {
+    if (SDL_Surface* small = shrunkInto(converted, bound)) {
+      SDL_FreeSurface(converted);
+      converted = small;
+    }
+  }
+  return {converted, opaque};
+}
 
 // SDL_image sets up its decoders on first use; that happens here, on one thread.
 PictureLoader::PictureLoader() { IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG); }
 
 PictureLoader::~PictureLoader() {
-  for (auto& [file, surface] : pending_)
-    if (SDL_Surface* s = surface.get()) SDL_FreeSurface(s);
+  for (auto& [file, picture] : pending_) SDL_FreeSurface(picture.get().surface);
 }
 
-void PictureLoader::prefetch(const std::string& file) {
+void PictureLoader::prefetch(const std::string& file, SDL_Point bound) {
   if (file.empty() || pending_.count(file)) return;
-  pending_.emplace(file, std::async(std::launch::async, decode, file));
+  pending_.emplace(file, std::async(std::launch::async, decodePicture, file, bound));
 }
 
-SDL_Surface* PictureLoader::take(const std::string& file) {
+DecodedPicture PictureLoader::take(const std::string& file) {
   auto it = pending_.find(file);
-  if (it == pending_.end()) return nullptr;
-  SDL_Surface* surface = it->second.get();
+  if (it == pending_.end()) return {};
+  DecodedPicture picture = it->second.get();
   pending_.erase(it);
-  return surface;
+  return picture;
 }
 
-void prefetchShownPictures(const engine::World& world, PictureLoader& loader) {
-  world.forEachActive([&](engine::GameObject& object) {
-    if (auto* image = object.GetComponent<engine::Image>(); image && image->enabled() && image->sprite)
-      loader.prefetch(image->sprite->file);
+void prefetchShownPictures(const engine::World& world, PictureLoader& loader, int width, int height) {
+  float scale = width > 0 && height > 0 ? Viewport::fit(width, height).scale : 0;
+  world.forEachActivePlaced([&](engine::GameObject& object, const engine::WorldRect& rect) {
+    auto* image = object.GetComponent<engine::Image>();
+    if (!image || !image->enabled() || !image->sprite) return;
+    SDL_Point shown{static_cast<int>(std::ceil(std::fabs(rect.size.x) * scale)),
+                    static_cast<int>(std::ceil(std::fabs(rect.size.y) * scale))};
+    loader.prefetch(image->sprite->file, shown);
   });
 }
 

@@ -11,9 +11,19 @@ class World;
 
 namespace draw {
 
+// A picture read from its file, in the format a window's pixels have, so that drawing it needs no
+// conversion. An opaque one has no transparent pixel and may be copied instead of blended.
+struct DecodedPicture {
+  SDL_Surface* surface = nullptr;
+  bool opaque = false;
+};
+
+// Reads a picture; an opaque one larger than `bound` (pixels; 0 for no bound) is made that size, as a
+// full-screen background is shown smaller in a window. Null surface when the file cannot be read.
+DecodedPicture decodePicture(const std::string& file, SDL_Point bound = {});
+
 // Decodes picture files into surfaces on threads of their own, so that the pictures of the first screen are
-// read while the window opens. They come in the format a window's pixels have, so that drawing them needs
-// no conversion. What it decoded is handed over once.
+// read while the window opens. What it decoded is handed over once.
 class PictureLoader {
  public:
   PictureLoader();
@@ -21,16 +31,17 @@ class PictureLoader {
   PictureLoader(const PictureLoader&) = delete;
   PictureLoader& operator=(const PictureLoader&) = delete;
 
-  void prefetch(const std::string& file);
-  // The prefetched picture of that file, waiting for it if need be; null when none was asked for or it did
-  // not decode (the caller then reads it itself and says why it cannot).
-  SDL_Surface* take(const std::string& file);
+  void prefetch(const std::string& file, SDL_Point bound = {});
+  // The prefetched picture of that file, waiting for it if need be; a null surface when none was asked
+  // for or it did not decode (the caller then reads it itself and says why it cannot).
+  DecodedPicture take(const std::string& file);
 
  private:
-  std::map<std::string, std::future<SDL_Surface*>> pending_;
+  std::map<std::string, std::future<DecodedPicture>> pending_;
 };
 
-// Starts reading the pictures of the images on the active objects.
-void prefetchShownPictures(const engine::World& world, PictureLoader& loader);
+// Starts reading the pictures of the images on the active objects, each bounded by the size it is shown at
+// in a window of `width` x `height` pixels (0 x 0 when that is not known yet).
+void prefetchShownPictures(const engine::World& world, PictureLoader& loader, int width = 0, int height = 0);
 
 }  // namespace draw

@@ -132,6 +132,7 @@ struct SceneRenderer::Impl {
   void fill(const SDL_Rect& area, SDL_Color color);
   // Shapes are gathered while they share a texture and drawn in one call when it changes.
   void use(SDL_Texture* texture);
+  void use(const PictureCache::Picture& picture, bool whole);
   void clipTo(const SDL_Rect& clip);
   const std::string& fontFile(const std::string& resource);
 
@@ -231,10 +232,11 @@ void SceneRenderer::Impl::drawImage(const engine::Image& image, const Similarity
       shapes::rect(mesh, frame, half, color, {});
     }
   } else if (image.sprite) {
-    SDL_Texture* texture = pictures.get(*image.sprite);
-    if (!texture) return;
-    if (image.preserveAspect) half = fitted(texture, half);
-    use(texture);
+    SDL_FPoint drawn{2 * std::fabs(half.x) * frame.scale(), 2 * std::fabs(half.y) * frame.scale()};
+    const PictureCache::Picture* picture = pictures.get(*image.sprite, drawn);
+    if (!picture) return;
+    if (image.preserveAspect) half = fitted(picture->texture, half);
+    use(*picture, color.a == 255);
     if (partial)
       shapes::pie(mesh, frame, half, 0, image.fillAmount, color, true);
     else
@@ -307,6 +309,17 @@ void SceneRenderer::Impl::use(SDL_Texture* texture) {
   if (texture == gathering) return;
   mesh.flush(renderer, gathering);
   gathering = texture;
+}
+
+// An opaque picture drawn at full strength is copied, not blended: several times cheaper in software.
+void SceneRenderer::Impl::use(const PictureCache::Picture& picture, bool whole) {
+  SDL_BlendMode wanted = picture.opaque && whole ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND, now{};
+  SDL_GetTextureBlendMode(picture.texture, &now);
+  if (now != wanted) {
+    use(nullptr);
+    SDL_SetTextureBlendMode(picture.texture, wanted);
+  }
+  use(picture.texture);
 }
 
 void SceneRenderer::Impl::clipTo(const SDL_Rect& clip) {

@@ -4,6 +4,7 @@
 
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <string>
 #include <thread>
 
@@ -15,6 +16,7 @@
 #include "platform/sdl/drawing_choice.h"
 #include "platform/sdl/frame_loop.h"
 #include "platform/sdl/openal_device.h"
+#include "platform/sdl/quiet_video_start.h"
 
 namespace sdl {
 
@@ -86,11 +88,13 @@ int runWindow(engine::World& world, const WindowOptions& options) {
   } forget{world};
   draw::usePictureReader(world.resources());
   draw::PictureLoader pictures;
+  std::optional<QuietVideoStart> quiet(std::in_place);
   // The scene is built and its pictures start decoding on a thread of their own while SDL connects to the
   // display and makes the window; nothing else touches the world until the builder is joined.
   std::jthread builder([&] {
     world.LoadScene(0);
-    draw::prefetchShownPictures(world, pictures);
+    int width = options.fullscreen ? 0 : options.width, height = options.fullscreen ? 0 : options.height;
+    draw::prefetchShownPictures(world, pictures, width, height);
   });
   // The game asks for the screen to stay on when it needs it (keepScreenOn).
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
@@ -119,6 +123,7 @@ int runWindow(engine::World& world, const WindowOptions& options) {
               << ")\n";
   }
   builder.join();
+  quiet.reset();
   desktop.displayOpened();
   SDL_ShowWindow(window.get());
   // The sound device takes a while to open; the first frame does not wait for it.

@@ -1,0 +1,85 @@
+#include "platform/draw/picture_cache.h"
+
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/resources.h"
+#include "engine/support/temp_folder.h"
+#include "platform/draw/picture_loader.h"
+
+namespace draw {
+namespace {
+
+// A picture of w x h pixels, every one of them covering what lies behind (alpha 255) or not.
+std::string writePicture(TempFolder& folder, const std::string& name, int w, int h, bool opaque) {
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, opaque ? 24 : 32,
+                                                  opaque ? SDL_PIXELFORMAT_RGB24 : SDL_PIXELFORMAT_RGBA32);
+  SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 200, 100, 50, opaque ? 255 : 128));
+  std::string file = folder.file(name + ".png");
+  EXPECT_EQ(IMG_SavePNG(s, file.c_str()), 0) << IMG_GetError();
+  SDL_FreeSurface(s);
+  return file;
+}
+
+int widthOf(SDL_Texture* texture) {
+  int w = 0;
+  SDL_QueryTexture(texture, nullptr, nullptr, &w, nullptr);
+  return w;
+}
+
+TEST(DecodePicture, OnlyAnOpaquePictureLargerThanItIsShownIsMadeSmaller) {
+  TempFolder folder;
+  struct Case {
+    const char* what;
+    bool opaque;
+    SDL_Point bound;
+    int width, height;
+  };
+  const Case cases[] = {
+      {"opaque, shown at a third", true, {200, 200}, 200, 100},
+      {"opaque, shown at its size", true, {610, 300}, 600, 300},
+      {"opaque, no bound", true, {0, 0}, 600, 300},
+      {"with transparency", false, {200, 100}, 600, 300},
+  };
+  for (const Case& c : cases) {
+    std::string file = writePicture(folder, c.opaque ? "opaque" : "clear", 600, 300, c.opaque);
+    DecodedPicture picture = decodePicture(file, c.bound);
+    ASSERT_TRUE(picture.surface) << c.what;
+    EXPECT_EQ(picture.opaque, c.opaque) << c.what;
+    EXPECT_EQ(picture.surface->w, c.width) << c.what;
+    EXPECT_EQ(picture.surface->h, c.height) << c.what;
+    EXPECT_EQ(picture.surface->format->format, SDL_PIXELFORMAT_ARGB8888) << c.what;
+    SDL_FreeSurface(picture.surface);
+  }
+}
+
+// A background read ahead for a small window is read again whole when the window grows.
+TEST(PictureCache, APictureReadSmallIsReadAgainWholeWhenDrawnLarger) {
+  TempFolder folder;
+  engine::Sprite sprite;
+  sprite.path = "Sprites/bg";
+  sprite.file = writePicture(folder, "bg", 600, 300, true);
+  sprite.width = 600;
+  sprite.height = 300;
+  SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(target);
+  {
+    PictureLoader loader;
+    loader.prefetch(sprite.file, {300, 150});
+    PictureCache cache(renderer, &loader);
+    const PictureCache::Picture* picture = cache.get(sprite, {300, 150});
+    ASSERT_TRUE(picture);
+    EXPECT_TRUE(picture->opaque);
+    EXPECT_EQ(widthOf(picture->texture), 300);
+    EXPECT_EQ(widthOf(cache.get(sprite, {300, 400})->texture), 300) << "no wider than the window's width";
+    EXPECT_EQ(widthOf(cache.get(sprite, {600, 300})->texture), 600);
+    EXPECT_EQ(widthOf(cache.get(sprite, {300, 150})->texture), 600) << "kept whole once read whole";
+  }
+  SDL_DestroyRenderer(renderer);
+  SDL_FreeSurface(target);
+}
+
+}  // namespace
+}  // namespace draw
