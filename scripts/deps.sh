@@ -9,7 +9,7 @@ stamp=build/.deps-$mode
 if [ $# -le 1 ] && [ "$stamp" -nt scripts/deps.sh ]; then exit 0; fi
 
 packages=(cmake ninja-build g++ pkg-config libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libopenal-dev
-          libsndfile1-dev libsqlite3-dev nlohmann-json3-dev espeak-ng sox fonts-noto-core
+          libsndfile1-dev libsqlite3-dev libjpeg-dev nlohmann-json3-dev espeak-ng sox fonts-noto-core
           fonts-noto-color-emoji fonts-sil-andika nodejs)
 # A nodejs from NodeSource brings its own npm and conflicts with Debian's npm package.
 command -v npm >/dev/null || packages+=(npm)

@@ -7,5 +7,5 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh build xvfb x11-apps
 scripts/configure.sh release
-cmake --build --preset release -j"$(nproc)" --target bukva content bench_startup
+cmake --build --preset release -j"$(nproc)" --target bukva content bench_startup bench_bare_window
 exec build/bench_startup build/bukva "$@"

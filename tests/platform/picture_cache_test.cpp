@@ -3,6 +3,7 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <string>
 
 #include "engine/resources.h"
@@ -55,7 +56,39 @@ TEST(DecodePicture, OnlyAnOpaquePictureLargerThanItIsShownIsMadeSmaller) {
   }
 }
 
-// A background read ahead for a small window is read again whole when the window grows.
+TEST(DecodePicture, AJpegIsReadAtTheSizeItIsShownAtAndABrokenOneNotAtAll) {
+  TempFolder folder;
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 600, 300, 24, SDL_PIXELFORMAT_RGB24);
+  SDL_FillRect(s, nullptr, SDL_MapRGB(s->format, 40, 160, 220));
+  std::string file = folder.file("bg.jpg");
+  ASSERT_EQ(IMG_SaveJPG(s, file.c_str(), 95), 0) << IMG_GetError();
+  SDL_FreeSurface(s);
+  struct Case {
+    SDL_Point bound;
+    int width, height;
+  };
+  for (const Case& c : {Case{{200, 200}, 200, 100}, Case{{450, 225}, 450, 225}, Case{{0, 0}, 600, 300},
+                        Case{{1200, 600}, 600, 300}}) {
+    DecodedPicture picture = decodePicture(file, c.bound);
+    ASSERT_TRUE(picture.surface) << c.bound.x;
+    EXPECT_TRUE(picture.opaque);
+    EXPECT_EQ(picture.surface->w, c.width) << c.bound.x;
+    EXPECT_EQ(picture.surface->h, c.height) << c.bound.x;
+    EXPECT_EQ(picture.surface->format->format, SDL_PIXELFORMAT_ARGB8888);
+    Uint8 r, g, b, a;
+    SDL_GetRGBA(static_cast<Uint32*>(picture.surface->pixels)[0], picture.surface->format, &r, &g, &b, &a);
+    EXPECT_NEAR(r, 40, 4);
+    EXPECT_NEAR(g, 160, 4);
+    EXPECT_NEAR(b, 220, 4);
+    EXPECT_EQ(a, 255);
+    SDL_FreeSurface(picture.surface);
+  }
+  std::ofstream(folder.file("broken.jpg")) << "\xff\xd8 not really";
+  EXPECT_FALSE(decodePicture(folder.file("broken.jpg"), {100, 100}).surface);
+}
+
+// A background read (ahead or not) for a small window is read again whole when the window grows, and kept
+// when it shrinks again.
 TEST(PictureCache, APictureReadSmallIsReadAgainWholeWhenDrawnLarger) {
   TempFolder folder;
   engine::Sprite sprite;
@@ -76,6 +109,12 @@ TEST(PictureCache, APictureReadSmallIsReadAgainWholeWhenDrawnLarger) {
     EXPECT_EQ(widthOf(cache.get(sprite, {300, 400})->texture), 300) << "no wider than the window's width";
     EXPECT_EQ(widthOf(cache.get(sprite, {600, 300})->texture), 600);
     EXPECT_EQ(widthOf(cache.get(sprite, {300, 150})->texture), 600) << "kept whole once read whole";
+  }
+  {
+    PictureCache cache(renderer);
+    EXPECT_EQ(widthOf(cache.get(sprite, {150, 75})->texture), 150);
+    EXPECT_EQ(widthOf(cache.get(sprite, {152, 76})->texture), 150) << "a pixel more needs no new read";
+    EXPECT_EQ(widthOf(cache.get(sprite, {160, 80})->texture), 600);
   }
   SDL_DestroyRenderer(renderer);
   SDL_FreeSurface(target);

@@ -1,7 +1,8 @@
 // Measures the game in a real window on an X server of its own (Xvfb), beside xclock in the same run:
 //   bench_startup [BUKVA] [--baseline OLD_BUKVA] [--content DIR] [--rounds N] [--idle S]
-// - first pixels: from starting the process to the first moment its window shows a picture, for xclock and
-//   for the game with each renderer, in N interleaved rounds (medians), and how many windows each mapped;
+// - first pixels: from starting the process to the first moment its window shows a picture, for xclock, for
+//   a bare SDL window (bench_bare_window beside this program: SDL's own share of the game's start) and for
+//   the game with each renderer, in N interleaved rounds (medians), and how many windows each mapped;
 // - a session with each renderer: the CPU taken while the menu and then the alphabet stand still for S
 //   seconds (default 10), the CPU of one redraw, the frame times while the alphabet grid pours in and after a
 //   letter tap, the peak memory and the threads;
@@ -38,6 +39,7 @@ const std::vector<std::string> kRenderers = {"software", "opengl"};
 
 struct Options {
   fs::path game;
+  fs::path bareWindow;
   fs::path
       baseline;  // an earlier build of the game, measured beside it (SDL_RENDER_DRIVER picks its renderer)
   fs::path content;
@@ -47,7 +49,9 @@ struct Options {
 
 bool parse(int argc, char** argv, Options& options) {
   std::error_code ec;
-  options.game = fs::read_symlink("/proc/self/exe", ec).parent_path() / "bukva";
+  fs::path here = fs::read_symlink("/proc/self/exe", ec).parent_path();
+  options.game = here / "bukva";
+  options.bareWindow = here / "bench_bare_window";
   for (int i = 1; i < argc; ++i) {
     std::string arg = argv[i];
     bool more = i + 1 < argc;
@@ -74,6 +78,12 @@ fs::path makeTempFolder(const char* pattern) {
   std::string name = (fs::temp_directory_path() / pattern).string();
   if (!mkdtemp(name.data())) throw std::runtime_error("cannot make a temporary folder " + name);
   return name;
+}
+
+std::string oneDecimal(double v) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.1f", v);
+  return text;
 }
 
 double median(std::vector<double> v) {
@@ -262,6 +272,13 @@ int measure(const Options& options) {
   for (int round = 0; round < options.rounds; ++round) {
     if (auto ms = b.firstPixels({"xclock"}, {"DISPLAY=" + x.display()}, false, windows))
       firsts["xclock"].push_back(*ms);
+    // With the environment the game gives SDL's start-up (no compose table; this X server has no session
+    // bus).
+    std::vector<std::string> bareEnv = {"DISPLAY=" + x.display(), "SDL_VIDEODRIVER=x11",
+                                        "XCOMPOSEFILE=/dev/null", "DBUS_SESSION_BUS_ADDRESS=disabled:"};
+    if (fs::exists(options.bareWindow))
+      if (auto ms = b.firstPixels({options.bareWindow.string()}, bareEnv, false, windows))
+        firsts["bare"].push_back(*ms);
     for (const std::string& driver : {std::string("software"), std::string("opengl")}) {
       if (options.baseline.empty()) break;
       std::string key = "baseline " + driver;
@@ -298,14 +315,20 @@ int measure(const Options& options) {
   std::printf("%s on Xvfb %s, %d rounds (medians)\n", options.game.c_str(), x.display().c_str(),
               options.rounds);
   std::printf("first pixels   xclock                  %6.1f ms\n", xclock);
+  double bare = median(firsts["bare"]);
+  if (bare > 0)
+    std::printf(
+        "               bare SDL window         %6.1f ms  %4.1fx xclock (SDL's start and one frame)\n", bare,
+        bare / xclock);
   for (const std::string& renderer : {std::string("software"), std::string("opengl"), std::string("auto")}) {
     double ms = median(firsts[renderer]);
     bool met = ms <= kFirstPixelsTargetRatio * xclock;
     ok = ok && (renderer == "opengl" || met);
     std::printf(
-        "               bukva --renderer %-8s %6.1f ms  %4.1fx xclock (target %gx)%s, %d window%s mapped\n",
+        "               bukva --renderer %-8s %6.1f ms  %4.1fx xclock (target %gx)%s, %d window%s mapped%s\n",
         renderer.c_str(), ms, ms / xclock, kFirstPixelsTargetRatio, met ? "" : "  OVER", mapped[renderer],
-        mapped[renderer] == 1 ? "" : "s");
+        mapped[renderer] == 1 ? "" : "s",
+        bare > 0 ? (", " + oneDecimal(ms / bare) + "x the bare window").c_str() : "");
   }
   std::printf("               auto draws with %s\n", autoChoice.c_str());
   for (const std::string& driver : {std::string("software"), std::string("opengl")}) {

@@ -3,6 +3,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/log.h"
 #include "engine/resources.h"
@@ -15,12 +16,11 @@ namespace {
 // Drawn frames after which an unused picture is let go; a still screen draws no frames, so this only
 // sheds the pictures of screens left behind.
 constexpr uint64_t kKeepFrames = 600;
-}  // namespace
 
-namespace {
 // A picture read at `width` pixels across is enough when fitting the file into `drawn` gives no more.
 bool enough(const engine::Sprite& sprite, int width, SDL_FPoint drawn) {
-  float needed = std::min(drawn.x / static_cast<float>(sprite.width), drawn.y / static_cast<float>(sprite.height));
+  float needed =
+      std::min(drawn.x / static_cast<float>(sprite.width), drawn.y / static_cast<float>(sprite.height));
   return needed * static_cast<float>(sprite.width) <= static_cast<float>(width) * 1.02f;
 }
 }  // namespace
@@ -28,17 +28,20 @@ bool enough(const engine::Sprite& sprite, int width, SDL_FPoint drawn) {
 const PictureCache::Picture* PictureCache::get(const engine::Sprite& sprite, SDL_FPoint drawn) {
   // A glyph picture's file is its font, shared by every letter.
   const std::string& key = sprite.glyph.empty() ? sprite.file : sprite.path;
+  SDL_Point bound{static_cast<int>(std::ceil(drawn.x)), static_cast<int>(std::ceil(drawn.y))};
   if (auto it = entries_.find(key); it != entries_.end()) {
     if (!it->second.reduced || enough(sprite, it->second.width, drawn)) {
       it->second.lastDrawn = frame_;
       return &it->second.picture;
     }
+    // Read whole: a picture growing in an animation is read again once, not at every step.
     SDL_DestroyTexture(it->second.picture.texture);
     entries_.erase(it);
+    bound = {};
   } else if (unreadable_.count(key)) {
     return nullptr;
   }
-  Entry entry = read(sprite);
+  Entry entry = read(sprite, bound);
   if (!entry.picture.texture) {
     if (sprite.glyph.empty())
       engine::logError("cannot read the picture " + sprite.file + ": " + IMG_GetError());
@@ -51,20 +54,22 @@ const PictureCache::Picture* PictureCache::get(const engine::Sprite& sprite, SDL
   return &(entries_[key] = entry).picture;
 }
 
-// What the loader read ahead is taken once; after that (a picture read again whole) the file is read here.
-PictureCache::Entry PictureCache::read(const engine::Sprite& sprite) {
+// What the loader read ahead is taken once; after that (a picture read again) the file is read here, an
+// opaque picture no larger than `bound`.
+PictureCache::Entry PictureCache::read(const engine::Sprite& sprite, SDL_Point bound) {
   if (!sprite.glyph.empty()) {
     Surface picture = renderGlyph(sprite, engine::Resources::kGlyphPixels);
     return fromSurface(picture.get(), false, sprite);
   }
   DecodedPicture decoded = loader_ ? loader_->take(sprite.file) : DecodedPicture{};
-  if (!decoded.surface) decoded = decodePicture(sprite.file);
+  if (!decoded.surface) decoded = decodePicture(sprite.file, bound);
   Entry entry = fromSurface(decoded.surface, decoded.opaque, sprite);
   SDL_FreeSurface(decoded.surface);
   return entry;
 }
 
-PictureCache::Entry PictureCache::fromSurface(SDL_Surface* surface, bool opaque, const engine::Sprite& sprite) {
+PictureCache::Entry PictureCache::fromSurface(SDL_Surface* surface, bool opaque,
+                                              const engine::Sprite& sprite) {
   if (!surface) return {};
   SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);
   return {{texture, opaque}, surface->w, sprite.glyph.empty() && surface->w < sprite.width};

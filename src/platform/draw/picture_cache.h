@@ -30,8 +30,8 @@ class PictureCache {
     bool opaque = false;  // every pixel covers what lies behind it
   };
   // Null when the file cannot be read (said once on stderr). `drawn` is the size in pixels of the rectangle
-  // it is drawn into: a picture that was read smaller than its file is read again whole when that needs
-  // more of it.
+  // it is drawn into: an opaque picture is first read no larger than that needs, and read again whole when
+  // it is drawn larger (a window made bigger).
   const Picture* get(const engine::Sprite& sprite, SDL_FPoint drawn);
   // Ends a drawn frame: pictures not drawn for a long while are let go.
   void endFrame();
@@ -44,7 +44,7 @@ class PictureCache {
     bool reduced = false;
     uint64_t lastDrawn = 0;
   };
-  Entry read(const engine::Sprite& sprite);
+  Entry read(const engine::Sprite& sprite, SDL_Point bound);
   Entry fromSurface(SDL_Surface* surface, bool opaque, const engine::Sprite& sprite);
   SDL_Renderer* renderer_;
   PictureLoader* loader_;

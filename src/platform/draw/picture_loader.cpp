@@ -3,17 +3,20 @@
 #include <SDL_image.h>
 
 #include <cmath>
+#include <filesystem>
 
 #include "engine/resources.h"
 #include "engine/ui/image.h"
 #include "engine/world.h"
+#include "platform/draw/jpeg_reader.h"
 #include "platform/draw/scene_renderer.h"
 
 namespace draw {
 
 namespace {
 bool hasTransparency(const SDL_Surface* s) {
-  return SDL_ISPIXELFORMAT_ALPHA(s->format->format) || s->format->palette || SDL_HasColorKey(const_cast<SDL_Surface*>(s));
+  return SDL_ISPIXELFORMAT_ALPHA(s->format->format) || s->format->palette ||
+         SDL_HasColorKey(const_cast<SDL_Surface*>(s));
 }
 
 // Smaller than it is by more than a few pixels' worth: a picture shown at about its size is left alone.
@@ -32,12 +35,19 @@ SDL_Surface* shrunkInto(SDL_Surface* s, SDL_Point bound) {
 }
 }  // namespace
 
+// A JPEG has no transparency; anything else (or a JPEG libjpeg cannot read, which SDL_image then
+// explains) is read by SDL_image and converted.
 DecodedPicture decodePicture(const std::string& file, SDL_Point bound) {
-  SDL_Surface* read = IMG_Load(file.c_str());
-  if (!read) return {};
-  bool opaque = !hasTransparency(read);
-  SDL_Surface* converted = SDL_ConvertSurfaceFormat(read, SDL_PIXELFORMAT_ARGB8888, 0);
-  SDL_FreeSurface(read);
+  SDL_Surface* converted = nullptr;
+  bool opaque = true;
+  if (std::filesystem::path(file).extension() == ".jpg") converted = readJpeg(file, bound);
+  if (!converted) {
+    SDL_Surface* read = IMG_Load(file.c_str());
+    if (!read) return {};
+    opaque = !hasTransparency(read);
+    converted = SDL_ConvertSurfaceFormat(read, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(read);
+  }
   if (converted && opaque && exceeds(converted, bound)) {
     if (SDL_Surface* small = shrunkInto(converted, bound)) {
       SDL_FreeSurface(converted);
