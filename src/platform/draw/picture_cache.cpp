@@ -3,7 +3,6 @@
 #include <SDL_image.h>
 
 #include <algorithm>
-#include <cmath>
 
 #include "engine/log.h"
 #include "engine/resources.h"
@@ -28,20 +27,20 @@ bool enough(const engine::Sprite& sprite, int width, SDL_FPoint drawn) {
 const PictureCache::Picture* PictureCache::get(const engine::Sprite& sprite, SDL_FPoint drawn) {
   // A glyph picture's file is its font, shared by every letter.
   const std::string& key = sprite.glyph.empty() ? sprite.file : sprite.path;
-  SDL_Point bound{static_cast<int>(std::ceil(drawn.x)), static_cast<int>(std::ceil(drawn.y))};
+  bool drawnLarger = false;
   if (auto it = entries_.find(key); it != entries_.end()) {
     if (!it->second.reduced || enough(sprite, it->second.width, drawn)) {
       it->second.lastDrawn = frame_;
       return &it->second.picture;
     }
-    // Read whole: a picture growing in an animation is read again once, not at every step.
     SDL_DestroyTexture(it->second.picture.texture);
     entries_.erase(it);
-    bound = {};
+    drawnLarger = true;
   } else if (unreadable_.count(key)) {
     return nullptr;
   }
-  Entry entry = read(sprite, bound);
+  // Read whole once drawn larger: a picture growing in an animation is read again once, not at every step.
+  Entry entry = read(sprite, drawnLarger ? SDL_Point{} : boundOf(drawn));
   if (!entry.picture.texture) {
     if (sprite.glyph.empty())
       engine::logError("cannot read the picture " + sprite.file + ": " + IMG_GetError());

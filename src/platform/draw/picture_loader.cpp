@@ -57,6 +57,10 @@ DecodedPicture decodePicture(const std::string& file, SDL_Point bound) {
   return {converted, opaque};
 }
 
+SDL_Point boundOf(SDL_FPoint drawn) {
+  return {static_cast<int>(std::ceil(drawn.x)), static_cast<int>(std::ceil(drawn.y))};
+}
+
 // SDL_image sets up its decoders on first use; that happens here, on one thread.
 PictureLoader::PictureLoader() { IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG); }
 
@@ -82,9 +86,8 @@ void prefetchShownPictures(const engine::World& world, PictureLoader& loader, in
   world.forEachActivePlaced([&](engine::GameObject& object, const engine::WorldRect& rect) {
     auto* image = object.GetComponent<engine::Image>();
     if (!image || !image->enabled() || !image->sprite) return;
-    SDL_Point shown{static_cast<int>(std::ceil(std::fabs(rect.size.x) * scale)),
-                    static_cast<int>(std::ceil(std::fabs(rect.size.y) * scale))};
-    loader.prefetch(image->sprite->file, shown);
+    loader.prefetch(image->sprite->file,
+                    boundOf({std::fabs(rect.size.x) * scale, std::fabs(rect.size.y) * scale}));
   });
 }
 

@@ -21,6 +21,8 @@ struct DecodedPicture {
 // Reads a picture; an opaque one larger than `bound` (pixels; 0 for no bound) is made that size, as a
 // full-screen background is shown smaller in a window. Null surface when the file cannot be read.
 DecodedPicture decodePicture(const std::string& file, SDL_Point bound = {});
+// The bound of a picture drawn `drawn` pixels large: whole pixels, rounded up.
+SDL_Point boundOf(SDL_FPoint drawn);
 
 // Decodes picture files into surfaces on threads of their own, so that the pictures of the first screen are
 // read while the window opens. What it decoded is handed over once.
