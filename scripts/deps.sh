@@ -14,7 +14,8 @@ packages=(cmake ninja-build g++ pkg-config libsdl2-dev libsdl2-ttf-dev libsdl2-i
 # A nodejs from NodeSource brings its own npm and conflicts with Debian's npm package.
 command -v npm >/dev/null || packages+=(npm)
 if [ "$mode" = test ]; then
-  packages+=(googletest libgtest-dev)
+  # The package test's tools: dpkg-shlibdeps for the dependencies, and the three checkers.
+  packages+=(googletest libgtest-dev dpkg-dev lintian appstream desktop-file-utils)
 fi
 packages+=("${@:2}")
 

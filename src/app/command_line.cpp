@@ -29,7 +29,27 @@ const char* usage() {
          "       bukva --headless --drive [--data-dir DIR] [--content DIR] [--seed N] [--skip-first-start]\n"
          "       bukva --screenshot FILE [--after SECONDS] [--data-dir DIR] [--content DIR] [--seed N] "
          "[--skip-first-start]\n"
-         "--skip-first-start starts as if the first-start screens had been seen\n";
+         "       bukva --help | --version\n";
+}
+
+const char* help() {
+  return "Букварь: a talking Russian alphabet for children of three to six.\n"
+         "\n"
+         "Options:\n"
+         "  --fullscreen          start in full screen (F11 toggles it)\n"
+         "  --size WxH            the window's size in pixels (1280x720 by default)\n"
+         "  --renderer NAME       what draws the window: software, opengl or auto (the default)\n"
+         "  --data-dir DIR        keep the progress in DIR instead of ~/.local/share/bukva\n"
+         "  --content DIR         read the game's content from DIR instead of the folder beside the program\n"
+         "  --seed N              seed the game's random choices with N (0 to 4294967295)\n"
+         "  --verbose             write the game's debug lines on stderr\n"
+         "  --headless            run without a window or sound card (with --drive or --screenshot)\n"
+         "  --drive               read driver commands on standard input, one a line (with --headless)\n"
+         "  --screenshot FILE     write a PNG of the game to FILE, without a display\n"
+         "  --after SECONDS       how long the game runs before the screenshot (1 by default)\n"
+         "  --skip-first-start    start as if the first-start screens had been seen\n"
+         "  -h, --help            print this help and stop\n"
+         "  --version             print the version and stop\n";
 }
 
 std::optional<CommandLine> parseCommandLine(const std::vector<std::string>& args, std::string& error) {
@@ -47,7 +67,11 @@ std::optional<CommandLine> parseCommandLine(const std::vector<std::string>& args
       return !out.empty();
     };
     std::string v;
-    if (a == "--headless") {
+    if (a == "--help" || a == "-h") {
+      cl.help = true;
+    } else if (a == "--version") {
+      cl.version = true;
+    } else if (a == "--headless") {
       cl.headless = true;
     } else if (a == "--drive") {
       cl.drive = true;
@@ -96,6 +120,7 @@ std::optional<CommandLine> parseCommandLine(const std::vector<std::string>& args
       return std::nullopt;
     }
   }
+  if (cl.help || cl.version) return cl;
   if (cl.drive && !cl.headless) {
     error = "--drive goes with --headless";
     return std::nullopt;

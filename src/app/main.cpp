@@ -73,15 +73,15 @@ void markFirstStartSeen(engine::Prefs& store) {
 
 int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
-  if (!args.empty() && (args[0] == "--help" || args[0] == "-h")) {
-    std::cout << app::usage();
-    return 0;
-  }
   std::string error;
   auto cl = app::parseCommandLine(args, error);
   if (!cl) {
     std::cerr << "bukva: " << error << "\n" << app::usage();
     return 2;
+  }
+  if (cl->help || cl->version) {
+    std::cout << (cl->help ? std::string(app::usage()) + "\n" + app::help() : "bukva " + std::string(build_settings::kVersion) + "\n");
+    return 0;
   }
 
   std::string content = cl->contentDir.empty() ? defaultContentDir(argv[0]) : cl->contentDir;
