@@ -48,10 +48,10 @@ class FileHandle {
   const int fd;
 };
 
-// The granule position of the last page of stream `serial` that has one: for Vorbis, the number of
-// samples per channel the whole stream decodes to. -1 when there is none.
-int64_t lastGranule(const FileHandle& in, uint64_t size, uint32_t serial) {
-  const uint64_t from = size > kLargestPage ? size - kLargestPage : 0;
+// The granule position of the last page of stream `serial` that has one in the last `bytes` of the file:
+// for Vorbis, the number of samples per channel the whole stream decodes to. -1 when there is none.
+int64_t lastGranule(const FileHandle& in, uint64_t size, uint32_t serial, size_t bytes) {
+  const uint64_t from = size > bytes ? size - bytes : 0;
   const std::vector<unsigned char> tail = readAt(in.fd, from, static_cast<size_t>(size - from));
   for (size_t at = tail.size() >= kPageHeader ? tail.size() - kPageHeader + 1 : 0; at-- > 0;) {
     if (!isPageAt(tail, at) || le32(&tail[at + 14]) != serial) continue;
@@ -59,6 +59,14 @@ int64_t lastGranule(const FileHandle& in, uint64_t size, uint32_t serial) {
     if (granule >= 0) return granule;
   }
   return -1;
+}
+
+// The last page is rarely longer than a few kilobytes; the largest one a page can be is read only when the
+// last few kilobytes hold none.
+int64_t lastGranule(const FileHandle& in, uint64_t size, uint32_t serial) {
+  constexpr size_t kUsualPage = 8192;
+  const int64_t granule = lastGranule(in, size, serial, kUsualPage);
+  return granule >= 0 || size <= kUsualPage ? granule : lastGranule(in, size, serial, kLargestPage);
 }
 
 }  // namespace
@@ -84,13 +92,7 @@ bool readOggVorbisInfo(const std::string& file, AudioClip& clip) {
 }
 
 bool readSoundInfo(const std::string& file, AudioClip& clip) {
-  char magic[4] = {};
-  {
-    FileHandle in(file);
-    if (in.fd < 0 || pread(in.fd, magic, 4, 0) != 4) return false;
-  }
-  if (std::memcmp(magic, "OggS", 4) == 0) return readOggVorbisInfo(file, clip);
-  return readWavInfo(file, clip);
+  return readOggVorbisInfo(file, clip) || readWavInfo(file, clip);
 }
 
 }  // namespace engine

@@ -1,7 +1,7 @@
 #pragma once
 // What a sound file holds (format and length) from its headers alone, without decoding it.
-#include <array>
 #include <string>
+#include <vector>
 
 #include "engine/resources.h"
 
@@ -14,7 +14,7 @@ inline const std::vector<std::string> kSoundExtensions{".ogg", ".wav"};
 // Reads channels, rate and length from an Ogg Vorbis file: its first page and its last; false when it is
 // not one.
 bool readOggVorbisInfo(const std::string& file, AudioClip& clip);
-// A WAV or an Ogg Vorbis file, told apart by its first bytes; false when it is neither.
+// An Ogg Vorbis or a WAV file; false when it is neither.
 bool readSoundInfo(const std::string& file, AudioClip& clip);
 
 }  // namespace engine

@@ -57,6 +57,16 @@ TEST(OggClip, TheLengthFromThePagesIsWhatTheFileDecodesTo) {
   }
 }
 
+TEST(OggClip, TheLastPageIsFoundFarFromTheEndOfTheFile) {
+  TempFolder folder;
+  const std::string file = folder.file("clip.ogg");
+  writeVorbis(file, 1, 22050, 22050, tone);
+  std::ofstream(file, std::ios::binary | std::ios::app) << std::string(20000, 'x');  // not a page
+  engine::AudioClip clip;
+  ASSERT_TRUE(engine::readOggVorbisInfo(file, clip));
+  EXPECT_EQ(clip.samples, 22050);
+}
+
 TEST(OggClip, AFileThatIsNotWholeOggVorbisIsRefused) {
   TempFolder folder;
   const std::string whole = folder.file("whole.ogg");

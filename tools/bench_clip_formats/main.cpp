@@ -18,6 +18,7 @@
 #include <thread>
 #include <vector>
 
+#include "engine/sound_info.h"
 #include "pcm.h"
 #include "platform/sdl/sound_file.h"
 
@@ -29,6 +30,7 @@ using Clock = std::chrono::steady_clock;
 struct Result {
   double bytes = 0;
   double decodeMs = 0, longestDecodeMs = 0, openMs = 0;
+  double headerMs = 0;  // the game's own reading of the length; negative where it reads no such file
   double seconds = 0;  // of sound
   float peak = 0;       // the loudest decoded sample: above 1 a clip would wrap when read as 16 bits
 };
@@ -88,6 +90,10 @@ Result measure(const std::vector<fs::path>& encoded) {
       SF_INFO info{};
       if (SNDFILE* in = sf_open(file.c_str(), SFM_READ, &info)) sf_close(in);
     });
+    engine::AudioClip clip;
+    bool known = true;
+    const double header = bestMs([&] { known = engine::readSoundInfo(file.string(), clip); });
+    result.headerMs = known && result.headerMs >= 0 ? result.headerMs + header : -1;
   }
   return result;
 }
@@ -129,17 +135,20 @@ int main(int argc, char** argv) {
   const fs::path scratch = fs::temp_directory_path() / ("bench_clip_formats." + std::to_string(getpid()));
 
   std::printf("%zu clips from %s\n\n", clips.size(), content.c_str());
-  std::printf("| encoding | size | of WAV | kbit/s | decode, mean per clip | decode, longest | open and read length | peak |\n");
-  std::printf("|---|---|---|---|---|---|---|---|\n");
+  std::printf("| encoding | size | of WAV | kbit/s | decode, mean per clip | decode, longest "
+              "| libsndfile's open | the game's length read | peak |\n");
+  std::printf("|---|---|---|---|---|---|---|---|---|\n");
   double wavBytes = 0;
   for (const content::SoundEncoding& encoding : content::candidate_encodings()) {
     const auto encoded = encodeAll(clips, encoding, scratch / std::to_string(encoding.format));
     const Result r = measure(encoded);
     if (wavBytes == 0) wavBytes = r.bytes;
     const double n = static_cast<double>(clips.size());
-    std::printf("| %s%s | %.1f MB | %.0f %% | %.0f | %.3f ms | %.2f ms | %.3f ms | %.3f |\n", encoding.name.c_str(),
+    const std::string header = r.headerMs < 0 ? "(not read)" : std::to_string(r.headerMs / n).substr(0, 5) + " ms";
+    std::printf("| %s%s | %.1f MB | %.0f %% | %.0f | %.3f ms | %.2f ms | %.3f ms | %s | %.3f |\n",
+                encoding.name.c_str(),
                 encoding.name == content::clip_encoding().name ? " (content)" : "", r.bytes / 1e6,
-                100 * r.bytes / wavBytes, r.bytes * 8 / 1000 / r.seconds, r.decodeMs / n, r.longestDecodeMs, r.openMs / n, r.peak);
+                100 * r.bytes / wavBytes, r.bytes * 8 / 1000 / r.seconds, r.decodeMs / n, r.longestDecodeMs, r.openMs / n, header.c_str(), r.peak);
   }
   fs::remove_all(scratch);
   return 0;

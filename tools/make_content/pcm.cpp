@@ -75,8 +75,9 @@ float peak_of(const std::vector<float>& samples) {
 }  // namespace
 
 // Ogg Vorbis decodes a clip in well under a millisecond, so a tap's clip is decoded in the frame that
-// plays it; a clip's codebooks, some 4 KB in every file, weigh more than the quality setting (see
-// tools/bench_clip_formats).
+// plays it (Opus, smaller still, takes five times as long). The quality setting matters less than the
+// codebooks, some 4 KB in every file and the same in all, which the package's compression folds away.
+// See tools/bench_clip_formats.
 const SoundEncoding& clip_encoding() {
   static const SoundEncoding encoding{"Ogg Vorbis q0.1", ".ogg", SF_FORMAT_OGG | SF_FORMAT_VORBIS, 0.1};
   return encoding;
