@@ -2,12 +2,15 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <map>
 
@@ -66,8 +69,6 @@ TEST(StartUp, PathsThatCannotBeUsedAreRefusedBeforeAnythingStarts) {
       {{"--headless", "--drive", "--data-dir", "", "--content", kContent}, "--data-dir needs a value"},
       {{"--headless", "--drive", "--data-dir", dir, "--content", ""}, "--content needs a value"},
       {{"--screenshot", "", "--data-dir", dir, "--content", kContent}, "--screenshot needs a value"},
-      {{"--headless", "--drive", "--data-dir", dir + "/plain file/bukva", "--content", kContent},
-       "plain file"},
       {{"--screenshot", dir + "/nowhere/shot.png", "--data-dir", dir, "--content", kContent}, "nowhere"},
       {{"--screenshot", dir, "--data-dir", dir, "--content", kContent}, "is a folder"},
   };
@@ -186,12 +187,78 @@ TEST(StartUp, AFullDiskShowsTheProgressAndReportsEveryFailedSave) {
   before.erase("bukva.lock");
   after.erase("bukva.lock");
   EXPECT_EQ(after, before);
+}
 
-  TempFolder empty;
-  ProcessRun none = runProcess(BUKVA_BINARY, driveArguments(empty.path().string()), "quit\n", full);
-  EXPECT_EQ(none.exitCode, 1);
-  EXPECT_THAT(none.errors, HasSubstr(empty.file("prefs.sqlite")));
-  EXPECT_FALSE(fs::exists(empty.file("prefs.sqlite")));
+void fillDisk() {
+  signal(SIGXFSZ, SIG_IGN);
+  rlimit limit{0, 0};
+  setrlimit(RLIMIT_FSIZE, &limit);
+}
+
+void makeSocket(const std::string& path) {
+  int fd = socket(AF_UNIX, SOCK_STREAM, 0);
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  path.copy(address.sun_path, sizeof address.sun_path - 1);
+  ASSERT_EQ(bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address), 0) << path;
+  close(fd);
+}
+
+// Whatever is wrong with the data folder or its store, the game says so on one line and plays on a store in
+// memory, the same whether the folder was given with --data-dir or is the default one; nothing hangs.
+TEST(StartUp, EveryDataFolderFaultLeavesTheGameOnAStoreInMemory) {
+  struct Case {
+    const char* name;
+    std::function<void(const fs::path& folder)> make;  // makes the fault in the data folder
+    const char* mentions;
+    bool fullDisk = false;
+  };
+  const Case cases[] = {
+      {"the store is a FIFO", [](const fs::path& f) { mkfifo((f / "prefs.sqlite").c_str(), 0644); },
+       "prefs.sqlite is a FIFO"},
+      {"the journal is a FIFO", [](const fs::path& f) { mkfifo((f / "prefs.sqlite-wal").c_str(), 0644); },
+       "prefs.sqlite-wal is a FIFO"},
+      {"the store is a socket", [](const fs::path& f) { makeSocket((f / "prefs.sqlite").string()); },
+       "prefs.sqlite is a socket"},
+      {"the store is a link to a device",
+       [](const fs::path& f) { fs::create_symlink("/dev/zero", f / "prefs.sqlite"); }, "is a device"},
+      {"the store is a folder", [](const fs::path& f) { fs::create_directory(f / "prefs.sqlite"); },
+       "prefs.sqlite is a folder"},
+      {"the store is a link to nothing",
+       [](const fs::path& f) { fs::create_symlink(f / "gone", f / "prefs.sqlite"); }, "a link to nothing"},
+      {"the folder is a file",
+       [](const fs::path& f) {
+         fs::remove(f);
+         std::ofstream(f) << "x";
+       },
+       "bukva"},
+      {"a full disk and no store", [](const fs::path&) {}, "prefs.sqlite", true},
+  };
+  for (const Case& c : cases) {
+    for (bool given : {true, false}) {
+      SCOPED_TRACE(std::string(c.name) + (given ? ", with --data-dir" : ", in the default folder"));
+      TempFolder home;
+      fs::path folder = home.path() / "bukva";
+      fs::create_directory(folder);
+      c.make(folder);
+      std::vector<std::string> arguments = driveArguments(folder.string());
+      if (!given) arguments.erase(arguments.begin() + 2, arguments.begin() + 4);
+      std::string xdg = home.path().string();
+      ProcessRun run =
+          runProcess(BUKVA_BINARY, arguments, "prefs-set AllStarCount 3\nprefs AllStarCount\nquit\n", [&] {
+            setenv("XDG_DATA_HOME", xdg.c_str(), 1);
+            if (c.fullDisk) fillDisk();
+          });
+      std::vector<json> got = repliesOf(run);
+      ASSERT_EQ(got.size(), 3u) << run.errors;
+      EXPECT_EQ(got[1]["value"], 3);
+      EXPECT_THAT(run.errors, HasSubstr(c.mentions));
+      EXPECT_THAT(run.errors, HasSubstr("progress will not be kept"));
+      if (c.fullDisk) {
+        EXPECT_FALSE(fs::exists(folder / "prefs.sqlite"));
+      }
+    }
+  }
 }
 
 }  // namespace

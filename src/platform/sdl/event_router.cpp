@@ -5,6 +5,7 @@
 #include "engine/input.h"
 #include "engine/world.h"
 #include "platform/draw/scene_renderer.h"
+#include "platform/sdl/front_request.h"
 
 namespace sdl {
 
@@ -58,7 +59,11 @@ EventRouter::Outcome EventRouter::handle(const SDL_Event& event) {
     case SDL_WINDOWEVENT:
       return window(event.window);
     default:
-      return Outcome::None;
+      if (event.type != frontRequestEvent()) return Outcome::None;
+      // Another copy was started: this one is shown instead.
+      SDL_RestoreWindow(window_);
+      SDL_RaiseWindow(window_);
+      return Outcome::Redraw;
   }
 }
 
