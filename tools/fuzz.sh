@@ -19,7 +19,7 @@ rm -rf "$seeds" && mkdir -p "$corpus" "$seeds"
 # A few files of each kind the content has, the smaller ones first: libFuzzer works best on small seeds.
 # The json target's first byte says which list the rest is: each seed is given as each of the eight.
 kinds=1
-seed() { find "$@" -type f -printf '%s %p\n' | sort -n | head -40 | cut -d' ' -f2- | while IFS= read -r f; do
+seed() { find "$@" -type f -printf '%s %p\n' | sort -n | sed -n 1,40p | cut -d' ' -f2- | while IFS= read -r f; do
   for ((k = 0; k < kinds; k++)); do
     out=$seeds/$(printf '%s' "$f" | md5sum | cut -c1-16)-$k.${f##*.}
     if [ "$kinds" -gt 1 ]; then { printf "\\$(printf '%03o' "$k")"; cat "$f"; } > "$out"; else cp "$f" "$out"; fi
