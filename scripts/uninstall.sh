@@ -15,37 +15,42 @@ root=$(head -n1 "$record")
 case $root in /*) ;; *) echo "error: $record does not name an absolute prefix" >&2; exit 1 ;; esac
 real_root=$(realpath -e -- "$root" 2>/dev/null) || { echo "The install prefix $root is gone already."; exit 0; }
 
-# Why a manifest line is not removed; nothing when it is a file the install writes under the prefix.
+# Sets `why` to the reason a manifest line is not removed; empty when it is a file the install writes under
+# the prefix. The folders on the way are checked once each.
+declare -A folder_leads_to
 refusal() {
-  local file=$1 inside
+  local file=$1 inside folder
+  why=
   case $file in
     /*) ;;
-    *) echo "not an absolute path"; return ;;
+    *) why="not an absolute path"; return ;;
   esac
-  case $file/ in */../* | */./* | *//*) echo "not a plain path"; return ;; esac
+  case $file/ in */../* | */./* | *//*) why="not a plain path"; return ;; esac
   case $file in
     "$root"/*) inside=${file#"$root"/} ;;
-    *) echo "outside the install prefix $root"; return ;;
+    *) why="outside the install prefix $root"; return ;;
   esac
   case $inside in
     bin/bukva | lib/bukva/* | lib/*/bukva/* | lib64/bukva/* | share/applications/bukva.desktop | \
       share/icons/hicolor/*/apps/bukva.png) ;;
-    *) echo "not a file the game's install writes"; return ;;
+    *) why="not a file the game's install writes"; return ;;
   esac
   # A folder on the way that is a link could lead anywhere.
-  local parent
-  parent=$(realpath -e -- "$(dirname -- "$file")" 2>/dev/null) || return 0  # gone already
-  case $parent/ in
-    "$real_root"/*) ;;
-    *) echo "its folder leads outside the install prefix (to $parent)"; return ;;
+  folder=${file%/*}
+  if [ -z "${folder_leads_to[$folder]+set}" ]; then
+    folder_leads_to[$folder]=$(realpath -e -- "$folder" 2>/dev/null || echo gone)
+  fi
+  case ${folder_leads_to[$folder]}/ in
+    gone/ | "$real_root"/*) ;;
+    *) why="its folder leads outside the install prefix (to ${folder_leads_to[$folder]})"; return ;;
   esac
-  if [ -e "$file" ] && [ ! -L "$file" ] && [ ! -f "$file" ]; then echo "not a file"; fi
+  if [ -e "$file" ] && [ ! -L "$file" ] && [ ! -f "$file" ]; then why="not a file"; fi
 }
 
 refused=0 removed=0
 while IFS= read -r file || [ -n "$file" ]; do
   [ -n "$file" ] || continue
-  why=$(refusal "$file")
+  refusal "$file"
   if [ -n "$why" ]; then
     echo "refused: $file ($why)" >&2
     refused=$((refused + 1))

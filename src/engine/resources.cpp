@@ -173,7 +173,7 @@ std::string pictureBeyondLimits(int width, int height) {
 }
 
 std::string soundBeyondLimits(int channels, int rate, int64_t frames) {
-  constexpr int kHighestRate = 192000;
+  constexpr int kHighestRate = 48000;  // five minutes of stereo at most 58 MB
   if (channels < 1 || channels > 2)
     return std::to_string(channels) + " channels (the game plays mono and stereo)";
   if (rate < 1 || rate > kHighestRate) return "a sample rate of " + std::to_string(rate) + " Hz";

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the game into a prefix whose name has spaces, quotes, a dollar and a percent sign, checks the menu
-# entry (desktop-file-validate, and its Exec key quoted so that it names the installed program), uninstalls
-# it, and then has the uninstall refuse manifest lines that are not the install's own.
+# entry (desktop-file-validate, and its Exec key quoted so that it names the installed program), and
+# uninstalls it with manifest lines added that are not the install's own, which the uninstall refuses.
 # Usage: install_test.sh BUILD_DIR SOURCE_DIR
 set -euo pipefail
 build=$1
@@ -28,7 +28,6 @@ echo kept > "$prefix/share/icons/other.png"
 install() { cmake --install "$build" --prefix "$prefix" >/dev/null; }
 uninstall() { "$source/scripts/uninstall.sh" "$build" > "$tmp/uninstall.out" 2>&1; }
 
-# 1. In and out again: only what the install made goes, the folder it found stays.
 install
 [ -x "$prefix/bin/bukva" ] || fail "no program at $prefix/bin/bukva"
 entry=$prefix/share/applications/bukva.desktop
@@ -36,22 +35,15 @@ desktop-file-validate "$entry" || fail "desktop-file-validate refuses $entry"
 expected='Exec="'$tmp'/my games/it'"'"'s a \\"box\\" \\$HOME 100%%/bin/bukva"'
 exec_line=$(grep '^Exec=' "$entry")
 [ "$exec_line" = "$expected" ] || fail "the entry's $exec_line is not $expected"
-uninstall || fail "the uninstall failed: $(cat "$tmp/uninstall.out")"
-for gone in bin lib share/applications share/icons/hicolor; do
-  [ ! -e "$prefix/$gone" ] || fail "$prefix/$gone is left behind"
-done
-[ -f "$prefix/share/icons/other.png" ] || fail "a file the install did not write is gone"
 
-# 2. Lines the install did not write are refused, and what they name stays.
-install
+# Lines the install did not write are refused, and what they name stays.
 mkdir -p "$tmp/outside"
 echo keep > "$tmp/outside/keep.txt"
-echo keep > "$prefix/bin/other"
 ln -s "$tmp/outside" "$prefix/lib/bukva/content/link"
 refused=(
   "$tmp/outside/keep.txt|outside the install prefix"
   "$prefix/lib/bukva/../../../outside/keep.txt|not a plain path"
-  "$prefix/bin/other|not a file the game's install writes"
+  "$prefix/share/icons/other.png|not a file the game's install writes"
   "$prefix/lib/bukva/content/link/keep.txt|its folder leads outside"
   "$prefix/lib/bukva/content|not a file"
   "relative/path|not an absolute path"
@@ -61,10 +53,17 @@ for line in "${refused[@]}"; do echo "${line%%|*}" >> "$build/install_manifest.t
 if uninstall; then fail "the uninstall reported success with foreign lines"; fi
 for line in "${refused[@]}"; do
   file=${line%%|*} why=${line#*|}
-  grep -qF "refused: $file ($why" "$tmp/uninstall.out" || fail "no refusal of $file ($why): $(cat "$tmp/uninstall.out")"
+  grep -qF "refused: $file ($why" "$tmp/uninstall.out" || fail "no refusal of $file ($why): $(head -c 2000 "$tmp/uninstall.out")"
 done
-[ -f "$tmp/outside/keep.txt" ] && [ -f "$prefix/bin/other" ] || fail "a refused file is gone"
-[ ! -e "$prefix/bin/bukva" ] && [ ! -e "$entry" ] || fail "the install's own files stayed"
+[ -f "$tmp/outside/keep.txt" ] && [ -f "$prefix/share/icons/other.png" ] || fail "a refused file is gone"
+
+# The install's own files are gone, and so are the folders it made, except the one that holds a link it did
+# not make; the folder it found stays.
+for gone in bin share/applications share/icons/hicolor; do
+  [ ! -e "$prefix/$gone" ] || fail "$prefix/$gone is left behind"
+done
+left=$(cd "$prefix/lib" && find . | sort | tr '\n' ' ')
+[ "$left" = ". ./bukva ./bukva/content ./bukva/content/link " ] || fail "left in $prefix/lib: $left"
 
 [ "$failures" -eq 0 ] && echo "install and uninstall: all checks passed"
 exit "$failures"

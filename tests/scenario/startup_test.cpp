@@ -114,6 +114,33 @@ TEST(StartUp, ASecondCopyOnTheSameDataFolderIsRefused) {
   EXPECT_EQ(got[0]["value"], 12);
 }
 
+// Started from the desktop menu while a window is open, a second copy brings that window to the front.
+TEST(StartUp, ASecondWindowBringsTheRunningOneToTheFront) {
+  TempFolder data;
+  auto offscreen = [] {
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    setenv("BUKVA_BENCH_SECONDS", "3", 1);
+  };
+  const std::vector<std::string> window = {"--data-dir", data.path().string(), "--content",
+                                           kContent,     "--skip-first-start", "--verbose"};
+  ChildProcess first(BUKVA_BINARY, window, offscreen);
+  // The first holds the folder once its lock file names it, and listens once its window is open.
+  for (int wait = 0;
+       wait < 100 && (!fs::exists(data.file("bukva.lock")) || fs::file_size(data.file("bukva.lock")) == 0);
+       ++wait)
+    usleep(20000);
+  ProcessRun second;
+  for (int attempt = 0; attempt < 25; ++attempt) {
+    second = runProcess(BUKVA_BINARY, window, "", offscreen);
+    if (second.errors.find("brought to the front") != std::string::npos) break;
+    usleep(100000);
+  }
+  EXPECT_EQ(second.exitCode, 1);
+  EXPECT_THAT(second.errors, HasSubstr("another copy of the game is using " + data.path().string()));
+  EXPECT_THAT(second.errors, HasSubstr("the running game's window is brought to the front"));
+  EXPECT_THAT(first.finish().errors, HasSubstr("this window comes to the front"));
+}
+
 TEST(StartUp, AfterACrashTheGameStartsOnTheMainMenuWithEverythingEarned) {
   TempFolder data;
   {

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/input.h"
+#include "engine/log.h"
 #include "engine/world.h"
 #include "platform/draw/scene_renderer.h"
 #include "platform/sdl/front_request.h"
@@ -60,7 +61,7 @@ EventRouter::Outcome EventRouter::handle(const SDL_Event& event) {
       return window(event.window);
     default:
       if (event.type != frontRequestEvent()) return Outcome::None;
-      // Another copy was started: this one is shown instead.
+      engine::logDebug("another copy of the game was started: this window comes to the front");
       SDL_RestoreWindow(window_);
       SDL_RaiseWindow(window_);
       return Outcome::Redraw;
