@@ -69,9 +69,9 @@ std::shared_ptr<Sprite> Resources::LoadSprite(const std::string& path) {
     sprite = std::make_shared<Sprite>();
     sprite->path = path;
     sprite->file = file;
-    bool jpeg = fs::path(file).extension() == ".jpg";
-    if (!(jpeg ? readJpegSize : readPngSize)(file, sprite->width, sprite->height))
-      report(path, std::string(jpeg ? "not a JPEG picture: " : "not a PNG picture: ") + file);
+    // The kind is told by what the file holds, as the platform reads it.
+    if (!readPngSize(file, sprite->width, sprite->height) && !readJpegSize(file, sprite->width, sprite->height))
+      report(path, "neither a PNG nor a JPEG picture: " + file);
   } else if (!refuse(path)) {
     report(path, "missing picture " + path + " (no " + (fs::path(root_) / path).string() + ".png)");
   }
