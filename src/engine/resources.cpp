@@ -70,7 +70,8 @@ std::shared_ptr<Sprite> Resources::LoadSprite(const std::string& path) {
     sprite->path = path;
     sprite->file = file;
     // The kind is told by what the file holds, as the platform reads it.
-    if (!readPngSize(file, sprite->width, sprite->height) && !readJpegSize(file, sprite->width, sprite->height))
+    if (!readPngSize(file, sprite->width, sprite->height) &&
+        !readJpegSize(file, sprite->width, sprite->height))
       report(path, "neither a PNG nor a JPEG picture: " + file);
   } else if (!refuse(path)) {
     report(path, "missing picture " + path + " (no " + (fs::path(root_) / path).string() + ".png)");
@@ -139,6 +140,12 @@ std::optional<std::string> Resources::LoadText(const std::string& path) {
     logDebug("missing text " + path);
     return std::nullopt;
   }
+  std::error_code error;
+  if (uintmax_t size = fs::file_size(file, error); !error && size > kLargestTextBytes) {
+    report(path, "the text " + file + " is refused: " + std::to_string(size) + " bytes, more than the " +
+                     std::to_string(kLargestTextBytes) + " the game reads");
+    return std::nullopt;
+  }
   std::ifstream in(file, std::ios::binary);
   std::ostringstream text;
   text << in.rdbuf();
@@ -158,9 +165,17 @@ std::optional<nlohmann::json> Resources::LoadJson(const std::string& path) {
   }
   auto text = LoadText(path);
   if (!text) return std::nullopt;
+  // The content's lists are a few levels deep; a file nested far deeper only costs memory.
+  struct TooDeep : std::runtime_error {
+    TooDeep() : std::runtime_error("nested deeper than " + std::to_string(kDeepestJson) + " levels") {}
+  };
+  auto depthLimit = [](int depth, nlohmann::json::parse_event_t, nlohmann::json&) {
+    if (depth > kDeepestJson) throw TooDeep();
+    return true;
+  };
   try {
-    return nlohmann::json::parse(*text);
-  } catch (const nlohmann::json::exception& e) {  // a syntax error, or a number beyond a double's range
+    return nlohmann::json::parse(*text, depthLimit);
+  } catch (const std::exception& e) {  // a syntax error, a number beyond a double's range, too deep
     report(path, "malformed JSON in " + fileFor(path, {".json", ".txt"}) + ": " + e.what());
     return std::nullopt;
   }

@@ -94,6 +94,9 @@ class Resources {
 // beyond them is refused by its header, before anything is decoded.
 constexpr int kLargestPictureSide = 4096;
 constexpr double kLongestSoundSeconds = 300;
+// The largest content text (a JSON list) and the deepest nesting of a JSON file the game reads.
+constexpr uintmax_t kLargestTextBytes = 1 << 20;
+constexpr int kDeepestJson = 32;
 // Why a picture of that size is refused; empty when it is within the limit.
 std::string pictureBeyondLimits(int width, int height);
 // Why a sound of that shape is refused (too long, more channels than stereo, an odd rate); empty when the

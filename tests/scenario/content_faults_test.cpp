@@ -1,6 +1,6 @@
 // No content file can stop the game: a number beyond range, a list of the wrong shape, entries of the wrong
-// shape or a missing file is one line on stderr naming the file, and the game plays on without it, in the
-// driver and in the window.
+// shape, a missing file, a file too deep or too large is one line on stderr naming the file, and the game
+// plays on without it, in the driver and in the window.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -66,6 +66,11 @@ const Fault kFaults[] = {
      },
      ""},
     {"a missing file", [](std::string) { return std::nullopt; }, "missing JSON file"},
+    {"nesting far deeper than a list needs",
+     [](std::string) { return std::string(5000, '[') + std::string(5000, ']'); },
+     "nested deeper than 32 levels"},
+    {"a file larger than a list can be", [](std::string) { return "[" + std::string(2 << 20, ' ') + "]"; },
+     "more than the 1048576 the game reads"},
 };
 
 const char* const kFiles[] = {"music_zvuki.json",  "music.json",  "music_glasn.json",
