@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <string>
 
 #include "engine/resources.h"
@@ -55,7 +56,18 @@ void writeJpeg(const std::string& file, int w, int h) {
 std::string pngClaiming(uint32_t w, uint32_t h) {
   std::string ihdr = "IHDR" + be32(w) + be32(h) + std::string{8, 6, 0, 0, 0};
   return "\x89PNG\r\n\x1a\n" + be32(13) + ihdr + be32(0) + be32(4096) + "IDAT" + std::string(4096, '\0') +
-         be32(0);
+         be32(0) + be32(0) + "IEND" + be32(0);
+}
+
+// A real PNG whose data chunk says it holds more than the file does.
+void writePngCutShort(const std::string& file) {
+  writePng(file, 64, 64);
+  std::ifstream in(file, std::ios::binary);
+  std::string bytes{std::istreambuf_iterator<char>(in), {}};
+  size_t idat = bytes.find("IDAT");
+  bytes.replace(idat - 4, 4, be32(16 << 20));
+  bytes.resize(idat + 200);
+  writeBytes(file, bytes);
 }
 
 // A JPEG whose frame header claims w x h pixels.
@@ -107,6 +119,14 @@ TEST(PictureLimits, OnlyPngAndJpegWithinTheLargestSizeReachADecoder) {
        "neither a PNG nor a JPEG"},
       {"a GIF named as a JPEG", "gif.jpg", [](auto& f) { writeBytes(f, "GIF89a" + std::string(40, '\0')); },
        "neither a PNG nor a JPEG"},
+      {"a PNG whose data claims more than the file holds", "short.png", [](auto& f) { writePngCutShort(f); },
+       "cut short"},
+      {"a PNG without its end chunk", "open.png",
+       [](auto& f) {
+         std::string png = pngClaiming(10, 10);
+         writeBytes(f, png.substr(0, png.size() - 12));
+       },
+       "cut short"},
       {"a PNG cut in its header", "cut.png",
        [](auto& f) { writeBytes(f, pngClaiming(10, 10).substr(0, 20)); }, "gives no size"},
       {"an empty file", "empty.png", [](auto& f) { writeBytes(f, ""); }, "neither a PNG nor a JPEG"},

@@ -3,6 +3,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <fstream>
 #include <iterator>
 
@@ -22,6 +23,23 @@ PictureKind kindBySignature(const std::string& file) {
   return PictureKind::refused;
 }
 
+uint32_t be32(const unsigned char* p) { return uint32_t(p[0]) << 24 | p[1] << 16 | p[2] << 8 | p[3]; }
+
+// Whether every chunk of a PNG lies inside the file, up to its end chunk. SDL_image reads on past the end of
+// a file without noticing, so a chunk that claims more than the file holds would have libpng decode what it
+// never read, for minutes.
+bool pngChunksInside(const std::string& file) {
+  std::ifstream in(file, std::ios::binary | std::ios::ate);
+  uint64_t size = static_cast<uint64_t>(in.tellg());
+  unsigned char head[8];
+  for (uint64_t at = 8; at + 12 <= size; at += 12 + be32(head)) {
+    in.seekg(static_cast<std::streamoff>(at));
+    if (!in.read(reinterpret_cast<char*>(head), 8) || be32(head) > size - at - 12) return false;
+    if (std::equal(head + 4, head + 8, "IEND")) return true;
+  }
+  return false;
+}
+
 PictureKind refuse(const std::string& why) {
   SDL_SetError("%s", why.c_str());
   return PictureKind::refused;
@@ -35,6 +53,8 @@ PictureKind checkPictureFile(const std::string& file) {
   if (!(kind == PictureKind::png ? engine::readPngSize : engine::readJpegSize)(file, width, height))
     return refuse("its header gives no size");
   if (std::string why = engine::pictureBeyondLimits(width, height); !why.empty()) return refuse(why);
+  if (kind == PictureKind::png && !pngChunksInside(file))
+    return refuse("it is cut short or has no end chunk");
   return kind;
 }
 
