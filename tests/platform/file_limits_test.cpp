@@ -86,13 +86,24 @@ std::string jpegClaiming(uint16_t w, uint16_t h) {
   return std::string("\xFF\xD8") + sof + std::string(2048, '\0') + "\xFF\xD9";
 }
 
+// A progressive JPEG of 4096 x 4096 pixels with `scans` empty scans of its one component: each scan makes
+// libjpeg go through the whole picture again.
+std::string jpegOfScans(int scans) {
+  std::string jpeg = std::string("\xFF\xD8\xFF\xDB\x00\x43\x00", 7) + std::string(64, '\x01');
+  jpeg += std::string("\xFF\xC2\x00\x0B\x08\x10\x00\x10\x00\x01\x01\x11\x00", 13);
+  jpeg += std::string("\xFF\xC4\x00\x14\x00\x01", 6) + std::string(15, '\0') + std::string(1, '\0');
+  for (int n = 0; n < scans; ++n) jpeg += std::string("\xFF\xDA\x00\x08\x01\x01\x00\x00\x00\x00\x00", 11);
+  return jpeg + "\xFF\xD9";
+}
+
 TEST(PictureLimits, OnlyPngAndJpegWithinTheLargestSizeReachADecoder) {
   TempFolder folder;
   struct Case {
     const char* what;
     const char* name;
     std::function<void(const std::string&)> make;
-    const char* refusal;  // null when the picture is read
+    const char* refusal;   // null when the picture is read
+    bool byHeader = true;  // refused before a decoder starts
   };
   const Case cases[] = {
       {"a PNG of the largest size", "edge.png", [](auto& f) { writePng(f, 4096, 2); }, nullptr},
@@ -127,6 +138,8 @@ TEST(PictureLimits, OnlyPngAndJpegWithinTheLargestSizeReachADecoder) {
          writeBytes(f, png.substr(0, png.size() - 12));
        },
        "cut short"},
+      {"a progressive JPEG of thousands of scans", "scans.jpg",
+       [](auto& f) { writeBytes(f, jpegOfScans(5000)); }, "more than 64 scans", false},
       {"a PNG cut in its header", "cut.png",
        [](auto& f) { writeBytes(f, pngClaiming(10, 10).substr(0, 20)); }, "gives no size"},
       {"an empty file", "empty.png", [](auto& f) { writeBytes(f, ""); }, "neither a PNG nor a JPEG"},
@@ -146,7 +159,7 @@ TEST(PictureLimits, OnlyPngAndJpegWithinTheLargestSizeReachADecoder) {
       EXPECT_EQ(decoded.surface, nullptr);
       EXPECT_THAT(SDL_GetError(), HasSubstr(c.refusal));
       EXPECT_EQ(pixels, nullptr);
-      EXPECT_EQ(draw::checkPictureFile(file), draw::PictureKind::refused);
+      EXPECT_EQ(draw::checkPictureFile(file) == draw::PictureKind::refused, c.byHeader);
     }
     SDL_FreeSurface(decoded.surface);
   }

@@ -8,6 +8,7 @@
 #include <iterator>
 
 #include "engine/resources.h"
+#include "platform/draw/jpeg_reader.h"
 
 namespace draw {
 
@@ -59,10 +60,11 @@ PictureKind checkPictureFile(const std::string& file) {
 }
 
 SDL_Surface* readPictureFile(const std::string& file, PictureKind kind) {
-  if (kind == PictureKind::refused) return nullptr;
+  if (kind == PictureKind::jpeg) return readJpeg(file, {});
+  if (kind != PictureKind::png) return nullptr;
   SDL_RWops* in = SDL_RWFromFile(file.c_str(), "rb");
   if (!in) return nullptr;
-  SDL_Surface* read = kind == PictureKind::png ? IMG_LoadPNG_RW(in) : IMG_LoadJPG_RW(in);
+  SDL_Surface* read = IMG_LoadPNG_RW(in);
   SDL_RWclose(in);
   return read;
 }

@@ -12,7 +12,8 @@ enum class PictureKind { refused, png, jpeg };
 // why: no decoder sees a file that is not a PNG or a JPEG, and none is asked to build a picture too large.
 PictureKind checkPictureFile(const std::string& file);
 
-// Reads a checked picture through the one decoder of its kind; null with SDL's error set when it cannot.
+// Reads a checked picture through the one decoder of its kind (a JPEG through readJpeg, which also refuses
+// one of too many scans); null with SDL's error set when it cannot.
 SDL_Surface* readPictureFile(const std::string& file, PictureKind kind);
 
 }  // namespace draw

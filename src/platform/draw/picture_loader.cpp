@@ -35,15 +35,15 @@ SDL_Surface* shrunkInto(SDL_Surface* s, SDL_Point bound) {
 }
 }  // namespace
 
-// A JPEG has no transparency; a PNG (or a JPEG libjpeg cannot read, which SDL_image then explains) is read
-// by SDL_image and converted.
+// A JPEG has no transparency; a PNG is read by SDL_image and converted.
 DecodedPicture decodePicture(const std::string& file, SDL_Point bound) {
   PictureKind kind = checkPictureFile(file);
   if (kind == PictureKind::refused) return {};
   SDL_Surface* converted = nullptr;
   bool opaque = true;
-  if (kind == PictureKind::jpeg) converted = readJpeg(file, bound);
-  if (!converted) {
+  if (kind == PictureKind::jpeg) {
+    converted = readJpeg(file, bound);
+  } else {
     SDL_Surface* read = readPictureFile(file, kind);
     if (!read) return {};
     opaque = !hasTransparency(read);
