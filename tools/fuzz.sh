@@ -32,4 +32,5 @@ case $target in
 esac
 mkdir -p "build-fuzz/$target"
 cd "build-fuzz/$target"
-exec "../fuzz_$target" -close_fd_mask=2 -max_len=1048576 "$@" "../corpus/$target" "../seeds/$target"
+# An input that takes longer than 10 s is a fault too (a picture or a list that keeps the game busy).
+exec "../fuzz_$target" -close_fd_mask=2 -max_len=1048576 -timeout=10 "$@" "../corpus/$target" "../seeds/$target"
