@@ -195,8 +195,8 @@ void bindValue(sqlite::Statement& statement, int index, const Prefs::Value& valu
 void refuseUnlessPlainFiles(const std::string& path) {
   for (const char* suffix : {"", "-wal", "-shm", "-journal"}) {
     std::string file = path + suffix;
-    struct stat link {
-    }, target{};
+    struct stat link = {};
+    struct stat target = {};
     if (lstat(file.c_str(), &link) != 0) continue;  // not there: SQLite makes it
     if (stat(file.c_str(), &target) != 0)
       throw sqlite::Error(file + " is a link to nothing (" + std::strerror(errno) + ")");
