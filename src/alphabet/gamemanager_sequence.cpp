@@ -54,7 +54,6 @@ void gamemanager::Stop() {
 }
 
 void gamemanager::SndRandom() {
-  resetSpeed();
   setLooping(false);
   stopPlayback();
   StartRoutine(PlaySndPesnia2(), "PlaySndPesnia2");
@@ -63,11 +62,7 @@ void gamemanager::SndRandom() {
 
 engine::Routine gamemanager::PlaySndPesnia2() {
   TypePesnia = 2;
-  resetSpeed();
-  if (audio_src) {
-    audio_src->setPitch(1);
-    audio_src->Stop();
-  }
+  if (audio_src) audio_src->Stop();
   applyPosition();
   startBuild();
   co_await gridComplete();
