@@ -233,6 +233,7 @@ class gamemanager : public engine::Component {
 
   int letterType_ = 0;
   int buildIndex_ = 0;  // the next id the running build makes a button for
+  bool helpUnderShareNote_ = false;  // the owl's help gave way to the share note
   engine::Ref<engine::GameObject> waitingLetter_;
   int waitingType_ = 0;
   Guess guessKind_ = Guess::None;

@@ -174,7 +174,8 @@ void buildGreeting(engine::GameObject& screen, gamemanager& gm) {
 void buildShareNote(engine::GameObject& screen, gamemanager& gm) {
   auto& note = panel(screen, "ShareNote", kShareNoteCentre, kShareNoteSize, style::kInk, kShareNoteSize.y / 2);
   note.raycastTarget = false;
-  label(note.gameObject(), "ShareNoteText", "", {0, 0}, kShareNoteSize - engine::Vec2{50, 12}, 30, style::kWhite);
+  label(note.gameObject(), "ShareNoteText", "", {0, 0}, kShareNoteSize - engine::Vec2{50, 12}, 32, style::kWhite)
+      .bestFit = true;
   note.gameObject().SetActive(false);
   gm.ShareNote = &note.gameObject();
 }

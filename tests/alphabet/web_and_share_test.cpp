@@ -70,7 +70,7 @@ TEST_F(WebAndShareTest, TheShareNoteSaysWhatWasCopiedForAWhileAndCoversNoControl
       {"https://store.example/bukva", true, "Букварь для малышей \n https://store.example/bukva",
        "Ссылка на игру скопирована — вставьте её в сообщение"},
       {"", true, "Букварь для малышей",
-       "Название игры скопировано (ссылки на игру нет) — вставьте его в сообщение"},
+       "Название игры скопировано — ссылки на игру нет"},
       {"https://store.example/bukva", false, "Букварь для малышей \n https://store.example/bukva",
        "Скопировать не получилось: поделиться игрой сейчас нельзя"},
   };
@@ -81,12 +81,14 @@ TEST_F(WebAndShareTest, TheShareNoteSaysWhatWasCopiedForAWhileAndCoversNoControl
     world().setServices(std::make_unique<Clipboard>(c.clipboardWorks));
     openScreen();
     unlock();
+    ASSERT_TRUE(active("Pn_Help"));
     size_t before = eventsOf("share").size();
     tap("OnShareClicked");
     auto shared = eventsOf("share");
     ASSERT_EQ(shared.size(), before + 1);
     EXPECT_EQ(shared.back()["text"], c.text);
     EXPECT_TRUE(active("ShareNote"));
+    EXPECT_FALSE(active("Pn_Help")) << "the note stands in place of the owl's help";
     EXPECT_EQ(object("ShareNoteText").GetComponent<engine::Text>()->text, c.note);
     for (const char* control : {"soundman", "Bt2", "Bt1", "ShowTimer", "ButLng", "OnShareClicked", "Exit", "Lock"}) {
       engine::GameObject* hit = world().input().raycast(object(control).worldCenter());
@@ -97,6 +99,7 @@ TEST_F(WebAndShareTest, TheShareNoteSaysWhatWasCopiedForAWhileAndCoversNoControl
     EXPECT_TRUE(active("ShareNote"));
     run(0.2f);
     EXPECT_FALSE(active("ShareNote"));
+    EXPECT_TRUE(active("Pn_Help")) << "and the help comes back";
     world().setServices(nullptr);
   }
 }
