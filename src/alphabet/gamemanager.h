@@ -232,7 +232,7 @@ class gamemanager : public engine::Component {
   float lockHeldSeconds() const;
 
   int letterType_ = 0;
-  int buildIndex_ = 0;  // the next id the running build makes a button for
+  int buildIndex_ = 0;               // the next id the running build makes a button for
   bool helpUnderShareNote_ = false;  // the owl's help gave way to the share note
   engine::Ref<engine::GameObject> waitingLetter_;
   int waitingType_ = 0;

@@ -14,7 +14,8 @@ namespace {
 constexpr double kTimeEpsilon = 1e-6;  // the frames of a simulated clock add up to a hair under 1.5 s
 constexpr const char* kLockHintRu = "Для открытия дополнительных кнопок зажмите замочек на 1,5 секунды:";
 constexpr const char* kLockHintEn = "To open additional actions, hold down the lock button 1.5 SECONDS:";
-constexpr const char* kLockHintDe = "Um weitere Tasten freizuschalten, halten Sie das Schloss 1,5 Sekunden gedrückt:";
+constexpr const char* kLockHintDe =
+    "Um weitere Tasten freizuschalten, halten Sie das Schloss 1,5 Sekunden gedrückt:";
 
 bool shown(const engine::GameObject* object) { return object && object->activeSelf(); }
 

@@ -15,7 +15,9 @@ struct Speed {
 constexpr Speed kSlow{0.6f, 0.6f, 0.6f}, kNormal{1, 2, 1.2f}, kFast{1.5f, 6, 2};
 constexpr engine::Vec3 kRest{1, 1, 1}, kLooping{1.3f, 1.3f, 1.3f};
 
-const Speed& speedOf(float pitch) { return pitch < kNormal.pitch ? kSlow : pitch > kNormal.pitch ? kFast : kNormal; }
+const Speed& speedOf(float pitch) {
+  return pitch < kNormal.pitch ? kSlow : pitch > kNormal.pitch ? kFast : kNormal;
+}
 
 void scale(engine::GameObject* button, engine::Vec3 s) {
   if (button) button->rect.localScale = s;

@@ -18,7 +18,8 @@ class Services {
 };
 
 // The game's way to these services: each reports an event ("open", "share", "analytics") and then asks
-// the platform; analytics events also go to the local event log (engine/analytics.h). Only http and https addresses are opened; anything else is refused with a line on stderr.
+// the platform; analytics events also go to the local event log (engine/analytics.h). Only http and https
+// addresses are opened; anything else is refused with a line on stderr.
 bool openWebAddress(World& world, const std::string& url);
 bool shareText(World& world, const std::string& text);
 void reportAnalytics(World& world, const std::string& eventName);

@@ -172,9 +172,11 @@ void buildGreeting(engine::GameObject& screen, gamemanager& gm) {
 // Shown for a moment after sharing, where the owl's help speaks, under the panels that open over the
 // screen: it covers none of the controls and lets every tap through.
 void buildShareNote(engine::GameObject& screen, gamemanager& gm) {
-  auto& note = panel(screen, "ShareNote", kShareNoteCentre, kShareNoteSize, style::kInk, kShareNoteSize.y / 2);
+  auto& note =
+      panel(screen, "ShareNote", kShareNoteCentre, kShareNoteSize, style::kInk, kShareNoteSize.y / 2);
   note.raycastTarget = false;
-  label(note.gameObject(), "ShareNoteText", "", {0, 0}, kShareNoteSize - engine::Vec2{50, 12}, 32, style::kWhite)
+  label(note.gameObject(), "ShareNoteText", "", {0, 0}, kShareNoteSize - engine::Vec2{50, 12}, 32,
+        style::kWhite)
       .bestFit = true;
   note.gameObject().SetActive(false);
   gm.ShareNote = &note.gameObject();

@@ -18,7 +18,8 @@ namespace {
 constexpr const char* kExtras[] = {"ShowTimer", "ButLng", "OnShareClicked", "ConfirmReset", "Exit"};
 constexpr const char* kRuHint = "Для открытия дополнительных кнопок зажмите замочек на 1,5 секунды:";
 constexpr const char* kEnHint = "To open additional actions, hold down the lock button 1.5 SECONDS:";
-constexpr const char* kDeHint = "Um weitere Tasten freizuschalten, halten Sie das Schloss 1,5 Sekunden gedrückt:";
+constexpr const char* kDeHint =
+    "Um weitere Tasten freizuschalten, halten Sie das Schloss 1,5 Sekunden gedrückt:";
 
 class QuitRecorder : public engine::Services {
  public:

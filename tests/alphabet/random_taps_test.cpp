@@ -152,7 +152,8 @@ class RandomTapsTest : public AlphabetTest {
   size_t letterSoundsSoFar() { return letterSounds().size(); }
   void waitFor(ButMusic& letter) {
     const std::string& shown = gm().questions[static_cast<size_t>(letter.ID)].Question;
-    waiting_ = Waiting{&letter.gameObject(), "Music/" + shown + (gm().zvuki == 2 ? "0" : ""), letterSoundsSoFar()};
+    waiting_ =
+        Waiting{&letter.gameObject(), "Music/" + shown + (gm().zvuki == 2 ? "0" : ""), letterSoundsSoFar()};
   }
 
   void tapLetter();
@@ -227,8 +228,8 @@ void RandomTapsTest::checkWaitingLetter() {
 // The rabbit makes the letters fast and the turtle slow; pressed again, each gives back normal speed.
 void RandomTapsTest::checkSpeedButton(const std::string& name, float before) {
   float expected = name == "Bt1" ? (before == 1.5f ? 1 : 1.5f) : (before < 1 ? 1 : 0.6f);
-  expect(gm().gspeed == expected, name + " chose the speed " + std::to_string(gm().gspeed) + " after " +
-                                      std::to_string(before));
+  expect(gm().gspeed == expected,
+         name + " chose the speed " + std::to_string(gm().gspeed) + " after " + std::to_string(before));
 }
 
 void RandomTapsTest::tapControl(const std::string& name) {
@@ -244,7 +245,8 @@ void RandomTapsTest::tapControl(const std::string& name) {
   tapAt(at);
   if (!reached) return;
   if (name == "soundman")
-    expect(gm().sequencePlaying() != playing, playing ? "pause did not stop the sequence" : "play did not start");
+    expect(gm().sequencePlaying() != playing,
+           playing ? "pause did not stop the sequence" : "play did not start");
   if (name == "Bt1" || name == "Bt2") checkSpeedButton(name, speed);
   if (name == "ShowTimer")
     expect(gm().InputText->GetComponent<engine::Text>()->text.empty(), "the timer's pad opens with a number");

@@ -257,7 +257,9 @@ TEST_F(TapOrderTest, EveryControlThatLooksInactiveClicksSoftlyWhenTapped) {
   };
   const Case cases[] = {
       {"vowel mode", [&] { gm().ChangeZvuki("гласные"), run(2.5f); }, {"LeftPesni", "RightPesni"}},
-      {"the grid pours in", [&] { gm().OpenFullAlphabet(), run(0.1f); }, {"_ChangeZvuki0", "ButKto", "Level0"}},
+      {"the grid pours in",
+       [&] { gm().OpenFullAlphabet(), run(0.1f); },
+       {"_ChangeZvuki0", "ButKto", "Level0"}},
       {"an empty pad", [&] { unlock(), tap("ShowTimer"); }, {"TimerOn", "DigitErase", "TimerOFF"}},
       {"a full pad", [&] { tap("Digit1"), tap("Digit2"), tap("Digit3"); }, {"Digit4", "Digit0"}},
   };

@@ -69,8 +69,7 @@ TEST_F(WebAndShareTest, TheShareNoteSaysWhatWasCopiedForAWhileAndCoversNoControl
   const Case cases[] = {
       {"https://store.example/bukva", true, "Букварь для малышей \n https://store.example/bukva",
        "Ссылка на игру скопирована — вставьте её в сообщение"},
-      {"", true, "Букварь для малышей",
-       "Название игры скопировано — ссылки на игру нет"},
+      {"", true, "Букварь для малышей", "Название игры скопировано — ссылки на игру нет"},
       {"https://store.example/bukva", false, "Букварь для малышей \n https://store.example/bukva",
        "Скопировать не получилось: поделиться игрой сейчас нельзя"},
   };
@@ -90,7 +89,8 @@ TEST_F(WebAndShareTest, TheShareNoteSaysWhatWasCopiedForAWhileAndCoversNoControl
     EXPECT_TRUE(active("ShareNote"));
     EXPECT_FALSE(active("Pn_Help")) << "the note stands in place of the owl's help";
     EXPECT_EQ(object("ShareNoteText").GetComponent<engine::Text>()->text, c.note);
-    for (const char* control : {"soundman", "Bt2", "Bt1", "ShowTimer", "ButLng", "OnShareClicked", "Exit", "Lock"}) {
+    for (const char* control :
+         {"soundman", "Bt2", "Bt1", "ShowTimer", "ButLng", "OnShareClicked", "Exit", "Lock"}) {
       engine::GameObject* hit = world().input().raycast(object(control).worldCenter());
       while (hit && hit->name != control) hit = hit->parent();
       EXPECT_TRUE(hit) << control << " can be tapped under the note";

@@ -17,11 +17,16 @@ TEST(QuestionListTest, ThePictureWordBeginsWithTheLetterByTheWordRuleOrElseByIts
     bool begins;
   };
   const Case cases[] = {
-      {"Б", "банан", "starts_with", true}, {"Ы", "сыр", "contains", false},
-      {"Й", "йогурт", "contains", false},  {"Ь", "лошадь", "", false},
-      {"Ё", "ёж", "", true},               {"Я", "яблоко", "", true},
-      {"А", "Арбуз", "", true},            {"Б", "", "", false},
-      {"Д", "дом", "starts_with", true},   {"Л", "мяч", "", false},
+      {"Б", "банан", "starts_with", true},
+      {"Ы", "сыр", "contains", false},
+      {"Й", "йогурт", "contains", false},
+      {"Ь", "лошадь", "", false},
+      {"Ё", "ёж", "", true},
+      {"Я", "яблоко", "", true},
+      {"А", "Арбуз", "", true},
+      {"Б", "", "", false},
+      {"Д", "дом", "starts_with", true},
+      {"Л", "мяч", "", false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.letter) + " " + c.word + " " + c.rule);

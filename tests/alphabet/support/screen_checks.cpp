@@ -163,7 +163,8 @@ bool allDigits(std::string_view v, size_t most) {
 bool readsAsCountdown(std::string_view shown) {
   if (shown.ends_with(":00")) return allDigits(shown.substr(0, shown.size() - 3), 10);
   size_t sep = shown.find(" : ");
-  return sep != std::string_view::npos && allDigits(shown.substr(0, sep), 10) && allDigits(shown.substr(sep + 3), 2);
+  return sep != std::string_view::npos && allDigits(shown.substr(0, sep), 10) &&
+         allDigits(shown.substr(sep + 3), 2);
 }
 
 void checkTimer(gamemanager& gm, Faults& out) {
@@ -197,7 +198,8 @@ void checkShareNote(engine::World& world, gamemanager& gm, Faults& out) {
     if (onAPanelOverTheScreen(control, gm)) continue;
     if (overlap(control.worldRect(), gm.ShareNote->worldRect()))
       out.push_back("the share note covers " + control.name);
-    if (reaches(world, control, *gm.ShareNote)) out.push_back("the share note takes the taps of " + control.name);
+    if (reaches(world, control, *gm.ShareNote))
+      out.push_back("the share note takes the taps of " + control.name);
   }
 }
 
