@@ -143,10 +143,11 @@ class RandomTapsTest : public AlphabetTest {
       if (hit == &object) return true;
     return false;
   }
+  // What the letter channel played, without the praise laid over it.
   std::vector<std::string> letterSounds() {
     std::vector<std::string> out;
-    for (const auto& clip : clipsOn("audio_src"))
-      if (clip.rfind("Music/Praise/", 0) != 0) out.push_back(clip);
+    for (const auto& sound : soundsOn("audio_src"))
+      if (sound.how == "play") out.push_back(sound.clip);
     return out;
   }
   size_t letterSoundsSoFar() { return letterSounds().size(); }
@@ -202,8 +203,8 @@ void RandomTapsTest::tapLetter() {
   size_t before = letterSoundsSoFar();
   tapAt(at);
   if (!speaks) return;
-  auto clips = clipsOn("audio_src");
-  expect(letterSoundsSoFar() == before + 1 && clips.back() == sound,
+  auto clips = letterSounds();
+  expect(clips.size() == before + 1 && clips.back() == sound,
          button->name + " did not say " + sound + " but " + (clips.empty() ? "nothing" : clips.back()));
   expect(gm().audio_src->pitch() == gm().gspeed, button->name + " does not speak at the speed chosen");
   if (guess == gamemanager::Guess::None) return;

@@ -41,6 +41,11 @@ bool inside(const engine::WorldRect& inner, const engine::WorldRect& outer) {
          std::fabs(inner.center.y - outer.center.y) * 2 <= outer.size.y - inner.size.y + kSlack;
 }
 
+// A bubble that has reached the middle of its place.
+bool settled(const engine::GameObject& bubble) {
+  return std::hypot(bubble.rect.localPosition.x, bubble.rect.localPosition.y) < 2;
+}
+
 bool interactable(engine::GameObject* object) {
   auto* button = object ? object->GetComponent<engine::Button>() : nullptr;
   return button && button->interactable;
@@ -116,7 +121,9 @@ void checkControls(gamemanager& gm, Faults& out) {
   for (auto* button : letterButtonsOf(gm))
     if (button->GetComponent<engine::Animator>()->GetBool("an") &&
         (button != gm.Last.get() || !gm.IsRoutineRunning("PlaySndPesnia")))
-      out.push_back(button->name + " pulses with no letter of its own sounding");
+      out.push_back(button->name + " pulses with no letter of its own sounding (the selected button: " +
+                    (gm.Last ? gm.Last->name : "none") +
+                    (gm.IsRoutineRunning("PlaySndPesnia") ? ", sounding)" : ", silent)"));
 }
 
 void checkBubbles(engine::World& world, gamemanager& gm, Faults& out) {
@@ -130,8 +137,7 @@ void checkBubbles(engine::World& world, gamemanager& gm, Faults& out) {
   auto letters = letterButtonsOf(gm);
   for (auto* bubble : bubbles) {
     auto* puzir = bubble->GetComponent<PuzirDvig>();
-    bool settled = std::hypot(bubble->rect.localPosition.x, bubble->rect.localPosition.y) < 2;
-    if (settled)
+    if (settled(*bubble))
       for (auto* letter : letters)
         if (overlap(bubble->worldRect(), letter->worldRect()))
           out.push_back("a bubble covers " + letter->name);
@@ -196,6 +202,7 @@ void checkShareNote(engine::World& world, gamemanager& gm, Faults& out) {
   for (auto* button : gm.Pn_Start->GetComponentsInChildren<engine::Button>()) {
     auto& control = button->gameObject();
     if (onAPanelOverTheScreen(control, gm)) continue;
+    if (control.tag == "Finish" && !settled(control)) continue;  // a bubble on its way glides under it
     if (overlap(control.worldRect(), gm.ShareNote->worldRect()))
       out.push_back("the share note covers " + control.name);
     if (reaches(world, control, *gm.ShareNote))
