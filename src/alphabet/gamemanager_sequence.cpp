@@ -1,5 +1,4 @@
 // Sequence play: the letters one after another, twelve to a page, and the page and shuffle buttons.
-#include <algorithm>
 #include <utility>
 
 #include "alphabet/ButMusic.h"
@@ -105,11 +104,10 @@ void gamemanager::RightPesni() { changePage(1); }
 // The buttons are built anew for the new order, also when a build is running: none keeps an old letter.
 // The selected letter stays selected where it has moved to, so that the next tap unselects it.
 void gamemanager::Random() {
-  for (int i = static_cast<int>(questions.size()) - 1; i >= 1; --i)
-    std::swap(questions[static_cast<size_t>(i)],
-              questions[static_cast<size_t>(world().random().Range(0, i))]);
-  auto selected =
-      std::find_if(questions.begin(), questions.end(), [](const QuestionList& q) { return q.Down; });
-  if (selected != questions.end()) ID2 = static_cast<int>(selected - questions.begin());
+  for (int i = static_cast<int>(questions.size()) - 1; i >= 1; --i) {
+    int j = world().random().Range(0, i);
+    std::swap(questions[static_cast<size_t>(i)], questions[static_cast<size_t>(j)]);
+    if (ID2 == i || ID2 == j) ID2 = ID2 == i ? j : i;
+  }
   startBuild();
 }

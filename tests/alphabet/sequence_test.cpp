@@ -193,6 +193,19 @@ TEST_F(SequenceTest, ShuffleKeepsTheLettersAndRebuildsTheGrid) {
   EXPECT_EQ(object("Level0").child(2)->GetComponent<engine::Text>()->text, gm().questions[0].Question);
 }
 
+// The selected letter stays the one selected where it has moved, and a tap on another letter unselects it.
+TEST_F(SequenceTest, AShuffleKeepsTheSelectedLetterSelected) {
+  tap("Level1");
+  run(2);
+  for (int round = 0; round < 3; ++round) {
+    tap("Random");
+    run(2.5f);
+    ASSERT_EQ(gm().questions[static_cast<size_t>(gm().ID2)].Question, "Б");
+  }
+  tap(gm().ID2 == 0 ? "Level1" : "Level0");
+  EXPECT_EQ(std::count_if(gm().questions.begin(), gm().questions.end(), [](auto& q) { return q.Down; }), 1);
+}
+
 TEST_F(SequenceTest, SongPanelShowsThePictureOfTheSelectedLetterAndCloses) {
   std::filesystem::copy_file(content_.path() / "Sprites/Б1.png", content_.path() / "Sprites/Б_pic.png");
   tap("Level1");
