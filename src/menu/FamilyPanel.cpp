@@ -148,17 +148,18 @@ void FamilyPanel::ask(Question question, int child, const std::string& text) {
   if (question == Question::Remove && family->children().size() < 2) return;
   question_ = question;
   questionFor_ = child;
-  const std::string& name = family->children()[static_cast<size_t>(child)].name;
-  if (confirmText) confirmText->text = text + (name.empty() ? "" : " (" + name + ")");
+  const Child& whom = family->children()[static_cast<size_t>(child)];
+  if (confirmText) confirmText->text = (whom.name.empty() ? "" : whom.name + ". ") + text;
+  if (confirmPicture) confirmPicture->sprite = world().resources().LoadSprite(pictureOf(whom));
   show(confirmPanel.get(), true);
 }
 
 void FamilyPanel::AskReset(int child) {
-  ask(Question::Reset, child, "Стереть все успехи этого ребёнка?");
+  ask(Question::Reset, child, "Стереть все успехи ребёнка? Звёзды, наклейки и открытые буквы пропадут.");
 }
 
 void FamilyPanel::AskRemove(int child) {
-  ask(Question::Remove, child, "Убрать этого ребёнка из семьи? Его успехи останутся в папке игры.");
+  ask(Question::Remove, child, "Убрать ребёнка из семьи? Его успехи не сотрутся: они останутся в папке игры.");
 }
 
 void FamilyPanel::Confirm() {

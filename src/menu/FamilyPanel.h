@@ -31,6 +31,7 @@ class FamilyPanel : public engine::Component, public engine::IKeyDownHandler {
   engine::Ref<engine::Text> nameText;
   engine::Ref<engine::GameObject> confirmPanel;
   engine::Ref<engine::Text> confirmText;
+  engine::Ref<engine::Image> confirmPicture;  // whom the question is about
   engine::Ref<WhoPlays> whoPlays;
   // Set by the scene: the small form of a capital, and the letter on a key of a physical keyboard.
   char16_t (*lowerCase)(char16_t) = nullptr;

@@ -27,8 +27,8 @@ class WhoPlays : public engine::Component {
   std::vector<Card> cards;                      // one per place in the family
   engine::Ref<engine::Image> cornerPicture;     // the playing child in the menu's corner
   engine::Ref<engine::GameObject> corner;
-  float cardGap = 60, smallScale = 0.78f;
-  float oneRowY = 60, firstRowY = -150, secondRowY = 270;
+  float cardGap = 60, smallScale = 0.72f;
+  float oneRowY = 60, firstRowY = -135, secondRowY = 240;
   float pauseAfterGreeting = 0.3f;
 
   // At the build of the scene: the corner shows the playing child, and a family of two or more that has

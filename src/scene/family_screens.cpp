@@ -56,6 +56,8 @@ void buildCards(engine::GameObject& screen, WhoPlays& who) {
     face.raycastTarget = false;
     auto& caption = label(card.gameObject(), name + "Name", "", {0, 180}, {380, 90}, 60, style::kInk);
     caption.raycastTarget = false;
+    caption.wrap = false;
+    caption.bestFit = true;  // the longest name a parent can type
     who.cards.push_back({&card, &face, &caption});
   }
 }
@@ -70,8 +72,8 @@ ParentsLock& buildLock(engine::GameObject& screen) {
   auto& lockButton = iconButton(screen, "FamilyLock", "Icons/lock", kLockCentre, kLockDiameter, style::kCard);
   auto& lock = lockButton.gameObject().AddComponent<ParentsLock>();
   lock.ring = &ring;
-  auto& hint = panel(screen, "FamilyLockHint", {0, 420}, {1300, 130}, style::kInk, 40).gameObject();
-  label(hint, "FamilyLockHintText", kLockHint, {0, 0}, {1240, 110}, 48, style::kWhite).raycastTarget = false;
+  auto& hint = panel(screen, "FamilyLockHint", {0, 482}, {1300, 100}, style::kInk, 40).gameObject();
+  label(hint, "FamilyLockHintText", kLockHint, {0, 0}, {1240, 90}, 44, style::kWhite).raycastTarget = false;
   hint.SetActive(false);
   lock.hint = &hint;
   lock.onShortTap.AddListener([&lock] {
@@ -83,7 +85,7 @@ ParentsLock& buildLock(engine::GameObject& screen) {
 WhoPlays& buildWhoPlays(engine::GameObject& layer) {
   auto& screen = panel(layer, "pnWhoPlays", {0, 0}, kScreen, style::kPaper).gameObject();
   picture(screen, "WhoPlaysBackground", "Sprites/bg2", {0, 0}, kScreen).raycastTarget = false;
-  label(screen, "WhoPlaysTitle", "Кто играет?", {0, -400}, {1100, 150}, 110, style::kInk).raycastTarget = false;
+  label(screen, "WhoPlaysTitle", "Кто играет?", {0, -410}, {1100, 140}, 110, style::kInk).raycastTarget = false;
   auto& who = screen.AddComponent<WhoPlays>();
   buildCards(screen, who);
   speaks(screen, {"who_plays"});
@@ -117,6 +119,8 @@ void buildRows(engine::GameObject& card, FamilyPanel& family) {
     name.onClick.Bind(family, "EditName", {i});
     auto& nameText = label(name.gameObject(), "FamilyNameText" + n, "", {0, 0}, {540, 90}, 44, style::kInk);
     nameText.raycastTarget = false;
+    nameText.wrap = false;
+    nameText.bestFit = true;
     textButton(row, "FamilyReset" + n, "Сбросить успехи", {240, 0}, {340, 100}, style::kSun, 36)
         .onClick.Bind(family, "AskReset", {i});
     auto& remove = textButton(row, "FamilyRemove" + n, "Убрать", {550, 0}, {240, 100}, style::kBerry, 36);
@@ -174,7 +178,9 @@ void buildNamePanel(engine::GameObject& screen, FamilyPanel& family) {
 void buildQuestion(engine::GameObject& screen, FamilyPanel& family) {
   auto& card = dialog(screen, "pnFamilyConfirm", {1200, 560}, family, "CancelQuestion");
   family.confirmPanel = card.parent();
-  family.confirmText = &label(card, "FamilyConfirmText", "", {0, -90}, {1080, 240}, 48, style::kInk);
+  family.confirmPicture = &picture(card, "FamilyConfirmPicture", "", {-440, -90}, {180, 180});
+  family.confirmPicture->raycastTarget = false;
+  family.confirmText = &label(card, "FamilyConfirmText", "", {120, -90}, {860, 260}, 46, style::kInk);
   textButton(card, "FamilyConfirmYes", "Да", {-260, 160}, {400, 120}, style::kBerry, 52)
       .onClick.Bind(family, "Confirm");
   textButton(card, "FamilyConfirmNo", "Отмена", {260, 160}, {400, 120}, style::kGrass, 52)
