@@ -5,10 +5,7 @@
 
 #include <filesystem>
 
-#include "engine/input.h"
-#include "engine/support/temp_folder.h"
-#include "menu/support/menu_game.h"
-#include "menu/support/test_family.h"
+#include "menu/support/family_game.h"
 
 namespace {
 
@@ -28,49 +25,6 @@ const char* const kGameKeys[] = {
     "StickerCount", "PlacedStickers", "LAST_OPEN_STICKER", "STICKER_OPEN0", "STICKER_OPEN1", "STICKER_COMPLETED0",
     // the alphabet's voicing and the trainer's text
     "ZvukType", "TrainerText"};
-
-class FamilyMenuTest : public MenuTest {
- protected:
-  FamilyMenuTest() { contentRoot = BUKVA_CONTENT_DIR; }
-  void SetUp() override {}
-  void TearDown() override {
-    game.reset();
-    family.reset();
-  }
-
-  void openFamily() { family = std::make_unique<TestFamily>(folder.path().string()); }
-  // The next start of the game on the folder as it stands.
-  void relaunch() {
-    game.reset();
-    family->reopen();
-    launchAsItIs();
-  }
-  engine::Prefs& playing() { return (*family)->playing(); }
-  engine::Prefs& storeOf(int child) { return (*family)->storeOf(child); }
-  // A press on the padlock held for `seconds`, then its release.
-  void holdLock(float seconds) {
-    auto at = game->object("FamilyLock").worldCenter();
-    game->world.input().pointerDown(at);
-    game->run(seconds);
-    game->world.input().pointerUp(at);
-    game->frame();
-  }
-  // What a tap at the object's centre reaches now.
-  bool reachable(const std::string& path) {
-    auto& object = game->object(path);
-    return object.activeInHierarchy() && game->world.input().receiverAt(object.worldCenter()) == &object;
-  }
-  std::vector<std::string> removed() const {
-    std::vector<std::string> names;
-    std::error_code none;
-    for (const auto& entry : fs::directory_iterator(folder.path() / "removed", none))
-      names.push_back(entry.path().filename().string());
-    return names;
-  }
-
-  TempFolder folder;
-  std::unique_ptr<TestFamily> family;
-};
 
 TEST_F(FamilyMenuTest, EveryKeyAGameWritesStaysWithTheChildWhoPlayedIt) {
   fs::copy_file(BUKVA_FIXTURES "/core/landed_prefs.sqlite", folder.file("prefs.sqlite"));
