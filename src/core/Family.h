@@ -71,9 +71,8 @@ class Family {
   bool applyPending();
   bool pending() const { return pendingChoice_ >= 0 || pendingRemoval_ >= 0; }
 
-  // Within one run of the game: «Кто играет?» has been answered; the child chosen is still to be greeted.
+  // Within one run of the game: «Кто играет?» has been answered.
   bool whoPlaysAnswered = false;
-  bool greetingDue = false;
 
   // The family of this run, set by the app (null in runs without one).
   static void Use(Family* family);

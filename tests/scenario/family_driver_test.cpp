@@ -1,6 +1,6 @@
-// The game killed (SIGKILL) at random moments while it switches between two children and saves their
-// progress: both stores open intact afterwards, each holds only what was written while its child played,
-// and nothing a store held before is lost.
+// The family through the driver's operations, and the game killed (SIGKILL) at random moments while it
+// switches between two children and saves their progress: both stores open intact afterwards, each holds
+// only what was written while its child played, and nothing a store held before is lost.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -33,6 +33,43 @@ std::string switchingScript(int round) {
     script += "prefs-set Owner " + std::to_string(child) + "\n";
   }
   return script;
+}
+
+// Each line of the script and what its reply or its event must hold.
+TEST(FamilyDriver, AddsChoosesListsAndRemovesChildrenAndReadsThePlayingChildsStore) {
+  TempFolder data;
+  ProcessRun run = runProcess(BUKVA_BINARY, driveArguments(data.path().string()),
+                              "prefs-set AllStarCount 5\n"
+                              "call Family.Add \"Аня\" 3\n"
+                              "call Family.Add \"Ваня\" 3\n"
+                              "call Family.Add \"\" 12\n"
+                              "call Family.Choose 1\n"
+                              "prefs AllStarCount\n"
+                              "prefs FirstStart\n"
+                              "prefs-set AllStarCount 2\n"
+                              "call Family.List\n"
+                              "call Family.Remove 1\n"
+                              "frames 1\n"
+                              "prefs AllStarCount\n"
+                              "call Family.List\n"
+                              "call Family.Remove 0\n"
+                              "quit\n");
+  ASSERT_EQ(run.exitCode, 0) << run.errors;
+  auto lines = parseLines(run.out);
+  auto got = replies(lines);
+  ASSERT_EQ(got.size(), 15u) << run.out;
+  const bool ok[] = {true, true, false, false, true, true, true, true, true, true, true, true, true, false, true};
+  for (size_t i = 0; i < got.size(); ++i) EXPECT_EQ(got[i]["ok"], ok[i]) << i << ": " << got[i];
+  EXPECT_EQ(got[5]["value"], nullptr);  // Аня has no stars yet
+  EXPECT_EQ(got[6]["value"], 1);        // the family's first start
+  EXPECT_EQ(got[11]["value"], 5);       // the first child plays again
+  auto family = events(lines, "family");
+  ASSERT_EQ(family.size(), 2u);
+  EXPECT_EQ(family[0]["chosen"], 1);
+  EXPECT_EQ(family[0]["children"][1], (nlohmann::json{{"name", "Аня"}, {"picture", 3}, {"store", "child-2.sqlite"}}));
+  EXPECT_EQ(family[1]["chosen"], 0);
+  EXPECT_EQ(family[1]["children"].size(), 1u);
+  EXPECT_TRUE(fs::is_directory(data.path() / "removed"));
 }
 
 TEST(FamilyKill, AKillDuringASwitchOrASaveLeavesBothStoresIntactAndEachChildsOwn) {
