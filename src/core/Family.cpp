@@ -19,6 +19,11 @@ std::string childKey(int index, const char* field) { return composedKey(kChildPr
 
 Family* currentFamily = nullptr;
 
+// A store is a file of the data folder itself.
+bool plainStoreName(const std::string& name) {
+  return name.ends_with(".sqlite") && name.find('/') == std::string::npos && name != Family::kFamilyStore;
+}
+
 }  // namespace
 
 // Routes each key to the family's store or to the chosen child's.
@@ -95,7 +100,8 @@ engine::Prefs& Family::storeOf(int index) {
   return *store;
 }
 
-// A list that names a store twice or none keeps only the children whose store is theirs alone.
+// A list that names a store twice, none or one outside the folder keeps only the children whose store is
+// theirs alone.
 void Family::load() {
   engine::Prefs& list = *familyStore_;
   int count = std::clamp(list.GetInt(kChildCount, 0), 0, kMostChildren);
@@ -103,9 +109,9 @@ void Family::load() {
   for (int i = 0; i < count; ++i) {
     Child child{list.GetInt(childKey(i, "Picture")), list.GetString(childKey(i, "Name")),
                 list.GetString(childKey(i, "Store"))};
-    if (child.store.empty() || !stores.insert(child.store).second) {
-      engine::logError("the family's list names no store or a store twice for child " + std::to_string(i) +
-                       "; that child is left out");
+    if (!plainStoreName(child.store) || !stores.insert(child.store).second) {
+      engine::logError("the family's list names no store of its own for child " + std::to_string(i) + " (\"" +
+                       child.store + "\"); that child is left out");
       continue;
     }
     if (child.picture < 0 || child.picture >= static_cast<int>(kChildPictures.size()) ||
@@ -283,6 +289,7 @@ void Family::removeNow(int index) {
   }
   children_.erase(children_.begin() + index);
   if (chosen_ > index) --chosen_;
+  if (pendingChoice_ > index) --pendingChoice_;
   saveList();
   std::string error;
   std::string aside = folder_->moveAside(gone.store, error);

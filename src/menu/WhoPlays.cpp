@@ -54,7 +54,7 @@ engine::Routine WhoPlays::Greet(int index) {
   co_await engine::WaitSeconds{length + pauseAfterGreeting};
   family.whoPlaysAnswered = true;
   choosing_ = false;
-  if (index == family.chosen()) {
+  if (index == family.chosen() || !family.validIndex(index)) {
     gameObject().SetActive(false);
   } else {
     family.requestChoice(index);

@@ -173,16 +173,19 @@ TEST_F(FamilyTest, ThePlayingChildIsRemovedAtTheNextBuildAndTheFirstOtherPlays) 
   EXPECT_EQ(removed().size(), 1u);
 }
 
-TEST_F(FamilyTest, AListThatNamesAStoreTwiceKeepsTheFirstChildOfIt) {
-  {
+TEST_F(FamilyTest, AListThatNamesAStoreTwiceOrOutsideTheFolderKeepsOnlyTheChildrenWithTheirOwn) {
+  for (const char* store : {"prefs.sqlite", "../elsewhere.sqlite", "family.sqlite", ""}) {
+    {
+      auto family = open();
+      family->familyStore().SetInt("ChildCount", 2);
+      family->familyStore().SetString("Child1Store", store);
+      family->familyStore().Save();
+    }
     auto family = open();
-    add(*family, "", 1);
-    family->familyStore().SetString("Child1Store", "prefs.sqlite");
-    family->familyStore().Save();
+    EXPECT_EQ(family->children().size(), 1u) << store;
+    EXPECT_EQ(family->children()[0].store, "prefs.sqlite");
   }
-  auto family = open();
-  EXPECT_EQ(family->children().size(), 1u);
-  EXPECT_EQ(family->children()[0].store, "prefs.sqlite");
+  EXPECT_FALSE(fs::exists(folder.path().parent_path() / "elsewhere.sqlite"));
 }
 
 }  // namespace
