@@ -11,9 +11,18 @@ constexpr size_t kMostInARow = 3;
 
 
 std::string WhoPlays::greetingClip(const std::string& name, const engine::Resources& resources) {
-  std::string named = menuTexts::saySound("hello_child") + "/" + name;
-  bool plain = !name.empty() && name.find('/') == std::string::npos && engine::Resources::isContentName(named);
-  if (plain && !resources.fileFor(named, {".wav"}).empty()) return named;
+  const std::string folder = menuTexts::saySound("hello_child") + "/";
+  auto spoken = [&](const std::string& candidate) {
+    std::string clip = folder + candidate;
+    return candidate.find('/') == std::string::npos && engine::Resources::isContentName(clip) &&
+           !resources.fileFor(clip, {".wav"}).empty();
+  };
+  if (name.empty()) return menuTexts::saySound("hello");
+  if (spoken(name)) return folder + name;
+  // Names are often written with е where they have ё («Артем»): each е is tried as ё.
+  for (size_t at = name.find("е"); at != std::string::npos; at = name.find("е", at + 1))
+    if (std::string withYo = std::string(name).replace(at, std::string("е").size(), "ё"); spoken(withYo))
+      return folder + withYo;
   return menuTexts::saySound("hello");
 }
 

@@ -5,6 +5,8 @@
 
 #include <filesystem>
 
+#include "engine/resources.h"
+#include "menu/WhoPlays.h"
 #include "menu/support/family_game.h"
 
 namespace {
@@ -96,6 +98,19 @@ TEST_F(FamilyMenuTest, TwoChildrenAreAskedWhoPlaysAtEveryStartAndOneGoesStraight
   EXPECT_EQ(game->takeSaid(), std::vector<std::string>{"Music/Say/hello"});
   game->run(3);
   EXPECT_EQ((*family)->chosen(), 0);
+}
+
+TEST(WhoPlaysGreeting, SaysTheNamesTheContentSpeaksWithOrWithoutTheirЁAndGreetsTheOthersWithoutOne) {
+  engine::Resources content(BUKVA_CONTENT_DIR);
+  struct Case {
+    const char* name;
+    const char* clip;
+  };
+  for (Case c : {Case{"Аня", "Music/Say/hello_child/Аня"}, Case{"Артём", "Music/Say/hello_child/Артём"},
+                 Case{"Артем", "Music/Say/hello_child/Артём"}, Case{"Алена", "Music/Say/hello_child/Алёна"},
+                 Case{"Зоряна", "Music/Say/hello"}, Case{"", "Music/Say/hello"},
+                 Case{"../Аня", "Music/Say/hello"}, Case{"Аня/..", "Music/Say/hello"}})
+    EXPECT_EQ(WhoPlays::greetingClip(c.name, content), c.clip) << c.name;
 }
 
 TEST_F(FamilyMenuTest, TheParentsLockStandsInFrontOfEveryFamilyControl) {
