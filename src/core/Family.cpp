@@ -62,7 +62,9 @@ class Family::PlayingStore final : public engine::Prefs {
 
  private:
   engine::Prefs& child() const { return family_.storeOf(family_.chosen_); }
-  engine::Prefs& of(const std::string& key) const { return isFamilyKey(key) ? *family_.familyStore_ : child(); }
+  engine::Prefs& of(const std::string& key) const {
+    return isFamilyKey(key) ? *family_.familyStore_ : child();
+  }
 
   Family& family_;
 };
@@ -199,7 +201,8 @@ bool Family::add(const std::string& name, int picture, std::string& error) {
     return false;
   }
   if (picture < 0 || picture >= static_cast<int>(kChildPictures.size())) {
-    error = "no picture " + std::to_string(picture) + " (0 to " + std::to_string(kChildPictures.size() - 1) + ")";
+    error =
+        "no picture " + std::to_string(picture) + " (0 to " + std::to_string(kChildPictures.size() - 1) + ")";
     return false;
   }
   if (!pictureFree(picture, -1)) {

@@ -29,14 +29,15 @@ class Family {
   static constexpr const char* kFirstStore = "prefs.sqlite";
   // Friendly animals and toys from the sticker collection (not the owl, who helps on every screen).
   static constexpr std::array<const char*, 12> kChildPictures = {
-      "Stickers/0",  "Stickers/1",  "Stickers/3",  "Stickers/4",  "Stickers/5",  "Stickers/6",
-      "Stickers/8",  "Stickers/15", "Stickers/16", "Stickers/17", "Stickers/19", "Stickers/20"};
+      "Stickers/0", "Stickers/1",  "Stickers/3",  "Stickers/4",  "Stickers/5",  "Stickers/6",
+      "Stickers/8", "Stickers/15", "Stickers/16", "Stickers/17", "Stickers/19", "Stickers/20"};
 
   // Opens the family of the folder. A folder without one makes a family of one child, who keeps the
   // folder's store and all its progress; a store file of the folder that belongs to no child (one put back
   // by hand from kRemovedFolder) joins the family while there is room.
   // Without `familyStore` the family's store is opened from the folder.
-  explicit Family(std::unique_ptr<engine::StoreFolder> folder, std::unique_ptr<engine::Prefs> familyStore = nullptr);
+  explicit Family(std::unique_ptr<engine::StoreFolder> folder,
+                  std::unique_ptr<engine::Prefs> familyStore = nullptr);
   ~Family();
   Family(const Family&) = delete;
   Family& operator=(const Family&) = delete;

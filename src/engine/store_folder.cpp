@@ -88,7 +88,9 @@ class SharedMemoryPrefs final : public Prefs {
   explicit SharedMemoryPrefs(std::shared_ptr<MemoryPrefs> values) : values_(std::move(values)) {}
   void SetInt(const std::string& key, int32_t value) override { values_->SetInt(key, value); }
   void SetFloat(const std::string& key, float value) override { values_->SetFloat(key, value); }
-  void SetString(const std::string& key, const std::string& value) override { values_->SetString(key, value); }
+  void SetString(const std::string& key, const std::string& value) override {
+    values_->SetString(key, value);
+  }
   std::optional<Value> Get(const std::string& key) const override { return values_->Get(key); }
   void DeleteKey(const std::string& key) override { values_->DeleteKey(key); }
   void DeleteAll() override { values_->DeleteAll(); }

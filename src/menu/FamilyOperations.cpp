@@ -31,7 +31,8 @@ void FamilyOperations::Add(std::string name, int picture) {
   // Characters of UTF-8 text: the bytes that do not continue one.
   auto letters = std::count_if(name.begin(), name.end(), [](char c) { return (c & 0xC0) != 0x80; });
   if (static_cast<size_t>(letters) > FamilyPanel::kLongestName)
-    throw std::invalid_argument("a name has at most " + std::to_string(FamilyPanel::kLongestName) + " letters");
+    throw std::invalid_argument("a name has at most " + std::to_string(FamilyPanel::kLongestName) +
+                                " letters");
   std::string error;
   if (!family().add(name, picture, error)) throw std::invalid_argument(error);
   refresh();

@@ -70,7 +70,8 @@ void FamilyPanel::PickPicture(int picture) {
   Family* family = Family::current();
   if (!family || !picturePanel || !picturePanel->activeSelf()) return;
   std::string error;
-  bool done = pictureFor_ == -1 ? family->add("", picture, error) : family->setPicture(pictureFor_, picture, error);
+  bool done =
+      pictureFor_ == -1 ? family->add("", picture, error) : family->setPicture(pictureFor_, picture, error);
   if (!done) {
     engine::logDebug("the family's picture: " + error);
     return;
@@ -159,7 +160,8 @@ void FamilyPanel::AskReset(int child) {
 }
 
 void FamilyPanel::AskRemove(int child) {
-  ask(Question::Remove, child, "Убрать ребёнка из семьи? Его успехи не сотрутся: они останутся в папке игры.");
+  ask(Question::Remove, child,
+      "Убрать ребёнка из семьи? Его успехи не сотрутся: они останутся в папке игры.");
 }
 
 void FamilyPanel::Confirm() {

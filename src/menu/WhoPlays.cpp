@@ -9,7 +9,6 @@ namespace {
 constexpr size_t kMostInARow = 3;
 }
 
-
 std::string WhoPlays::greetingClip(const std::string& name, const engine::Resources& resources) {
   const std::string folder = menuTexts::saySound("hello_child") + "/";
   auto spoken = [&](const std::string& candidate) {

@@ -24,8 +24,8 @@ class WhoPlays : public engine::Component {
     engine::Ref<engine::Image> picture;
     engine::Ref<engine::Text> name;
   };
-  std::vector<Card> cards;                      // one per place in the family
-  engine::Ref<engine::Image> cornerPicture;     // the playing child in the menu's corner
+  std::vector<Card> cards;                   // one per place in the family
+  engine::Ref<engine::Image> cornerPicture;  // the playing child in the menu's corner
   engine::Ref<engine::GameObject> corner;
   float cardGap = 60, smallScale = 0.72f;
   float oneRowY = 60, firstRowY = -135, secondRowY = 240;

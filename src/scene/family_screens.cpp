@@ -31,8 +31,8 @@ constexpr float kLockDiameter = 120;
 constexpr const char* kLockHint = "Для взрослых: держите замочек 1,5 секунды";
 
 // A panel over the whole screen that takes every tap, with a card in the middle; Back calls `onBack`.
-engine::GameObject& dialog(engine::GameObject& parent, const char* name, engine::Vec2 card, engine::Component& target,
-                           const char* onBack) {
+engine::GameObject& dialog(engine::GameObject& parent, const char* name, engine::Vec2 card,
+                           engine::Component& target, const char* onBack) {
   auto& shade = panel(parent, name, {0, 0}, kScreen, style::kShade).gameObject();
   shade.AddComponent<engine::BackKeyHandler>().onBack.Bind(target, onBack);
   auto& face = panel(shade, std::string(name) + "Card", {0, 0}, card, style::kPaper, 60).gameObject();
@@ -64,8 +64,8 @@ void buildCards(engine::GameObject& screen, WhoPlays& who) {
 
 // The padlock with its ring and the hint shown while it is held.
 ParentsLock& buildLock(engine::GameObject& screen) {
-  auto& ring = panel(screen, "FamilyLockRing", kLockCentre, {kLockDiameter + 30, kLockDiameter + 30}, style::kSun,
-                     (kLockDiameter + 30) / 2);
+  auto& ring = panel(screen, "FamilyLockRing", kLockCentre, {kLockDiameter + 30, kLockDiameter + 30},
+                     style::kSun, (kLockDiameter + 30) / 2);
   ring.fillMethod = engine::Image::Fill::Radial360;
   ring.fillAmount = 0;
   ring.raycastTarget = false;
@@ -85,7 +85,8 @@ ParentsLock& buildLock(engine::GameObject& screen) {
 WhoPlays& buildWhoPlays(engine::GameObject& layer) {
   auto& screen = panel(layer, "pnWhoPlays", {0, 0}, kScreen, style::kPaper).gameObject();
   picture(screen, "WhoPlaysBackground", "Sprites/bg2", {0, 0}, kScreen).raycastTarget = false;
-  label(screen, "WhoPlaysTitle", "Кто играет?", {0, -410}, {1100, 140}, 110, style::kInk).raycastTarget = false;
+  label(screen, "WhoPlaysTitle", "Кто играет?", {0, -410}, {1100, 140}, 110, style::kInk).raycastTarget =
+      false;
   auto& who = screen.AddComponent<WhoPlays>();
   buildCards(screen, who);
   speaks(screen, {"who_plays"});
@@ -136,11 +137,12 @@ void buildPicturePanel(engine::GameObject& screen, FamilyPanel& family) {
   cornerClose(card, family, "ChoosePictureCancel");
   constexpr int kColumns = 6;
   for (int p = 0; p < static_cast<int>(Family::kChildPictures.size()); ++p) {
-    engine::Vec2 at{(static_cast<float>(p % kColumns) - 2.5f) * 200, static_cast<float>(p / kColumns) * 220 - 40};
+    engine::Vec2 at{(static_cast<float>(p % kColumns) - 2.5f) * 200,
+                    static_cast<float>(p / kColumns) * 220 - 40};
     auto& choice = button(card, "ChildPicture" + std::to_string(p), at, {180, 180}, style::kWhite, 40);
     choice.onClick.Bind(family, "PickPicture", {p});
-    picture(choice.gameObject(), "ChildPictureImage" + std::to_string(p), Family::kChildPictures[static_cast<size_t>(p)],
-            {0, 0}, {150, 150})
+    picture(choice.gameObject(), "ChildPictureImage" + std::to_string(p),
+            Family::kChildPictures[static_cast<size_t>(p)], {0, 0}, {150, 150})
         .raycastTarget = false;
     family.pictureButtons.emplace_back(&choice);
   }
@@ -149,7 +151,8 @@ void buildPicturePanel(engine::GameObject& screen, FamilyPanel& family) {
 void buildNamePanel(engine::GameObject& screen, FamilyPanel& family) {
   auto& card = dialog(screen, "pnChildName", {1700, 1000}, family, "NameCancel");
   family.namePanel = card.parent();
-  label(card, "ChildNameTitle", "Имя ребёнка (можно оставить пустым)", {0, -420}, {1300, 80}, 48, style::kInk);
+  label(card, "ChildNameTitle", "Имя ребёнка (можно оставить пустым)", {0, -420}, {1300, 80}, 48,
+        style::kInk);
   panel(card, "ChildNameBox", {0, -300}, {900, 120}, style::kWhite, 30).raycastTarget = false;
   family.nameText = &label(card, "ChildNameText", "", {0, -300}, {860, 110}, 72, style::kInk);
   family.nameText->raycastTarget = false;
@@ -196,7 +199,8 @@ FamilyPanel& buildFamilyPanel(engine::GameObject& layer, WhoPlays& who) {
   label(card, "FamilyTitle", "Семья: дети и их успехи", {0, -430}, {1100, 90}, 56, style::kInk);
   cornerClose(card, family, "Close");
   buildRows(card, family);
-  family.addButton = &textButton(card, "FamilyAdd", "Добавить ребёнка", {0, 425}, {620, 110}, style::kGrass, 48);
+  family.addButton =
+      &textButton(card, "FamilyAdd", "Добавить ребёнка", {0, 425}, {620, 110}, style::kGrass, 48);
   family.addButton->onClick.Bind(family, "ChoosePicture", {-1});
   buildPicturePanel(shade, family);
   buildNamePanel(shade, family);
@@ -227,9 +231,12 @@ void registerFamilyOperations(engine::Registry& registry) {
   registry.add("WhoPlays", "Open", &WhoPlays::Open);
   registry.add("WhoPlays", "Close", &WhoPlays::Close);
   registry.add("WhoPlays", "Choose", &WhoPlays::Choose);
-  for (auto [name, op] : {std::pair{"Open", &FamilyPanel::Open}, {"Close", &FamilyPanel::Close},
-                          {"Erase", &FamilyPanel::Erase}, {"NameDone", &FamilyPanel::NameDone},
-                          {"NameCancel", &FamilyPanel::NameCancel}, {"Confirm", &FamilyPanel::Confirm},
+  for (auto [name, op] : {std::pair{"Open", &FamilyPanel::Open},
+                          {"Close", &FamilyPanel::Close},
+                          {"Erase", &FamilyPanel::Erase},
+                          {"NameDone", &FamilyPanel::NameDone},
+                          {"NameCancel", &FamilyPanel::NameCancel},
+                          {"Confirm", &FamilyPanel::Confirm},
                           {"CancelQuestion", &FamilyPanel::CancelQuestion},
                           {"ChoosePictureCancel", &FamilyPanel::ChoosePictureCancel}})
     registry.add("FamilyPanel", name, op);

@@ -34,7 +34,8 @@ class FamilyTest : public testing::Test {
   std::vector<std::string> removed() const {
     std::vector<std::string> names;
     std::error_code none;
-    for (const auto& entry : fs::directory_iterator(folder.path() / engine::StoreFolder::kRemovedFolder, none))
+    for (const auto& entry :
+         fs::directory_iterator(folder.path() / engine::StoreFolder::kRemovedFolder, none))
       names.push_back(entry.path().filename().string());
     return names;
   }
@@ -89,7 +90,8 @@ TEST_F(FamilyTest, EachChildsKeysLiveInTheirOwnFileAndTheFirstStartInTheFamilys)
   EXPECT_EQ(valuesIn(folder.file(family->children()[1].store)),
             (Values{{"AllStarCount", 3}, {"TrainerText", std::string("МАМА")}}));
   EXPECT_EQ(family->familyStore().GetInt("FirstStart"), 1);
-  EXPECT_EQ(family->playing().Keys(), (std::vector<std::string>{"AllStarCount", "FirstStart", "TrainerText"}));
+  EXPECT_EQ(family->playing().Keys(),
+            (std::vector<std::string>{"AllStarCount", "FirstStart", "TrainerText"}));
 }
 
 TEST_F(FamilyTest, AChoiceWaitsForTheNextBuildAndAResetKeepsTheFamilysKeys) {
@@ -113,8 +115,8 @@ TEST_F(FamilyTest, TheFamilyKeepsToSixChildrenWithAPictureEach) {
     int picture;
     bool added;
   };
-  for (Case c : {Case{0, false}, Case{12, false}, Case{-1, false}, Case{1, true}, Case{1, false}, Case{2, true},
-                 Case{3, true}, Case{4, true}, Case{5, true}, Case{6, false}}) {
+  for (Case c : {Case{0, false}, Case{12, false}, Case{-1, false}, Case{1, true}, Case{1, false},
+                 Case{2, true}, Case{3, true}, Case{4, true}, Case{5, true}, Case{6, false}}) {
     std::string error;
     EXPECT_EQ(family->add("", c.picture, error), c.added) << c.picture << " " << error;
     if (!c.added) {

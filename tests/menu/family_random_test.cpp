@@ -22,10 +22,10 @@ struct Written {
   const char* key;
   int most;
 };
-const Written kWritten[] = {{"AllStarCount", 60}, {"PathGame0", 3}, {"STICKER_OPEN3", 0}, {"ZvukType", 2},
-                            {"ScratchGameLastLvl", 33}, {"PlacedStickers", 24}};
-const engine::Key kKeys[] = {engine::Key::F, engine::Key::D, engine::Key::Q, engine::Key::Backspace,
-                             engine::Key::Enter, engine::Key::Space};
+const Written kWritten[] = {{"AllStarCount", 60}, {"PathGame0", 3},           {"STICKER_OPEN3", 0},
+                            {"ZvukType", 2},      {"ScratchGameLastLvl", 33}, {"PlacedStickers", 24}};
+const engine::Key kKeys[] = {engine::Key::F,         engine::Key::D,     engine::Key::Q,
+                             engine::Key::Backspace, engine::Key::Enter, engine::Key::Space};
 
 class FamilyRandomPlay : public FamilyMenuTest {
  protected:
@@ -78,7 +78,8 @@ class FamilyRandomPlay : public FamilyMenuTest {
     }
     if (dice < 58) {
       if (!reachable("FamilyLock")) return "no lock";
-      float seconds = chance(0.6) ? 1.5f + 0.1f * static_cast<float>(pick(6)) : 0.3f + 0.1f * static_cast<float>(pick(12));
+      float seconds = chance(0.6) ? 1.5f + 0.1f * static_cast<float>(pick(6))
+                                  : 0.3f + 0.1f * static_cast<float>(pick(12));
       holdLock(seconds);
       return "hold the lock " + std::to_string(seconds) + " s";
     }
@@ -115,13 +116,15 @@ class FamilyRandomPlay : public FamilyMenuTest {
     const auto& children = (*family)->children();
     std::set<int> pictures;
     for (const Child& child : children)
-      if (!pictures.insert(child.picture).second) fault += " two children share picture " + std::to_string(child.picture);
+      if (!pictures.insert(child.picture).second)
+        fault += " two children share picture " + std::to_string(child.picture);
     if (game->active("pnWhoPlays"))
       for (int i = 0; i < Family::kMostChildren; ++i) {
         std::string card = "WhoPlaysChild" + std::to_string(i);
         bool used = i < static_cast<int>(children.size());
         if (game->active(card) != used) fault += " " + card + (used ? " hidden" : " shown");
-        if (used && game->text(card + "Name") != children[static_cast<size_t>(i)].name) fault += " " + card + " names another";
+        if (used && game->text(card + "Name") != children[static_cast<size_t>(i)].name)
+          fault += " " + card + " names another";
       }
     if (game->active("pnFamily"))
       for (size_t i = 0; i < children.size(); ++i) {
@@ -145,7 +148,8 @@ class FamilyRandomPlay : public FamilyMenuTest {
       for (const auto& [store, values] : snapshot()) {
         if (store == playedBefore || store == playedAfter || !before.count(store)) continue;
         bool erased = values.empty() && lastTap_ == "FamilyConfirmYes";
-        if (values != before.at(store) && !erased) fault += " the store " + store + " changed while another child played";
+        if (values != before.at(store) && !erased)
+          fault += " the store " + store + " changed while another child played";
       }
       checkScreens(fault);
       if (!fault.empty()) FAIL() << "step " << n << ":" << fault << "\n" << log.report();
@@ -170,7 +174,8 @@ TEST_F(FamilyRandomPlay, OneChildsStoredValuesNeverChangeWhileAnotherPlays) {
   play(4000);
   // The run went everywhere: switches, the panel's every question, families small and large.
   EXPECT_GE(switches_, 5) << log.report();
-  for (const char* control : {"FamilyAdd", "FamilyConfirmYes", "NameDone", "ChildPicture3", "FamilyCardClose"})
+  for (const char* control :
+       {"FamilyAdd", "FamilyConfirmYes", "NameDone", "ChildPicture3", "FamilyCardClose"})
     EXPECT_GT(tapped_[control], 0) << control << "\n" << log.report();
   EXPECT_TRUE(sizes_.count(1) && *sizes_.rbegin() >= 5) << log.report();
 

@@ -17,14 +17,15 @@ namespace fs = std::filesystem;
 // but the first start, which is the family's.
 const char* const kGameKeys[] = {
     // stars and letters won in order, of each of the four games
-    "PathGame0", "PathGame1", "PathGameLastLvl", "ItemLetterGame0", "ItemLetterGame1", "ItemLetterGameLastLvl",
-    "FindWordGame0", "FindWordGame1", "FindWordGameLastLvl", "ScratchGame0", "ScratchGame1",
-    "ScratchGameLastLvl",
+    "PathGame0", "PathGame1", "PathGameLastLvl", "ItemLetterGame0", "ItemLetterGame1",
+    "ItemLetterGameLastLvl", "FindWordGame0", "FindWordGame1", "FindWordGameLastLvl", "ScratchGame0",
+    "ScratchGame1", "ScratchGameLastLvl",
     // the learning path
-    "AllStarCount", "AllLevelsPassed", "PassGameCount", "CurrentLevel", "FirstLetterPassed", "ProgressToReview",
-    "LetterБ",
+    "AllStarCount", "AllLevelsPassed", "PassGameCount", "CurrentLevel", "FirstLetterPassed",
+    "ProgressToReview", "LetterБ",
     // stickers and the sticker board
-    "StickerCount", "PlacedStickers", "LAST_OPEN_STICKER", "STICKER_OPEN0", "STICKER_OPEN1", "STICKER_COMPLETED0",
+    "StickerCount", "PlacedStickers", "LAST_OPEN_STICKER", "STICKER_OPEN0", "STICKER_OPEN1",
+    "STICKER_COMPLETED0",
     // the alphabet's voicing and the trainer's text
     "ZvukType", "TrainerText"};
 
@@ -118,9 +119,9 @@ TEST_F(FamilyMenuTest, TheParentsLockStandsInFrontOfEveryFamilyControl) {
   family->firstStartSeen();
   family->add("", 2);
   launchAsItIs();
-  const char* controls[] = {"FamilyAdd",    "FamilyPicture0", "FamilyName1",     "FamilyReset0",
-                            "FamilyRemove1", "FamilyCardClose", "ChildPicture4",   "NameKeyА",
-                            "NameErase",     "NameDone",      "FamilyConfirmYes", "FamilyConfirmNo"};
+  const char* controls[] = {"FamilyAdd",     "FamilyPicture0",  "FamilyName1",      "FamilyReset0",
+                            "FamilyRemove1", "FamilyCardClose", "ChildPicture4",    "NameKeyА",
+                            "NameErase",     "NameDone",        "FamilyConfirmYes", "FamilyConfirmNo"};
   auto noneReachable = [&](const char* when) {
     for (const char* control : controls) EXPECT_FALSE(reachable(control)) << control << " " << when;
   };

@@ -18,7 +18,8 @@ namespace {
 namespace fs = std::filesystem;
 
 std::vector<std::string> driveArguments(const std::string& dataDir) {
-  return {"--headless", "--drive", "--data-dir", dataDir, "--content", BUKVA_CONTENT_DIR, "--skip-first-start"};
+  return {"--headless", "--drive",         "--data-dir",        dataDir,
+          "--content",  BUKVA_CONTENT_DIR, "--skip-first-start"};
 }
 
 // Each child writes marks with their own number as the value, a win, and switches to the other.
@@ -58,7 +59,8 @@ TEST(FamilyDriver, AddsChoosesListsAndRemovesChildrenAndReadsThePlayingChildsSto
   auto lines = parseLines(run.out);
   auto got = replies(lines);
   ASSERT_EQ(got.size(), 15u) << run.out;
-  const bool ok[] = {true, true, false, false, true, true, true, true, true, true, true, true, true, false, true};
+  const bool ok[] = {true, true, false, false, true, true,  true, true,
+                     true, true, true,  true,  true, false, true};
   for (size_t i = 0; i < got.size(); ++i) EXPECT_EQ(got[i]["ok"], ok[i]) << i << ": " << got[i];
   EXPECT_EQ(got[5]["value"], nullptr);  // Аня has no stars yet
   EXPECT_EQ(got[6]["value"], 1);        // the family's first start
@@ -66,7 +68,8 @@ TEST(FamilyDriver, AddsChoosesListsAndRemovesChildrenAndReadsThePlayingChildsSto
   auto family = events(lines, "family");
   ASSERT_EQ(family.size(), 2u);
   EXPECT_EQ(family[0]["chosen"], 1);
-  EXPECT_EQ(family[0]["children"][1], (nlohmann::json{{"name", "Аня"}, {"picture", 3}, {"store", "child-2.sqlite"}}));
+  EXPECT_EQ(family[0]["children"][1],
+            (nlohmann::json{{"name", "Аня"}, {"picture", 3}, {"store", "child-2.sqlite"}}));
   EXPECT_EQ(family[1]["chosen"], 0);
   EXPECT_EQ(family[1]["children"].size(), 1u);
   EXPECT_TRUE(fs::is_directory(data.path() / "removed"));
@@ -97,8 +100,8 @@ TEST(FamilyKill, AKillDuringASwitchOrASaveLeavesBothStoresIntactAndEachChildsOwn
       engine::Prefs& store = family.storeOf(child);
       for (const std::string& key : store.Keys()) {
         if (!key.starts_with("Mark") && key != "Owner") continue;
-        EXPECT_EQ(store.GetInt(key, -1), child) << key << " in child " << child << "'s store (seed " << seed
-                                                << ", round " << round << ")";
+        EXPECT_EQ(store.GetInt(key, -1), child)
+            << key << " in child " << child << "'s store (seed " << seed << ", round " << round << ")";
         if (key != "Owner") kept.insert(key);
       }
     }

@@ -52,7 +52,8 @@ class FamilyMenuTest : public MenuTest {
   // Stores save with a sync to the disk; a folder in memory, where there is one, keeps long runs fast.
   static std::filesystem::path quickFolder() {
     std::error_code none;
-    return std::filesystem::is_directory("/dev/shm", none) ? "/dev/shm" : std::filesystem::temp_directory_path();
+    return std::filesystem::is_directory("/dev/shm", none) ? "/dev/shm"
+                                                           : std::filesystem::temp_directory_path();
   }
   TempFolder folder{quickFolder()};
   std::unique_ptr<TestFamily> family;
