@@ -73,6 +73,17 @@ TEST(FamilyDriver, AddsChoosesListsAndRemovesChildrenAndReadsThePlayingChildsSto
   EXPECT_EQ(family[1]["chosen"], 0);
   EXPECT_EQ(family[1]["children"].size(), 1u);
   EXPECT_TRUE(fs::is_directory(data.path() / "removed"));
+
+  // The next start of a family of two asks who plays.
+  ASSERT_EQ(
+      runProcess(BUKVA_BINARY, driveArguments(data.path().string()), "call Family.Add \"Ваня\" 5\nquit\n")
+          .exitCode,
+      0);
+  got = replies(parseLines(
+      runProcess(BUKVA_BINARY, driveArguments(data.path().string()), "advance 1\nactive pnWhoPlays\nquit\n")
+          .out));
+  ASSERT_EQ(got.size(), 3u);
+  EXPECT_EQ(got[1]["active"], true) << got[1];
 }
 
 TEST(FamilyKill, AKillDuringASwitchOrASaveLeavesBothStoresIntactAndEachChildsOwn) {
