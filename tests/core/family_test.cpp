@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <set>
 
 #include "engine/support/temp_folder.h"
 
@@ -188,6 +190,24 @@ TEST_F(FamilyTest, AListThatNamesAStoreTwiceOrOutsideTheFolderKeepsOnlyTheChildr
     EXPECT_EQ(family->children()[0].store, "prefs.sqlite");
   }
   EXPECT_FALSE(fs::exists(folder.path().parent_path() / "elsewhere.sqlite"));
+}
+
+TEST_F(FamilyTest, AFamilyStoreDamagedBeyondReadingStillFindsEveryChildsProgress) {
+  {
+    auto family = open();
+    add(*family, "Аня", 3);
+    add(*family, "Ваня", 5);
+    for (int i = 0; i < 3; ++i) {
+      family->storeOf(i).SetInt("AllStarCount", 10 + i);
+      family->storeOf(i).Save();
+    }
+  }
+  std::ofstream(folder.file("family.sqlite"), std::ios::trunc) << "not a store";
+  auto family = open();
+  ASSERT_EQ(family->children().size(), 3u);
+  std::set<int> stars;
+  for (int i = 0; i < 3; ++i) stars.insert(family->storeOf(i).GetInt("AllStarCount"));
+  EXPECT_EQ(stars, (std::set<int>{10, 11, 12}));
 }
 
 }  // namespace
