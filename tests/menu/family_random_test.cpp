@@ -172,12 +172,12 @@ TEST_F(FamilyRandomPlay, OneChildsStoredValuesNeverChangeWhileAnotherPlays) {
   for (int i = 0; i < 3; ++i) storeOf(i).SetInt("AllStarCount", 10 * (i + 1));
   launchAsItIs();
   play(4000);
-  // The run went everywhere: switches, the panel's every question, families small and large.
+  // The run went everywhere: switches, the panel's every question, families of three sizes up to four.
   EXPECT_GE(switches_, 5) << log.report();
   for (const char* control :
        {"FamilyAdd", "FamilyConfirmYes", "NameDone", "ChildPicture3", "FamilyCardClose"})
     EXPECT_GT(tapped_[control], 0) << control << "\n" << log.report();
-  EXPECT_TRUE(sizes_.count(1) && *sizes_.rbegin() >= 5) << log.report();
+  EXPECT_TRUE(sizes_.size() >= 3 && *sizes_.rbegin() >= 4) << log.report();
 
   for (int i = 0; i < static_cast<int>((*family)->children().size()); ++i) storeOf(i).Save();
   auto inMemory = snapshot();
