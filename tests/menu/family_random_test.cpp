@@ -2,13 +2,16 @@
 // pauses and relaunches) while the playing child's games write progress. After every step: a child who
 // did not play during it has the stored values they had, unless a parent erased them; «Кто играет?»
 // shows every child with their picture, and the family panel every name; no two children share a picture.
+// BUKVA_SEED=N replays a run, BUKVA_FAMILY_STEPS=N makes it longer.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <random>
 #include <set>
 
 #include "core/Family.h"
 #include "engine/ui/button.h"
+#include "engine/ui/image.h"
 #include "engine/world.h"
 #include "menu/support/family_game.h"
 #include "menu/support/step_log.h"
@@ -123,8 +126,12 @@ class FamilyRandomPlay : public FamilyMenuTest {
         std::string card = "WhoPlaysChild" + std::to_string(i);
         bool used = i < static_cast<int>(children.size());
         if (game->active(card) != used) fault += " " + card + (used ? " hidden" : " shown");
-        if (used && game->text(card + "Name") != children[static_cast<size_t>(i)].name)
-          fault += " " + card + " names another";
+        if (!used) continue;
+        const Child& child = children[static_cast<size_t>(i)];
+        if (game->text(card + "Name") != child.name) fault += " " + card + " names another";
+        auto* face = game->object(card + "Picture").GetComponent<engine::Image>();
+        if (face->sprite != game->world.resources().LoadSprite(pictureOf(child)))
+          fault += " " + card + " shows another picture";
       }
     if (game->active("pnFamily"))
       for (size_t i = 0; i < children.size(); ++i) {
@@ -171,7 +178,8 @@ TEST_F(FamilyRandomPlay, OneChildsStoredValuesNeverChangeWhileAnotherPlays) {
   family->add("", 5);
   for (int i = 0; i < 3; ++i) storeOf(i).SetInt("AllStarCount", 10 * (i + 1));
   launchAsItIs();
-  play(4000);
+  const char* longer = std::getenv("BUKVA_FAMILY_STEPS");  // a longer run by hand
+  play(longer ? std::atoi(longer) : 4000);
   // The run went everywhere: switches, the panel's every question, families of three sizes up to four.
   EXPECT_GE(switches_, 5) << log.report();
   for (const char* control :
