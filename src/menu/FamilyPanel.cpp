@@ -42,6 +42,8 @@ void FamilyPanel::Refresh() {
     show(rows[i].row.get(), used);
     if (!used) continue;
     if (rows[i].picture) rows[i].picture->sprite = resources.LoadSprite(pictureOf(children[i]));
+    if (rows[i].frame)
+      rows[i].frame->color = static_cast<int>(i) == family->chosen() ? playingFrame : otherFrame;
     if (rows[i].name) rows[i].name->text = children[i].name.empty() ? kNoName : children[i].name;
     if (rows[i].remove) rows[i].remove->interactable = children.size() > 1;
   }

@@ -19,11 +19,13 @@ class FamilyPanel : public engine::Component, public engine::IKeyDownHandler {
  public:
   struct Row {
     engine::Ref<engine::GameObject> row;
+    engine::Ref<engine::Image> frame;  // the picture's button, coloured for the child who plays now
     engine::Ref<engine::Image> picture;
     engine::Ref<engine::Text> name;
     engine::Ref<engine::Button> remove;
   };
   std::vector<Row> rows;  // one per place in the family
+  engine::Color playingFrame{0.32f, 0.67f, 1, 1}, otherFrame{1, 1, 1, 1};
   engine::Ref<engine::Button> addButton;
   engine::Ref<engine::GameObject> picturePanel;
   std::vector<engine::Ref<engine::Button>> pictureButtons;  // one per picture of the table

@@ -126,7 +126,8 @@ void buildRows(engine::GameObject& card, FamilyPanel& family) {
         .onClick.Bind(family, "AskReset", {i});
     auto& remove = textButton(row, "FamilyRemove" + n, "Убрать", {550, 0}, {240, 100}, style::kBerry, 36);
     remove.onClick.Bind(family, "AskRemove", {i});
-    family.rows.push_back({&row, &shown, &nameText, &remove});
+    family.rows.push_back(
+        {&row, face.gameObject().GetComponent<engine::Image>(), &shown, &nameText, &remove});
   }
 }
 
@@ -194,6 +195,8 @@ FamilyPanel& buildFamilyPanel(engine::GameObject& layer, WhoPlays& who) {
   auto& shade = panel(layer, "pnFamily", {0, 0}, kScreen, style::kShade).gameObject();
   auto& family = shade.AddComponent<FamilyPanel>();
   family.whoPlays = &who;
+  family.playingFrame = style::kSky;
+  family.otherFrame = style::kWhite;
   shade.AddComponent<engine::BackKeyHandler>().onBack.Bind(family, "Close");
   auto& card = panel(shade, "FamilyCard", {0, 0}, {1500, 1020}, style::kPaper, 60).gameObject();
   label(card, "FamilyTitle", "Семья: дети и их успехи", {0, -430}, {1100, 90}, 56, style::kInk);
