@@ -189,8 +189,10 @@ TEST(StartUp, AReadOnlyDataFolderShowsTheProgressAndSaysOnceThatItIsNotSaved) {
   EXPECT_EQ(got[1]["ok"], false);
   EXPECT_THAT(got[1].value("error", ""), HasSubstr("not saved"));
   EXPECT_EQ(got[2]["value"], 15);
-  EXPECT_THAT(run.errors, HasSubstr("will not be saved"));
-  EXPECT_EQ(std::count(run.errors.begin(), run.errors.end(), '\n'), 1) << run.errors;
+  // One line for each store of the folder: the family's and the child's.
+  EXPECT_THAT(run.errors, HasSubstr("family.sqlite cannot be written"));
+  EXPECT_THAT(run.errors, HasSubstr("prefs.sqlite cannot be written"));
+  EXPECT_EQ(std::count(run.errors.begin(), run.errors.end(), '\n'), 2) << run.errors;
   EXPECT_EQ(folderContents(data.path()), before);
 }
 
@@ -231,35 +233,40 @@ void makeSocket(const std::string& path) {
   close(fd);
 }
 
-// Whatever is wrong with the data folder or its store, the game says so on one line and plays on a store in
-// memory, the same whether the folder was given with --data-dir or is the default one; nothing hangs.
+// Whatever is wrong with the data folder or the family's store, the game says so on one line and plays on
+// stores in memory, the same whether the folder was given with --data-dir or is the default one; a child's
+// store that cannot be used is kept in memory alone. Nothing hangs.
 TEST(StartUp, EveryDataFolderFaultLeavesTheGameOnAStoreInMemory) {
   struct Case {
     const char* name;
     std::function<void(const fs::path& folder)> make;  // makes the fault in the data folder
     const char* mentions;
+    bool wholeFolder = true;  // false: only the child's store is in memory
     bool fullDisk = false;
   };
+  auto fifo = [](const char* file) {
+    return [file](const fs::path& f) { mkfifo((f / file).c_str(), 0644); };
+  };
   const Case cases[] = {
-      {"the store is a FIFO", [](const fs::path& f) { mkfifo((f / "prefs.sqlite").c_str(), 0644); },
-       "prefs.sqlite is a FIFO"},
-      {"the journal is a FIFO", [](const fs::path& f) { mkfifo((f / "prefs.sqlite-wal").c_str(), 0644); },
-       "prefs.sqlite-wal is a FIFO"},
-      {"the store is a socket", [](const fs::path& f) { makeSocket((f / "prefs.sqlite").string()); },
-       "prefs.sqlite is a socket"},
-      {"the store is a link to a device",
-       [](const fs::path& f) { fs::create_symlink("/dev/zero", f / "prefs.sqlite"); }, "is a device"},
-      {"the store is a folder", [](const fs::path& f) { fs::create_directory(f / "prefs.sqlite"); },
-       "prefs.sqlite is a folder"},
-      {"the store is a link to nothing",
-       [](const fs::path& f) { fs::create_symlink(f / "gone", f / "prefs.sqlite"); }, "a link to nothing"},
+      {"the family's store is a FIFO", fifo("family.sqlite"), "family.sqlite is a FIFO"},
+      {"the family's journal is a FIFO", fifo("family.sqlite-wal"), "family.sqlite-wal is a FIFO"},
+      {"the family's store is a socket",
+       [](const fs::path& f) { makeSocket((f / "family.sqlite").string()); }, "family.sqlite is a socket"},
+      {"the family's store is a link to a device",
+       [](const fs::path& f) { fs::create_symlink("/dev/zero", f / "family.sqlite"); }, "is a device"},
+      {"the family's store is a folder", [](const fs::path& f) { fs::create_directory(f / "family.sqlite"); },
+       "family.sqlite is a folder"},
+      {"the family's store is a link to nothing",
+       [](const fs::path& f) { fs::create_symlink(f / "gone", f / "family.sqlite"); }, "a link to nothing"},
       {"the folder is a file",
        [](const fs::path& f) {
          fs::remove(f);
          std::ofstream(f) << "x";
        },
        "bukva"},
-      {"a full disk and no store", [](const fs::path&) {}, "prefs.sqlite", true},
+      {"a full disk and no store", [](const fs::path&) {}, "family.sqlite", true, true},
+      {"the child's store is a FIFO", fifo("prefs.sqlite"), "prefs.sqlite is a FIFO", false},
+      {"the child's journal is a FIFO", fifo("prefs.sqlite-wal"), "prefs.sqlite-wal is a FIFO", false},
   };
   for (const Case& c : cases) {
     for (bool given : {true, false}) {
@@ -280,8 +287,11 @@ TEST(StartUp, EveryDataFolderFaultLeavesTheGameOnAStoreInMemory) {
       ASSERT_EQ(got.size(), 3u) << run.errors;
       EXPECT_EQ(got[1]["value"], 3);
       EXPECT_THAT(run.errors, HasSubstr(c.mentions));
-      EXPECT_THAT(run.errors, HasSubstr("progress will not be kept"));
+      if (c.wholeFolder) {
+        EXPECT_THAT(run.errors, HasSubstr("progress will not be kept"));
+      }
       if (c.fullDisk) {
+        EXPECT_FALSE(fs::exists(folder / "family.sqlite"));
         EXPECT_FALSE(fs::exists(folder / "prefs.sqlite"));
       }
     }
