@@ -229,7 +229,9 @@ void MenuHandler::showStarBalance() {
 void MenuHandler::bindLaunchers(int currentWordIndex) {
   auto& store = engine::PlayerPrefs::store();
   int letterIndex = ruAlphabet::indexOf(_currentLetter);
-  for (auto& launcher : lvlSpawner) {
+  std::vector<engine::Ref<LevelLauncher>> all = lvlSpawner;
+  all.insert(all.end(), sideSpawners.begin(), sideSpawners.end());
+  for (auto& launcher : all) {
     if (!launcher) continue;
     std::string starsKey = composedKey(launcher->levelKey, currentWordIndex);
     if (!store.HasKey(starsKey)) PrefsStore::SetVariable(starsKey, 0);
