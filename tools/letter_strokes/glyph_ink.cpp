@@ -72,6 +72,41 @@ Mask skeletonOf(const Mask& ink) {
   return m;
 }
 
+int neighboursOf(const Mask& m, int x, int y) {
+  int n = 0;
+  for (int dy = -1; dy <= 1; ++dy)
+    for (int dx = -1; dx <= 1; ++dx) n += (dx || dy) && m.at(x + dx, y + dy);
+  return n;
+}
+
+Mask withoutSpurs(const Mask& skeleton, int longest) {
+  Mask pruned = skeleton;
+  for (int y = 0; y < skeleton.size; ++y)
+    for (int x = 0; x < skeleton.size; ++x) {
+      if (!skeleton.at(x, y) || neighboursOf(skeleton, x, y) != 1) continue;
+      // Walk from the free end until the branch meets others.
+      std::vector<int> branch;
+      int cx = x, cy = y, px = -1, py = -1;
+      while (static_cast<int>(branch.size()) <= longest && neighboursOf(skeleton, cx, cy) <= 2) {
+        branch.push_back(cy * skeleton.size + cx);
+        int nx = -1, ny = -1;
+        for (int dy = -1; dy <= 1 && nx < 0; ++dy)
+          for (int dx = -1; dx <= 1; ++dx)
+            if ((dx || dy) && skeleton.at(cx + dx, cy + dy) && !(cx + dx == px && cy + dy == py) &&
+                std::find(branch.begin(), branch.end(), (cy + dy) * skeleton.size + cx + dx) == branch.end()) {
+              nx = cx + dx, ny = cy + dy;
+              break;
+            }
+        if (nx < 0) break;  // a branch on its own: not a spur
+        px = cx, py = cy, cx = nx, cy = ny;
+      }
+      bool joins = neighboursOf(skeleton, cx, cy) > 2 && static_cast<int>(branch.size()) <= longest;
+      if (joins)
+        for (int i : branch) pruned.on[static_cast<size_t>(i)] = 0;
+    }
+  return pruned;
+}
+
 std::vector<float> distanceTo(const Mask& mask) {
   const int n = mask.size;
   const float far = std::numeric_limits<float>::max() / 4, diagonal = std::sqrt(2.0f);

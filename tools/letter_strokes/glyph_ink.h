@@ -22,6 +22,11 @@ Mask inkOf(const std::string& fontFile, const std::string& letter, int size);
 Box boxOf(const Mask& mask);
 // One pixel wide lines along the middle of the ink (Zhang and Suen's thinning).
 Mask skeletonOf(const Mask& ink);
+// The skeleton without its spurs: the short branches, up to `longest` pixels from a free end to where they
+// join the rest, that thinning leaves in the corners of flared ends and sharp turns.
+Mask withoutSpurs(const Mask& skeleton, int longest);
+// Pixels of the mask next to this one.
+int neighboursOf(const Mask& mask, int x, int y);
 // For every pixel, its distance in pixels to the nearest pixel of `mask` (8-neighbour chamfer).
 std::vector<float> distanceTo(const Mask& mask);
 

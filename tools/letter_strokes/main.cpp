@@ -6,6 +6,8 @@
 // and can draw every letter with its strokes into one picture, to be looked at.
 //
 //   letter_strokes --font main.ttf --waypoints W.json [--out strokes.json] [--sheet sheet.png]
+//                  [--letters ЕЖЗ] [--cell PIXELS]
+// (--letters draws only those letters on the sheet, --cell the size of each.)
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -26,7 +28,7 @@
 namespace {
 
 constexpr int kSize = 512;
-constexpr int kCell = 200;
+int kCell = 200;
 
 struct Pixel {
   int x = 0, y = 0;
@@ -124,6 +126,40 @@ std::vector<Pixel> dotAt(const Letter& letter, Pixel p) {
   return {{mid - half, c.y}, {mid + half, c.y}};
 }
 
+// A free end of the middle line, or the fork that thinning makes of a flared end.
+bool nearAFreeEnd(const glyphInk::Mask& skeleton, Pixel p) {
+  constexpr int kFork = 40;
+  for (int y = p.y - kFork; y <= p.y + kFork; ++y)
+    for (int x = p.x - kFork; x <= p.x + kFork; ++x)
+      if (skeleton.at(x, y) && glyphInk::neighboursOf(skeleton, x, y) == 1) return true;
+  return false;
+}
+
+// The middle line stops short of a letter's free end by about half the line's width: a stroke that ends
+// there is drawn on, in its own direction, to a little before the end of the ink.
+void reachTheEnd(const Letter& letter, std::vector<Pixel>& way, bool atEnd) {
+  constexpr int kBack = 12, kShortOfEdge = 14, kFurthest = 60;
+  const int n = static_cast<int>(way.size());
+  if (n < kBack) return;
+  Pixel tip = atEnd ? way.back() : way.front();
+  if (!nearAFreeEnd(letter.skeleton, tip)) return;
+  Pixel from = way[atEnd ? n - kBack : kBack - 1];
+  double dx = tip.x - from.x, dy = tip.y - from.y, len = std::hypot(dx, dy);
+  if (len == 0) return;
+  dx /= len, dy /= len;
+  int inside = 0;
+  while (inside < kFurthest &&
+         letter.ink.at(int(std::lround(tip.x + dx * (inside + 1))), int(std::lround(tip.y + dy * (inside + 1)))))
+    ++inside;
+  int reach = inside - kShortOfEdge;
+  if (reach < 2) return;
+  Pixel end{int(std::lround(tip.x + dx * reach)), int(std::lround(tip.y + dy * reach))};
+  if (atEnd)
+    way.push_back(end);
+  else
+    way.insert(way.begin(), end);
+}
+
 std::vector<Pixel> strokeOf(const Letter& letter, const nlohmann::json& waypoints, const std::string& name) {
   std::vector<Pixel> snapped;
   for (const auto& w : waypoints)
@@ -139,6 +175,8 @@ std::vector<Pixel> strokeOf(const Letter& letter, const nlohmann::json& waypoint
     }
     way.insert(way.end(), part.begin() + 1, part.end());
   }
+  reachTheEnd(letter, way, false);
+  reachTheEnd(letter, way, true);
   std::vector<Pixel> simple{way.front()};
   if (way.size() > 1) simplify(way, 0, way.size() - 1, 1.2, simple);
   return simple;
@@ -170,7 +208,7 @@ void drawCell(SDL_Surface* sheet, int ox, int oy, const Letter& letter, const nl
   for (int y = 0; y < kCell; ++y)
     for (int x = 0; x < kCell; ++x) {
       int sx = int(x / k), sy = int(y / k);
-      Uint32 c = letter.skeleton.at(sx, sy) ? SDL_MapRGB(f, 150, 150, 150)
+      Uint32 c = letter.skeleton.at(sx, sy) ? SDL_MapRGB(f, 60, 60, 60)
                  : letter.ink.at(sx, sy)    ? SDL_MapRGB(f, 215, 215, 225)
                                             : SDL_MapRGB(f, 255, 255, 255);
       put(sheet, ox + x, oy + y, c);
@@ -204,11 +242,17 @@ std::vector<std::string> utf8Letters(const std::string& text) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::string font, waypointsFile, out, sheetFile;
+  std::string font, waypointsFile, out, sheetFile, only, cell;
   for (int i = 1; i + 1 < argc; i += 2) {
     std::string a = argv[i];
-    (a == "--font" ? font : a == "--waypoints" ? waypointsFile : a == "--out" ? out : sheetFile) = argv[i + 1];
+    (a == "--font"        ? font
+     : a == "--waypoints" ? waypointsFile
+     : a == "--out"       ? out
+     : a == "--letters"   ? only
+     : a == "--cell"      ? cell
+                          : sheetFile) = argv[i + 1];
   }
+  if (!cell.empty()) kCell = std::max(50, std::atoi(cell.c_str()));
   nlohmann::json waypoints = nlohmann::json::object();
   if (!waypointsFile.empty()) {
     std::ifstream in(waypointsFile);
@@ -236,13 +280,15 @@ int main(int argc, char** argv) {
     file << "}\n";
   }
   if (!sheetFile.empty()) {
-    const int columns = 11, rows = int(letters.size() + columns - 1) / columns;
+    auto shown = only.empty() ? letters : utf8Letters(only);
+    const int columns = std::min<int>(11, static_cast<int>(shown.size()));
+    const int rows = int(shown.size() + columns - 1) / columns;
     SDL_Surface* sheet = SDL_CreateRGBSurfaceWithFormat(0, columns * (kCell + 6), rows * (kCell + 6), 32,
                                                         SDL_PIXELFORMAT_RGBA32);
     SDL_FillRect(sheet, nullptr, SDL_MapRGB(sheet->format, 90, 90, 90));
-    for (size_t i = 0; i < letters.size(); ++i)
+    for (size_t i = 0; i < shown.size(); ++i)
       drawCell(sheet, int(i % columns) * (kCell + 6) + 3, int(i / columns) * (kCell + 6) + 3,
-               drawn[letters[i]], strokes[letters[i]]);
+               drawn[shown[i]], strokes[shown[i]]);
     IMG_SavePNG(sheet, sheetFile.c_str());
     SDL_FreeSurface(sheet);
   }
