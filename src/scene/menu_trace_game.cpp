@@ -37,9 +37,9 @@ void buildBoard(engine::GameObject& pn, TraceBoard& game) {
   game.letterFill = &letterImage(board, "LetterFill", kPaleLetter);
   game.letterOutline = &letterImage(board, "LetterOutline", kLetterEdge);
   game.doneLayer = &node(board, "Done", {0, 0}, {kBoard, kBoard});
+  game.guideLayer = &node(board, "Guide", {0, 0}, {kBoard, kBoard});
   game.traceLayer = &node(board, "Trace", {0, 0}, {kBoard, kBoard});
   game.fadingLayer = &node(board, "Fading", {0, 0}, {kBoard, kBoard});
-  game.guideLayer = &node(board, "Guide", {0, 0}, {kBoard, kBoard});
   auto& hand = picture(board, "Hand", "Icons/hand", {0, 0}, {150, 150});
   hand.raycastTarget = false;
   game.hand = &hand.gameObject();
@@ -47,10 +47,10 @@ void buildBoard(engine::GameObject& pn, TraceBoard& game) {
 }
 
 void buildLetterCard(engine::GameObject& pn, TraceBoard& game) {
-  auto& card = button(pn, "LetterPair", {-680, 45}, {360, 300}, style::kWhite, 50);
+  auto& card = button(pn, "LetterPair", {-675, 45}, {420, 300}, style::kWhite, 50);
   game.letterButton = &card;
-  game.capitalLabel = &label(card.gameObject(), "Capital", "", {-80, 0}, {170, 280}, 190, game.restingLetter);
-  game.smallLabel = &label(card.gameObject(), "Small", "", {85, 0}, {170, 280}, 190, game.restingLetter);
+  game.capitalLabel = &label(card.gameObject(), "Capital", "", {-100, 0}, {200, 280}, 170, game.restingLetter);
+  game.smallLabel = &label(card.gameObject(), "Small", "", {100, 0}, {200, 280}, 170, game.restingLetter);
 }
 
 void buildStars(engine::GameObject& pn, TraceBoard& game) {

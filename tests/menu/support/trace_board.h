@@ -1,5 +1,6 @@
 #pragma once
 #include "games/letters/TraceBoard.h"
+#include "games/letters/stroke_ink.h"
 #include "menu/support/menu_game.h"
 
 // A finger on the tracing board, through the pointer queue: pressed at the first point, moved through
