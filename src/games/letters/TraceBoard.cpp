@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <iostream>
+#include <set>
 #include <nlohmann/json.hpp>
 
 #include "core/PrefsKeys.h"
@@ -46,7 +47,10 @@ const std::vector<StrokeLine>& noStrokes() {
 void TraceBoard::Awake() {
   std::vector<std::string> problems;
   if (auto data = world().resources().LoadJson("strokes")) _strokes = readLetterStrokes(*data, problems);
-  for (const auto& problem : problems) std::cerr << "tracing game: strokes.json: " << problem << "\n";
+  static bool told = false;  // once a run, not at every load of the scene
+  for (const auto& problem : problems)
+    if (!told) std::cerr << "tracing game: strokes.json: " << problem << "\n";
+  told = true;
   if (letterButton) letterButton->onClick.AddListener([this] { playLetter(); });
 }
 
@@ -101,7 +105,9 @@ void TraceBoard::startForm(bool small) {
   _tolerance = traceTolerance(currentStrokes());
   lightForms();
   if (currentStrokes().empty()) {
-    std::cerr << "tracing game: strokes.json has no strokes of " << letter() << "; it cannot be traced\n";
+    static std::set<std::string> told;
+    if (told.insert(letter()).second)
+      std::cerr << "tracing game: strokes.json has no strokes of " << letter() << "; it cannot be traced\n";
     return;
   }
   showStroke();
