@@ -24,7 +24,7 @@ using engine::Vec2;
 
 // Widths are fractions of the board's side.
 constexpr float kDoneWidth = 0.075f, kTraceWidth = 0.05f, kDotWidth = 0.085f, kArrowWidth = 0.022f;
-constexpr float kInkStep = 0.012f;  // the finger's line gets a new piece this far on
+constexpr float kInkStep = 0.03f;  // the finger's line gets a new piece this far on
 constexpr int kMostTracePieces = 400;
 constexpr float kArrowShare = 0.4f, kLongestArrow = 0.3f, kArrowHead = 0.05f;
 // The hand waits a moment, draws the stroke, and rests at its end before it goes.
