@@ -38,6 +38,7 @@ void buildBoard(engine::GameObject& pn, TraceBoard& game) {
   game.letterOutline = &letterImage(board, "LetterOutline", kLetterEdge);
   game.doneLayer = &node(board, "Done", {0, 0}, {kBoard, kBoard});
   game.guideLayer = &node(board, "Guide", {0, 0}, {kBoard, kBoard});
+  game.demoLayer = &node(board, "Demo", {0, 0}, {kBoard, kBoard});
   game.traceLayer = &node(board, "Trace", {0, 0}, {kBoard, kBoard});
   game.fadingLayer = &node(board, "Fading", {0, 0}, {kBoard, kBoard});
   auto& hand = picture(board, "Hand", "Icons/hand", {0, 0}, {150, 150});
@@ -103,9 +104,9 @@ void connectSlideShowToTracing(engine::GameObject& overlay, SlideShowManager& sh
   // Above the slide show, under the victory panel and whatever else comes later.
   pn->SetAsLastSibling();
   if (auto* board = pn->FindChild("TraceBoard")->GetComponent<TraceBoard>()) board->slideShow = &show.gameObject();
-  auto& write = button(*slide, "WriteLetter", {-560, 250}, {320, 120}, style::kOrange, 60);
-  picture(write.gameObject(), "WriteLetterIcon", "Icons/pencil", {-100, 0}, {80, 80}).raycastTarget = false;
-  label(write.gameObject(), "WriteLetterText", "Напиши", {45, 0}, {210, 100}, 50, style::captionOn(style::kOrange));
+  auto& write = button(*slide, "WriteLetter", {-545, 250}, {340, 120}, style::kOrange, 60);
+  picture(write.gameObject(), "WriteLetterIcon", "Icons/pencil", {-115, 0}, {76, 76}).raycastTarget = false;
+  label(write.gameObject(), "WriteLetterText", "Напиши", {40, 0}, {230, 100}, 46, style::captionOn(style::kOrange));
   engine::Ref<LevelLauncher> launcher = launcherObject->GetComponent<LevelLauncher>();
   engine::Ref<SlideShowManager> slides = &show;
   write.onClick.AddListener([launcher, slides] {

@@ -96,6 +96,21 @@ std::vector<Pixel> along(const glyphInk::Mask& skeleton, Pixel a, Pixel b) {
   return way;
 }
 
+// The middle line jogs where strokes meet (the crossbar of А, the arms of К): each point goes to the
+// average of its neighbours along the way, the ends stay.
+std::vector<Pixel> smoothed(const std::vector<Pixel>& way) {
+  constexpr int kReach = 22;
+  const int n = static_cast<int>(way.size());
+  std::vector<Pixel> out = way;
+  for (int i = 1; i + 1 < n; ++i) {
+    int reach = std::min({kReach, i, n - 1 - i});
+    double x = 0, y = 0;
+    for (int k = i - reach; k <= i + reach; ++k) x += way[k].x, y += way[k].y;
+    out[i] = {int(std::lround(x / (2 * reach + 1))), int(std::lround(y / (2 * reach + 1)))};
+  }
+  return out;
+}
+
 double offLine(Pixel p, Pixel a, Pixel b) {
   double dx = b.x - a.x, dy = b.y - a.y, len = std::hypot(dx, dy);
   if (len == 0) return std::hypot(p.x - a.x, p.y - a.y);
@@ -175,6 +190,7 @@ std::vector<Pixel> strokeOf(const Letter& letter, const nlohmann::json& waypoint
     }
     way.insert(way.end(), part.begin() + 1, part.end());
   }
+  way = smoothed(way);
   reachTheEnd(letter, way, false);
   reachTheEnd(letter, way, true);
   std::vector<Pixel> simple{way.front()};

@@ -74,7 +74,7 @@ void TraceBoard::resetGame() {
   _waiting = false;
   _trace.reset();
   _handTime = _fadeTime = -1;
-  for (auto* layer : {doneLayer.get(), traceLayer.get(), fadingLayer.get(), guideLayer.get()})
+  for (auto* layer : {doneLayer.get(), traceLayer.get(), fadingLayer.get(), guideLayer.get(), demoLayer.get()})
     if (layer) strokeInk::clear(*layer);
   if (hand) hand->SetActive(false);
   for (auto& star : stars) {
@@ -98,7 +98,8 @@ void TraceBoard::startForm(bool small) {
   _stroke = _misses = 0;
   _waiting = false;
   _trace.reset();
-  for (auto* layer : {doneLayer.get(), traceLayer.get(), guideLayer.get()}) strokeInk::clear(*layer);
+  for (auto* layer : {doneLayer.get(), traceLayer.get(), guideLayer.get(), demoLayer.get()})
+    strokeInk::clear(*layer);
   auto& res = world().resources();
   letterFill->sprite = res.LoadGlyph(font, letter());
   letterOutline->sprite = res.LoadGlyph(font, letter(), outlinePixels);
@@ -144,28 +145,44 @@ void TraceBoard::showStroke() {
 }
 
 void TraceBoard::showHand() {
+  strokeInk::clear(*demoLayer);
   _handTime = 0;
+  _handInk = currentStrokes()[static_cast<size_t>(_stroke)].front();
   if (hand) hand->SetActive(true);
+}
+
+void TraceBoard::hideHand() {
+  if (_handTime >= 0) strokeInk::clear(*demoLayer);
+  _handTime = -1;
+  if (hand) hand->SetActive(false);
+}
+
+// The hand waits a moment on the start, draws the stroke with a pale line and rests at its end.
+void TraceBoard::moveHand(float dt) {
+  _handTime += dt;
+  const StrokeLine& line = currentStrokes()[static_cast<size_t>(_stroke)];
+  float share = std::clamp((_handTime - kHandWait) / kHandDraws, 0.0f, 1.0f);
+  Vec2 at = strokeInk::pointAlong(line, share);
+  if (distance(at, _handInk) >= kInkStep || (share >= 1 && at != _handInk)) {
+    strokeInk::segment(*demoLayer, _handInk, at, kTraceWidth, demoColor);
+    _handInk = at;
+  }
+  Vec2 side = gameObject().rect.size, tip = at + kFingertip;
+  hand->rect.localPosition = {(tip.x - 0.5f) * side.x, (tip.y - 0.5f) * side.y, 0};
+  if (_handTime > kHandWait + kHandDraws + kHandRests) hideHand();
 }
 
 void TraceBoard::Update() {
   float dt = time().deltaTime;
-  if (_handTime >= 0 && hand && _stroke < strokeCount()) {
-    _handTime += dt;
-    float share = std::clamp((_handTime - kHandWait) / kHandDraws, 0.0f, 1.0f);
-    Vec2 at = strokeInk::pointAlong(currentStrokes()[static_cast<size_t>(_stroke)], share) + kFingertip;
-    Vec2 side = gameObject().rect.size;
-    hand->rect.localPosition = {(at.x - 0.5f) * side.x, (at.y - 0.5f) * side.y, 0};
-    if (_handTime > kHandWait + kHandDraws + kHandRests) {
-      _handTime = -1;
-      hand->SetActive(false);
-    }
-  }
+  if (_handTime >= 0 && hand && _stroke < strokeCount()) moveHand(dt);
   if (_fadeTime >= 0) {
+    // Into the pale of the letter, opaque all the way, so that the overlapping pieces show no beads.
     _fadeTime += dt;
-    float alpha = std::max(0.0f, 1 - _fadeTime / kFadeSeconds);
+    float t = std::min(1.0f, _fadeTime / kFadeSeconds);
+    engine::Color to = letterFill->color, from = traceColor;
+    engine::Color now{from.r + (to.r - from.r) * t, from.g + (to.g - from.g) * t, from.b + (to.b - from.b) * t, 1};
     for (const auto& piece : fadingLayer->children())
-      if (auto* image = piece->GetComponent<engine::Image>()) image->color.a = alpha * traceColor.a;
+      if (auto* image = piece->GetComponent<engine::Image>()) image->color = now;
     if (_fadeTime >= kFadeSeconds) {
       strokeInk::clear(*fadingLayer);
       _fadeTime = -1;
@@ -191,8 +208,7 @@ void TraceBoard::OnPointerDown(engine::PointerEvent& e) {
   strokeInk::clear(*traceLayer);
   auto state = _trace->begin(at);
   if (state == StrokeTrace::State::Missed) return strokeMissed();
-  _handTime = -1;
-  if (hand) hand->SetActive(false);
+  hideHand();
   _lastInk = at;
   strokeInk::segment(*traceLayer, at, at, kTraceWidth, traceColor);
   if (state == StrokeTrace::State::Counted) strokeCounted();
@@ -251,8 +267,7 @@ void TraceBoard::strokeCounted() {
   strokeInk::polyline(*doneLayer, currentStrokes()[static_cast<size_t>(_stroke)], kDoneWidth, ink);
   world().audio().playFree(strokeSfx);
   _misses = 0;
-  _handTime = -1;
-  if (hand) hand->SetActive(false);
+  hideHand();
   if (++_stroke == strokeCount())
     formDone();
   else

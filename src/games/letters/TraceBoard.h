@@ -38,13 +38,14 @@ class TraceBoard : public engine::Component,
   engine::Ref<engine::GameObject> gamePn;     // the game's panel, left by the Back key
   engine::Ref<engine::GameObject> slideShow;  // opened over it, the game goes back to it
   // The board's square and what lies on it, bottom to top: the pale letter and its outline, the strokes
-  // done, the guides, the finger's line, a missed line fading, the hand.
+  // done, the guides, the line the hand draws, the finger's line, a missed line fading, the hand.
   engine::Ref<engine::Image> letterFill, letterOutline;
-  engine::Ref<engine::GameObject> doneLayer, traceLayer, fadingLayer, guideLayer, hand;
+  engine::Ref<engine::GameObject> doneLayer, traceLayer, fadingLayer, guideLayer, demoLayer, hand;
   engine::Ref<engine::Text> capitalLabel, smallLabel;  // the letter's two forms, the one on the board lit
   engine::Ref<engine::Button> letterButton;             // says the letter
   engine::Color vowelColor{0.84f, 0.21f, 0.42f, 1}, consonantColor{0.12f, 0.4f, 0.9f, 1};
   engine::Color traceColor{0.3f, 0.34f, 0.5f, 1}, guideColor{0.2f, 0.7f, 0.3f, 1};
+  engine::Color demoColor{0.62f, 0.86f, 0.66f, 1};  // opaque: overlapping pieces of a line show no beads
   engine::Color restingLetter{0.45f, 0.48f, 0.6f, 1};  // the form not on the board, still readable
   std::string font = "Fonts/main";
   int outlinePixels = 8;
@@ -86,6 +87,8 @@ class TraceBoard : public engine::Component,
   void startForm(bool small);
   void showStroke();
   void showHand();
+  void hideHand();
+  void moveHand(float dt);
   void strokeCounted();
   void strokeMissed();
   void formDone();
@@ -108,5 +111,6 @@ class TraceBoard : public engine::Component,
   std::optional<StrokeTrace> _trace;
   engine::Vec2 _lastInk;
   float _handTime = -1;  // seconds into the hand's showing; below 0 when it is not shown
+  engine::Vec2 _handInk;  // where the hand's line has got to
   float _fadeTime = -1;
 };
