@@ -24,8 +24,6 @@ class StrokeTrace {
   // The finger is lifted: what is not counted by now is missed.
   State end();
   State state() const { return state_; }
-  // How far along the stroke the finger has got, 0 to 1.
-  float covered() const { return length_ > 0 ? reached_ / length_ : 1; }
 
  private:
   void follow(engine::Vec2 at);
