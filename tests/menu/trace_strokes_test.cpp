@@ -77,8 +77,9 @@ TEST_P(TraceStrokes, EveryStrokeTracedAlongItsPointsOrWobblingWithinTheTolerance
         << "stroke " << s + 1 << " wobbling";
     // Nine tenths of the way will do; a finger lifted at half way has not drawn it.
     EXPECT_EQ(traced(stroke, tolerance(), walk(stroke, 0, 0.93f, 0)), State::Counted) << "stroke " << s + 1;
-    if (!isDot(stroke))
+    if (!isDot(stroke)) {
       EXPECT_EQ(traced(stroke, tolerance(), walk(stroke, 0, 0.5f, 0)), State::Missed) << "stroke " << s + 1;
+    }
   }
 }
 
