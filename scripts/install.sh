@@ -4,7 +4,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 prefix=${PREFIX:-$HOME/.local}
-cmake --build --preset release -j"$(nproc)" --target bukva content icon package_files
+cmake --build --preset release -j"$(nproc)" --target bukva content icon
 cmake --install build --prefix "$prefix" | grep -v "^-- Up-to-date" || true
 # Menus notice a new entry by themselves; caches that are already there are brought up to date.
 icons=$prefix/share/icons/hicolor

@@ -24,8 +24,12 @@ scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 fail() { echo "FAILED: $*" >&2; exit 1; }
 
+# The record of an install for one user, which scripts/uninstall.sh follows, is not the package's business.
+record=$build/install_record.txt
+record_before=$(stat -c %Y-%s "$record" 2>/dev/null || echo none)
 cpack -G DEB --config "$build/CPackConfig.cmake" -B "$scratch/out" >"$scratch/cpack.log" 2>&1 ||
   { cat "$scratch/cpack.log"; fail "cpack"; }
+[ "$(stat -c %Y-%s "$record" 2>/dev/null || echo none)" = "$record_before" ] || fail "cpack changed $record"
 deb=$(ls "$scratch"/out/bukva_*.deb)
 version=$(dpkg-deb -f "$deb" Version)
 echo "built $(basename "$deb"): $(stat -c %s "$deb") bytes"
@@ -52,7 +56,7 @@ dpkg --root="$root" --log=/dev/null --force-depends -i "$deb" >"$scratch/dpkg.lo
 
 desktop=$root/usr/share/applications/bukva.desktop
 desktop-file-validate "$desktop" | grep -E "error|warning" && fail "desktop-file-validate"
-grep -qx "Exec=/usr/bin/bukva" "$desktop" || fail "the menu entry does not start /usr/bin/bukva"
+grep -qx 'Exec="/usr/bin/bukva"' "$desktop" || fail "the menu entry does not start /usr/bin/bukva"
 appstreamcli validate --no-net "$root"/usr/share/metainfo/*.metainfo.xml || fail "appstreamcli validate"
 
 game=$root/usr/bin/bukva

@@ -26,6 +26,8 @@ class DriverServices : public engine::Services {
  public:
   explicit DriverServices(engine::World& world) : world_(world) {}
   void quitApp() override { world_.requestQuit(); }
+  // The reader of the driver's events gets the shared text (the "share" event).
+  bool shareText(const std::string&) override { return true; }
 
  private:
   engine::World& world_;
@@ -107,7 +109,7 @@ int runDriver(engine::World& world, std::istream& in, std::ostream& out) {
                 {"ok", false},
                 {"error", "a line holds at most " + std::to_string(kLongestLine) + " bytes"}};
     else if (firstWord(line).empty())
-      continue;
+      answer = {{"reply", ""}, {"ok", false}, {"error", "the line holds no command"}};
     else
       answer = reply(state, line);
     writeJsonLine(out, answer, {"reply", "ok", "error"});

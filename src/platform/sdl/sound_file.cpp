@@ -6,6 +6,8 @@
 #include <cmath>
 #include <memory>
 
+#include "engine/resources.h"
+
 namespace sdl {
 
 std::optional<Pcm16> decodeSoundFile(const std::string& file, std::string& error) {
@@ -19,6 +21,9 @@ std::optional<Pcm16> decodeSoundFile(const std::string& file, std::string& error
     error = "it holds no samples";
     return std::nullopt;
   }
+  // Its header says how much it holds, before any of it is allocated.
+  error = engine::soundBeyondLimits(info.channels, info.samplerate, info.frames);
+  if (!error.empty()) return std::nullopt;
   // Read as floats: a lossy codec's samples may overshoot full scale, and libsndfile's own conversion of
   // Vorbis to 16 bits wraps them around instead of clipping.
   std::vector<float> samples(static_cast<size_t>(info.frames * info.channels));
