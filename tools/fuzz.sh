@@ -31,6 +31,8 @@ case $target in
   *) echo "error: no fuzz target $target (json, wav or picture)" >&2; exit 2 ;;
 esac
 mkdir -p "build-fuzz/$target"
+# What the libraries leak on a broken file is theirs (see the file).
+export LSAN_OPTIONS=suppressions=$PWD/tests/sanitize/lsan_suppressions.txt
 cd "build-fuzz/$target"
 # An input that takes longer than 10 s is a fault too (a picture or a list that keeps the game busy).
 exec "../fuzz_$target" -close_fd_mask=2 -max_len=1048576 -timeout=10 "$@" "../corpus/$target" "../seeds/$target"
