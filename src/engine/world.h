@@ -103,6 +103,11 @@ class World {
 
   // --- application ---------------------------------------------------------------------------------
   void focusChanged(bool focused);
+  bool focused() const { return focused_; }
+  // The wall clock: seconds since the epoch, moving with the real (in the headless world the simulated)
+  // time since start. It starts at the machine's clock; a test or script may set where it starts.
+  double wallClock() const { return wallClockStart_ + time_.unscaledTime; }
+  void setWallClockStart(double secondsSinceEpoch) { wallClockStart_ = secondsSinceEpoch; }
   // The orderly quit: quit handlers run, then the store saves.
   void quit();
   bool quitRequested() const { return quitRequested_; }
@@ -226,6 +231,8 @@ class World {
   bool quitRequested_ = false;
   bool quitDone_ = false;
   bool backKeyDown_ = false;
+  bool focused_ = true;
+  double wallClockStart_;
   uint64_t revision_ = 1;
   uint64_t work_ = 0;  // counts what frames do beyond their hooks: routine steps, calls, starts, input
   bool busy_ = false;  // the last frame did some
