@@ -94,6 +94,16 @@ Day localDay(double secondsSinceEpoch) {
              std::chrono::day{static_cast<unsigned>(local.tm_mday)}};
 }
 
+double middayOf(Day day) {
+  std::tm local{};
+  local.tm_year = static_cast<int>(day.year()) - 1900;
+  local.tm_mon = static_cast<int>(static_cast<unsigned>(day.month())) - 1;
+  local.tm_mday = static_cast<int>(static_cast<unsigned>(day.day()));
+  local.tm_hour = 12;
+  local.tm_isdst = -1;
+  return static_cast<double>(std::mktime(&local));
+}
+
 std::string dayText(Day day) {
   char text[16];
   std::snprintf(text, sizeof text, "%04d-%02u-%02u", static_cast<int>(day.year()),

@@ -20,6 +20,8 @@ inline constexpr int kDaysKept = 90;
 // The local calendar day of a moment given in seconds since the epoch.
 Day localDay(double secondsSinceEpoch);
 std::string dayText(Day day);  // "2027-01-03"
+// Local noon of a day in seconds since the epoch: a moment well inside it whatever the clocks do that day.
+double middayOf(Day day);
 
 void addPlaySeconds(engine::Prefs& store, Day day, int seconds);
 // `game` is the game's star prefix ("PathGame", "ItemLetterGame", …), `letter` the capital in UTF-8.

@@ -4,6 +4,7 @@
 #include "engine/object.h"
 #include "engine/ui/image.h"
 #include "engine/world.h"
+#include "menu/PlayTimeCounter.h"
 #include "scene/guidance.h"
 #include "scene/style.h"
 
@@ -20,6 +21,7 @@ void buildScene0(engine::World& world) {
   for (auto* layer : {&menuLayer, &alphabetLayer, &overlayLayer, &firstStartLayer})
     layer->rect.size = canvas.rect.size;
   canvas.AddChild("GameAnalytics").AddComponent<engine::GameAnalytics>();
+  canvas.AddChild("PlayTime").AddComponent<PlayTimeCounter>();
   buildGuideVoice(canvas);
   buildAlphabetScreen(alphabetLayer);
   buildMenuScreen(menuLayer, overlayLayer);
