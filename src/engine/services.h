@@ -15,6 +15,11 @@ class Services {
   virtual void shareText(const std::string&) {}
   virtual void analyticsEvent(const std::string&) {}
   virtual void quitApp() {}
+  // Writes the world as it looks now into a PNG file; false with `error` set when it cannot.
+  virtual bool savePicture(World&, const std::string&, std::string& error) {
+    error = "no pictures of the screen can be made here";
+    return false;
+  }
 };
 
 // The game's way to these services: each reports an event ("open", "share", "analytics") and then asks

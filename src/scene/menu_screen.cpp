@@ -17,6 +17,7 @@
 #include "scene/collection_motions.h"
 #include "scene/guidance.h"
 #include "scene/menu_parts.h"
+#include "scene/parents_corner.h"
 #include "scene/scene0.h"
 #include "scene/sticker_collection.h"
 #include "scene/style.h"
@@ -195,6 +196,7 @@ void buildMenuScreen(engine::GameObject& menuLayer, engine::GameObject& overlayL
   menu::buildStickerReward(overlayLayer, menu, panels, stickers);
   buildNewLetterBanner(overlayLayer, menu);
   menu::buildVictoryPanel(overlayLayer, menu, std::move(lockedButtons));
+  buildParentsCorner(overlayLayer);
 }
 
 }  // namespace scene

@@ -4,6 +4,7 @@
 #include "engine/object.h"
 #include "engine/ui/image.h"
 #include "engine/world.h"
+#include "menu/ParentsCorner.h"
 #include "menu/PlayTimeCounter.h"
 #include "scene/guidance.h"
 #include "scene/style.h"
@@ -22,6 +23,7 @@ void buildScene0(engine::World& world) {
     layer->rect.size = canvas.rect.size;
   canvas.AddChild("GameAnalytics").AddComponent<engine::GameAnalytics>();
   canvas.AddChild("PlayTime").AddComponent<PlayTimeCounter>();
+  applyVolumes(world);
   buildGuideVoice(canvas);
   buildAlphabetScreen(alphabetLayer);
   buildMenuScreen(menuLayer, overlayLayer);

@@ -26,6 +26,9 @@ class DriverServices : public engine::Services {
  public:
   explicit DriverServices(engine::World& world) : world_(world) {}
   void quitApp() override { world_.requestQuit(); }
+  bool savePicture(engine::World& world, const std::string& file, std::string& error) override {
+    return draw::saveScreenshot(world, file, draw::kCanvasWidth, draw::kCanvasHeight, error);
+  }
 
  private:
   engine::World& world_;

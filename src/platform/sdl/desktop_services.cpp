@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "engine/log.h"
+#include "platform/draw/scene_renderer.h"
 
 extern char** environ;
 
@@ -60,6 +61,10 @@ void DesktopServices::quitApp() {
   SDL_Event quit{};
   quit.type = SDL_QUIT;
   SDL_PushEvent(&quit);
+}
+
+bool DesktopServices::savePicture(engine::World& world, const std::string& file, std::string& error) {
+  return draw::saveScreenshot(world, file, draw::kCanvasWidth, draw::kCanvasHeight, error);
 }
 
 void DesktopServices::reapFinished() {

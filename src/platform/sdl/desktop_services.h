@@ -24,6 +24,8 @@ class DesktopServices : public engine::Services {
   void openUrl(const std::string& url) override;
   void shareText(const std::string& text) override;
   void quitApp() override;
+  // Drawn again in software at the canvas size, whatever the window's size and renderer.
+  bool savePicture(engine::World& world, const std::string& file, std::string& error) override;
 
  private:
   void reapFinished();
