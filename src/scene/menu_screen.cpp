@@ -15,6 +15,7 @@
 #include "menu/PanelSwitch.h"
 #include "menu/menu_texts.h"
 #include "scene/collection_motions.h"
+#include "scene/day_over_screen.h"
 #include "scene/guidance.h"
 #include "scene/menu_parts.h"
 #include "scene/parents_corner.h"
@@ -197,6 +198,7 @@ void buildMenuScreen(engine::GameObject& menuLayer, engine::GameObject& overlayL
   buildNewLetterBanner(overlayLayer, menu);
   menu::buildVictoryPanel(overlayLayer, menu, std::move(lockedButtons));
   buildParentsCorner(overlayLayer);
+  buildDayOverScreen(overlayLayer);
 }
 
 }  // namespace scene

@@ -10,6 +10,7 @@
 #include "engine/registry.h"
 #include "engine/ui/back_key.h"
 #include "engine/world.h"
+#include "menu/DailyLimit.h"
 #include "menu/ParentsCorner.h"
 #include "scene/panel_closer.h"
 #include "scene/style.h"
@@ -136,6 +137,8 @@ void registerParentsCornerOperations(engine::Registry& registry) {
                           {"SavePicture", &ParentsCorner::SavePicture}})
     registry.add("ParentsCorner", name, op);
   registry.add("ParentsCorner", "SetDailyLimit", &ParentsCorner::SetDailyLimit);
+  registry.add("DailyLimit", "SayGoodbye", &DailyLimit::SayGoodbye);
+  registry.add("DailyLimit", "LiftForToday", &DailyLimit::LiftForToday);
 }
 
 engine::GameObject& buildParentsCorner(engine::GameObject& overlay) {

@@ -323,6 +323,9 @@ TEST_F(ScreensTest, TheParentsCornerOfTheMenu) {
   game->object("ParentsCorner").SetActive(true);
   game->run(0.5f);
   look("parents-corner");
+  game->object("pnDayOver").SetActive(true);
+  game->run(0.5f);
+  look("day-over");
 }
 
 }  // namespace
