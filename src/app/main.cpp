@@ -15,6 +15,7 @@
 #include "core/AppSettings.h"
 #include "core/ContentCheck.h"
 #include "core/HandOverKeys.h"
+#include "core/ParentSettings.h"
 #include "core/PrefsKeys.h"
 #include "engine/analytics.h"
 #include "engine/log.h"
@@ -69,6 +70,11 @@ void markFirstStartSeen(engine::Prefs& store) {
   store.Save();
 }
 
+// On the command line, or as the parents set it in their corner.
+bool startsFullscreen(const app::CommandLine& cl) {
+  return cl.fullscreen || parentSettings::read(engine::PlayerPrefs::store()).startFullscreen;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -119,7 +125,7 @@ int main(int argc, char** argv) {
   else if (!cl->screenshot.empty())
     code = headless::runScreenshot(world, cl->screenshot, cl->after);
   else  // a window shows the game first: reading every file's header takes longer than the first frame
-    code = sdl::runWindow(world, {cl->width, cl->height, cl->fullscreen, cl->verbose, cl->renderer, check});
+    code = sdl::runWindow(world, {cl->width, cl->height, startsFullscreen(*cl), cl->verbose, cl->renderer, check});
   world.quit();
   engine::Analytics::Deactivate();
   engine::PlayerPrefs::Use(nullptr);
