@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/ActivityRecord.h"
+#include "core/Family.h"
 #include "core/ParentSettings.h"
 #include "core/ProgressReport.h"
 #include "engine/audio.h"
@@ -13,6 +14,7 @@
 #include "engine/prefs.h"
 #include "engine/services.h"
 #include "engine/world.h"
+#include "menu/FamilyPanel.h"
 #include "menu/GuideVoice.h"
 #include "menu/menu_texts.h"
 
@@ -40,11 +42,40 @@ void applyVolumes(engine::World& world) {
 }
 
 nlohmann::json ParentsCorner::report() const {
-  return progressReport::ofChild(engine::PlayerPrefs::store(), "", activity::localDay(world().wallClock()));
+  auto day = activity::localDay(world().wallClock());
+  Family* family = Family::current();
+  if (!family) return progressReport::ofChild(engine::PlayerPrefs::store(), "", day);
+  int child = family->validIndex(shown_) ? shown_ : family->chosen();
+  return progressReport::ofChild(family->storeOf(child), family->children()[static_cast<size_t>(child)].name, day);
+}
+
+void ParentsCorner::ShowChild(int index) {
+  shown_ = index;
+  Refresh();
+}
+
+void ParentsCorner::showTabs() {
+  Family* family = Family::current();
+  int count = family ? static_cast<int>(family->children().size()) : 0;
+  int shown = family && family->validIndex(shown_) ? shown_ : family ? family->chosen() : -1;
+  for (int i = 0; i < static_cast<int>(tabs.size()); ++i) {
+    auto& tab = tabs[static_cast<size_t>(i)];
+    if (!tab.frame) continue;
+    // One child needs no choice of page.
+    tab.frame->gameObject().SetActive(count > 1 && i < count);
+    if (i >= count) continue;
+    tab.frame->color = i == shown ? shownFrame : otherFrame;
+    if (tab.picture)
+      tab.picture->sprite = world().resources().LoadSprite(pictureOf(family->children()[static_cast<size_t>(i)]));
+  }
+  if (familyButton) familyButton->SetActive(family != nullptr);
 }
 
 void ParentsCorner::Refresh() {
   auto r = report();
+  const std::string name = r["name"];
+  setText(childName, Family::current() ? (name.empty() ? std::string(FamilyPanel::kNoName) : name) : "");
+  showTabs();
   const std::string current = r["current_letter"];
   setText(currentLetter, "Сейчас учит букву " + current);
   setText(stars, "Звёзды: " + std::to_string(r["star_balance"].get<int>()));

@@ -22,6 +22,13 @@ class ParentsCorner : public engine::Component {
   };
   std::vector<LetterCell> letters;  // the 33 letters in order
   engine::Ref<engine::Text> childName, currentLetter, stars, stickers;
+  // A picture per child of the family: a tap shows that child's page.
+  struct ChildTab {
+    engine::Ref<engine::Image> frame, picture;
+  };
+  std::vector<ChildTab> tabs;
+  engine::Ref<engine::GameObject> familyButton;  // shown when there is a family
+  engine::Color shownFrame, otherFrame;
   std::vector<engine::Ref<engine::Image>> bars;  // the fourteen days, oldest first
   std::vector<engine::Ref<engine::Text>> barMinutes, barDays;
   std::vector<engine::Ref<engine::Text>> hardest;
@@ -32,9 +39,11 @@ class ParentsCorner : public engine::Component {
 
   // The scene's one corner, set when it is built: the driver reaches it also while it is closed.
   static engine::Ref<ParentsCorner> Instance;
-  void OnEnable() override { Refresh(); }
+  // Opens on the page of the child who plays.
+  void OnEnable() override { ShowChild(-1); }
 
   void Refresh();
+  void ShowChild(int index);
   void VoiceLouder() { changeVolume(true, +1); }
   void VoiceQuieter() { changeVolume(true, -1); }
   void EffectsLouder() { changeVolume(false, +1); }
@@ -45,7 +54,7 @@ class ParentsCorner : public engine::Component {
   // The page as a PNG in the user's pictures folder, with a note of where it went.
   void SavePicture();
 
-  // The day the corner reads the record for: the local date of the world's clock.
+  // The page's numbers: the report of the child shown, on the local date of the world's clock.
   nlohmann::json report() const;
 
  private:
@@ -54,6 +63,8 @@ class ParentsCorner : public engine::Component {
   void showDays(const nlohmann::json& days);
   void showHardest(const nlohmann::json& hardest);
   void showSettings();
+  void showTabs();
+  int shown_ = -1;  // the child whose page is open; -1 for the one who plays
 };
 
 // Speech and effects at the family's volumes: sets the audio system's gain from the stored settings.

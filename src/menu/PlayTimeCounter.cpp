@@ -16,9 +16,14 @@ void PlayTimeCounter::Start() {
 
 // The window may sleep between frames: what counts is the part of the time since the last look that lies
 // within a minute of the press known then.
+bool PlayTimeCounter::childPlays() const {
+  return std::none_of(notPlaying.begin(), notPlaying.end(),
+                      [](const auto& screen) { return screen && screen->activeInHierarchy(); });
+}
+
 void PlayTimeCounter::count(bool focusedMeanwhile) {
   double now = time().unscaledTime;
-  if (focusedMeanwhile) unwritten_ += std::max(0.0, std::min(now, activeUntil_) - countedUpTo_);
+  if (focusedMeanwhile && childPlays()) unwritten_ += std::max(0.0, std::min(now, activeUntil_) - countedUpTo_);
   countedUpTo_ = now;
   activeUntil_ = world().input().lastActionTime() + kIdleAfterSeconds;
 }

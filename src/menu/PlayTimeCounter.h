@@ -1,11 +1,18 @@
 #pragma once
+#include <vector>
+
 #include "engine/component.h"
+#include "engine/object.h"
+#include "engine/ref.h"
 
 // Counts the child's play time into their activity record: time counts while the window has the focus and
 // the child has pressed something in the last minute; a window left open with nobody playing counts nothing.
 // One lives on every scene; what it has counted reaches the store every half minute and when it goes.
 class PlayTimeCounter : public engine::Component {
  public:
+  // Screens on which no child plays («Кто играет?», the parents' pages): time there counts for nobody.
+  std::vector<engine::Ref<engine::GameObject>> notPlaying;
+
   static constexpr double kIdleAfterSeconds = 60;
   static constexpr double kWriteEverySeconds = 30;
 
@@ -17,6 +24,7 @@ class PlayTimeCounter : public engine::Component {
 
  private:
   void count(bool focusedMeanwhile);
+  bool childPlays() const;
   void write();
 
   double countedUpTo_ = 0;  // real time since start up to which play has been looked at

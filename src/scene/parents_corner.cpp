@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/Family.h"
 #include "core/ruAlphabet.h"
 #include "engine/registry.h"
 #include "engine/ui/back_key.h"
@@ -124,6 +125,23 @@ void buildSettings(engine::GameObject& page, ParentsCorner& corner) {
   corner.note = &text(page, "CornerNote", "", {0, -395}, {1700, 50}, 28);
 }
 
+// The family's children, one picture each, beside the page's title; and the way to the family panel.
+void buildChildTabs(engine::GameObject& page, ParentsCorner& corner) {
+  corner.shownFrame = style::kSky;
+  corner.otherFrame = style::kWhite;
+  for (int i = 0; i < Family::kMostChildren; ++i) {
+    auto& tab = button(page, "CornerChild" + std::to_string(i), {200 + 100.0f * static_cast<float>(i), -470},
+                       {90, 90}, corner.otherFrame, 24);
+    tab.onClick.Bind(corner, "ShowChild", {i});
+    auto& face = picture(tab.gameObject(), "CornerChildPicture", "", {0, 0}, {74, 74});
+    face.raycastTarget = false;
+    corner.tabs.push_back({tab.gameObject().GetComponent<engine::Image>(), &face});
+  }
+  corner.familyButton =
+      &textButton(page, "CornerFamily", "Дети: добавить, убрать", {kRightColumn, 290}, {460, 90}, style::kSun, 34)
+           .gameObject();
+}
+
 }  // namespace
 
 void registerParentsCornerOperations(engine::Registry& registry) {
@@ -137,6 +155,7 @@ void registerParentsCornerOperations(engine::Registry& registry) {
                           {"SavePicture", &ParentsCorner::SavePicture}})
     registry.add("ParentsCorner", name, op);
   registry.add("ParentsCorner", "SetDailyLimit", &ParentsCorner::SetDailyLimit);
+  registry.add("ParentsCorner", "ShowChild", &ParentsCorner::ShowChild);
   registry.add("DailyLimit", "SayGoodbye", &DailyLimit::SayGoodbye);
   registry.add("DailyLimit", "LiftForToday", &DailyLimit::LiftForToday);
 }
@@ -151,9 +170,10 @@ engine::GameObject& buildParentsCorner(engine::GameObject& overlay) {
   corner.closedFace = {0.88f, 0.89f, 0.92f, 1};
   corner.currentFace = {0.6f, 0.8f, 1.0f, 1};
   text(page, "CornerTitle", "Для родителей", {-620, -470}, {600, 90}, 56);
-  corner.childName = &text(page, "CornerChildName", "", {-60, -470}, {440, 70}, 40);
+  corner.childName = &text(page, "CornerChildName", "", {-100, -470}, {420, 70}, 40);
   auto& close = iconButton(page, "CornerClose", "Icons/close", {860, -460}, 110, style::kWhite);
   close.onClick.Bind(page.AddComponent<PanelCloser>(), "Close");
+  buildChildTabs(page, corner);
   buildLetters(page, corner);
   buildLegend(page, corner);
   buildNumbers(page, corner);
