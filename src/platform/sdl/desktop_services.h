@@ -22,7 +22,7 @@ class DesktopServices : public engine::Services {
   void keepScreenOn(bool on) override;
   void displayOpened();
   void openUrl(const std::string& url) override;
-  void shareText(const std::string& text) override;
+  bool shareText(const std::string& text) override;
   void quitApp() override;
   // Drawn again in software at the canvas size, whatever the window's size and renderer.
   bool savePicture(engine::World& world, const std::string& file, std::string& error) override;
