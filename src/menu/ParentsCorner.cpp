@@ -183,7 +183,10 @@ void ParentsCorner::SavePicture() {
   }
   std::string file = folder + "/bukva-" + activity::dayText(activity::localDay(world().wallClock())) + ".png";
   setText(note, "");
-  if (world().services().savePicture(world(), file, error)) {
+  if (controls) controls->SetActive(false);
+  bool saved = world().services().savePicture(world(), file, error);
+  if (controls) controls->SetActive(true);
+  if (saved) {
     setText(note, "Картинка сохранена: " + file);
   } else {
     engine::logError("parents' corner: " + error);

@@ -28,6 +28,7 @@ class ParentsCorner : public engine::Component {
   };
   std::vector<ChildTab> tabs;
   engine::Ref<engine::GameObject> familyButton;  // shown when there is a family
+  engine::Ref<engine::GameObject> controls;      // the settings and buttons, left out of a picture
   engine::Color shownFrame, otherFrame;
   std::vector<engine::Ref<engine::Image>> bars;  // the fourteen days, oldest first
   std::vector<engine::Ref<engine::Text>> barMinutes, barDays;

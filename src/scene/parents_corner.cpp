@@ -109,7 +109,8 @@ engine::Text& setting(engine::GameObject& page, ParentsCorner& corner, const cha
   return value;
 }
 
-void buildSettings(engine::GameObject& page, ParentsCorner& corner) {
+void buildSettings(engine::GameObject& controls, ParentsCorner& corner) {
+  auto& page = controls;
   corner.voiceVolume = &setting(page, corner, "CornerVoice", "Громкость голоса", -720, "VoiceQuieter", "VoiceLouder");
   corner.effectsVolume = &setting(page, corner, "CornerEffects", "Громкость звуков", -360, "EffectsQuieter", "EffectsLouder");
   auto& full = button(page, "CornerFullscreen", {0, 465}, {320, 120}, style::kCard, 30);
@@ -126,7 +127,7 @@ void buildSettings(engine::GameObject& page, ParentsCorner& corner) {
 }
 
 // The family's children, one picture each, beside the page's title; and the way to the family panel.
-void buildChildTabs(engine::GameObject& page, ParentsCorner& corner) {
+void buildChildTabs(engine::GameObject& page, engine::GameObject& controls, ParentsCorner& corner) {
   corner.shownFrame = style::kSky;
   corner.otherFrame = style::kWhite;
   for (int i = 0; i < Family::kMostChildren; ++i) {
@@ -138,7 +139,7 @@ void buildChildTabs(engine::GameObject& page, ParentsCorner& corner) {
     corner.tabs.push_back({tab.gameObject().GetComponent<engine::Image>(), &face});
   }
   corner.familyButton =
-      &textButton(page, "CornerFamily", "Дети: добавить, убрать", {kRightColumn, 290}, {460, 90}, style::kSun, 34)
+      &textButton(controls, "CornerFamily", "Дети: добавить, убрать", {kRightColumn, 290}, {460, 90}, style::kSun, 34)
            .gameObject();
 }
 
@@ -171,16 +172,27 @@ engine::GameObject& buildParentsCorner(engine::GameObject& overlay) {
   corner.currentFace = {0.6f, 0.8f, 1.0f, 1};
   text(page, "CornerTitle", "Для родителей", {-620, -470}, {600, 90}, 56);
   corner.childName = &text(page, "CornerChildName", "", {-100, -470}, {420, 70}, 40);
-  auto& close = iconButton(page, "CornerClose", "Icons/close", {860, -460}, 110, style::kWhite);
-  close.onClick.Bind(page.AddComponent<PanelCloser>(), "Close");
-  buildChildTabs(page, corner);
   buildLetters(page, corner);
   buildLegend(page, corner);
   buildNumbers(page, corner);
   buildChart(page, corner);
-  buildSettings(page, corner);
+  // What only the screen needs; a picture of the page leaves it out.
+  auto& controls = node(page, "CornerControls", {0, 0}, kScreen);
+  corner.controls = &controls;
+  auto& close = iconButton(controls, "CornerClose", "Icons/close", {860, -460}, 110, style::kWhite);
+  close.onClick.Bind(page.AddComponent<PanelCloser>(), "Close");
+  buildChildTabs(page, controls, corner);
+  buildSettings(controls, corner);
   page.SetActive(false);
   return page;
+}
+
+void buildParentsPageScene(engine::World& world) {
+  auto& canvas = world.CreateObject("Canvas");
+  canvas.rect.size = kScreen;
+  auto& page = buildParentsCorner(canvas);
+  page.FindChild("CornerControls")->SetActive(false);
+  page.SetActive(true);
 }
 
 }  // namespace scene

@@ -133,4 +133,16 @@ int runScreenshot(engine::World& world, const std::string& file, float seconds) 
   return 0;
 }
 
+int runScenePicture(engine::World& world, const std::string& file, int scene) {
+  draw::usePictureReader(world.resources());
+  world.LoadScene(scene);
+  runFrames(world, 2);
+  std::string error;
+  if (!draw::saveScreenshot(world, file, draw::kCanvasWidth, draw::kCanvasHeight, error)) {
+    std::cerr << "bukva: " << error << "\n";
+    return 1;
+  }
+  return 0;
+}
+
 }  // namespace headless
