@@ -111,6 +111,10 @@ class World {
   // The orderly quit: quit handlers run, then the store saves.
   void quit();
   bool quitRequested() const { return quitRequested_; }
+  // Leaving asked for (the window's close, the game's own exit): a guard the game sets may refuse it, and
+  // ask a parent first. Without one the game may always close.
+  void setCloseGuard(std::function<bool()> mayClose) { closeGuard_ = std::move(mayClose); }
+  bool mayClose() const { return !closeGuard_ || closeGuard_(); }
   void requestQuit() { quitRequested_ = true; }
   // Runs once at quit, after the components' OnApplicationQuit, whichever scene is loaded then. A second
   // registration under the same name replaces the first.
@@ -245,6 +249,7 @@ class World {
   std::unique_ptr<Physics2D> physics_;
   std::unique_ptr<Services> services_;
   EventSink events_;
+  std::function<bool()> closeGuard_;
 };
 
 }  // namespace engine

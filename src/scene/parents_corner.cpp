@@ -12,6 +12,7 @@
 #include "engine/ui/back_key.h"
 #include "engine/world.h"
 #include "menu/DailyLimit.h"
+#include "menu/ExitGuard.h"
 #include "menu/ParentsCorner.h"
 #include "scene/panel_closer.h"
 #include "scene/style.h"
@@ -159,6 +160,8 @@ void registerParentsCornerOperations(engine::Registry& registry) {
   registry.add("ParentsCorner", "ShowChild", &ParentsCorner::ShowChild);
   registry.add("DailyLimit", "SayGoodbye", &DailyLimit::SayGoodbye);
   registry.add("DailyLimit", "LiftForToday", &DailyLimit::LiftForToday);
+  registry.add("ExitGuard", "Unlocked", &ExitGuard::Unlocked);
+  registry.add("ExitGuard", "Cancel", &ExitGuard::Cancel);
 }
 
 engine::GameObject& buildParentsCorner(engine::GameObject& overlay) {

@@ -7,6 +7,7 @@
 #include "engine/world.h"
 #include "menu/ParentsCorner.h"
 #include "menu/PlayTimeCounter.h"
+#include "scene/exit_prompt.h"
 #include "scene/family_screens.h"
 #include "scene/guidance.h"
 #include "scene/style.h"
@@ -34,6 +35,7 @@ void buildScene0(engine::World& world) {
   buildMenuScreen(menuLayer, overlayLayer);
   buildMenuBackgroundChooser(menuLayer);
   buildFamilyScreens(familyLayer, menuLayer);
+  buildExitPrompt(familyLayer);
   for (const char* screen : {"pnWhoPlays", "pnFamily", "ParentsCorner", "pnDayOver"})
     if (auto* object = world.FindIncludingInactive(screen)) playTime.notPlaying.emplace_back(object);
   buildFirstStartScreen(firstStartLayer);

@@ -19,7 +19,8 @@ void DesktopServices::keepScreenOn(bool on) {
   if (displayOpen_) applyScreen();
 }
 
-void DesktopServices::displayOpened() {
+void DesktopServices::displayOpened(SDL_Window* window) {
+  window_ = window;
   displayOpen_ = true;
   applyScreen();
 }
@@ -57,6 +58,10 @@ bool DesktopServices::shareText(const std::string& text) {
   }
   engine::logDebug("the shared text is on the clipboard");
   return true;
+}
+
+bool DesktopServices::fullscreen() const {
+  return window_ && (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0;
 }
 
 void DesktopServices::quitApp() {

@@ -124,7 +124,7 @@ int runWindow(engine::World& world, const WindowOptions& options) {
   }
   builder.join();
   quiet.reset();
-  desktop.displayOpened();
+  desktop.displayOpened(window.get());
   SDL_ShowWindow(window.get());
   // The sound device takes a while to open; the first frame does not wait for it.
   FrameLoop(window.get(), renderer.get(), world, &pictures).run([&] {
