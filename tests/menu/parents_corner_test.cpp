@@ -2,6 +2,7 @@
 // family and applied at once.
 #include "core/ParentSettings.h"
 #include "engine/input.h"
+#include "engine/services.h"
 #include "menu/support/menu_game.h"
 
 namespace {
@@ -72,6 +73,51 @@ TEST_F(ParentsCornerTest, SettingsAreShownAsStoredAndKeptWithinTheirRange) {
   EXPECT_EQ(game->text("CornerDailyLimitValue"), "45 мин");
   game->call("ParentsCorner", "SetDailyLimit", {-5});
   EXPECT_EQ(parentSettings::read(store).dailyLimit, 0);
+}
+
+}  // namespace
+
+namespace {
+
+// A window in full screen that records whether the game asked to close.
+struct FullScreen : engine::Services {
+  bool full = true;
+  int quits = 0;
+  bool fullscreen() const override { return full; }
+  void quitApp() override { ++quits; }
+};
+
+TEST_F(ParentsCornerTest, LeavingTheFullScreenGameNeedsTheLockAndAWindowDoesNot) {
+  launch();
+  auto services = std::make_unique<FullScreen>();
+  FullScreen& screen = *services;
+  game->world.setServices(std::move(services));
+  game->call("gamemanager", "Exit");
+  game->frame();
+  EXPECT_EQ(screen.quits, 0);
+  EXPECT_TRUE(game->active("pnExitLock"));
+  EXPECT_FALSE(game->world.mayClose()) << "the window's close asks the same";
+  game->tap("ExitLockClose");
+  EXPECT_FALSE(game->active("pnExitLock"));
+
+  game->call("gamemanager", "Exit");
+  auto at = game->object("ExitLock").worldCenter();
+  game->world.input().pointerDown(at);
+  game->run(1.6f);
+  game->world.input().pointerUp(at);
+  game->frame();
+  EXPECT_EQ(screen.quits, 1);
+  EXPECT_TRUE(game->world.mayClose());
+
+  launch();
+  auto window = std::make_unique<FullScreen>();
+  window->full = false;
+  FullScreen& windowed = *window;
+  game->world.setServices(std::move(window));
+  EXPECT_TRUE(game->world.mayClose());
+  game->call("gamemanager", "Exit");
+  EXPECT_EQ(windowed.quits, 1);
+  EXPECT_FALSE(game->active("pnExitLock"));
 }
 
 }  // namespace
