@@ -17,8 +17,8 @@ ExitGuard& buildExitPrompt(engine::GameObject& layer) {
   shade.AddComponent<engine::BackKeyHandler>().onBack.Bind(guard, "Cancel");
   speaks(shade, {"for_parents"});
   auto& card = panel(shade, "ExitLockCard", {0, 0}, {1200, 600}, style::kPaper, 60).gameObject();
-  label(card, "ExitLockText", "Чтобы выйти из игры, взрослый держит замочек 1,5 секунды", {0, -150},
-        {1100, 160}, 52, style::kInk);
+  label(card, "ExitLockText", "Чтобы выйти из игры, взрослый держит замочек 1,5 секунды", {-40, -110},
+        {900, 180}, 52, style::kInk);
   auto& close = iconButton(card, "ExitLockClose", "Icons/close", {530, -230}, 100, style::kWhite);
   close.onClick.Bind(guard, "Cancel");
   parentsLock(card, "ExitLock", {0, 120}, 160, {0, 240}).onUnlocked.Bind(guard, "Unlocked");

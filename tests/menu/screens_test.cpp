@@ -415,6 +415,10 @@ TEST_F(ScreensTest, TheParentsCornerOfTheMenu) {
   game->object("pnDayOver").SetActive(true);
   game->run(0.5f);
   look("day-over");
+  game->object("pnDayOver").SetActive(false);
+  game->object("pnExitLock").SetActive(true);
+  game->run(0.5f);
+  look("exit-lock");
 }
 
 }  // namespace
