@@ -5,8 +5,10 @@
 #include "engine/ui/back_key.h"
 #include "engine/world.h"
 #include "menu/DailyLimit.h"
+#include "menu/ParentsLock.h"
 #include "scene/guidance.h"
 #include "scene/menu_parts.h"
+#include "scene/parents_lock.h"
 #include "scene/style.h"
 #include "scene/widgets.h"
 
@@ -45,6 +47,7 @@ DailyLimit& buildDayOverScreen(engine::GameObject& overlay) {
       .raycastTarget = false;
   for (const auto& game : menu::games())
     if (auto* panel = overlay.world().FindIncludingInactive(game.panel)) limit.gamePanels.emplace_back(panel);
+  parentsLock(screen, "DayOverLock", {-830, 440}, 110, {0, 482}).onUnlocked.Bind(limit, "LiftForToday");
   limit.sleepScreen = &screen;
   screen.SetActive(false);
   return limit;

@@ -86,7 +86,12 @@ TEST_F(DailyLimitTest, AParentOpensItForTheRestOfTheDayOnly) {
   play(31);
   game->run(1.5f);
   ASSERT_TRUE(asleep());
-  game->call("DailyLimit", "LiftForToday");
+  auto lock = game->object("DayOverLock").worldCenter();
+  game->world.input().pointerDown(lock);
+  game->run(1.6f);
+  game->world.input().pointerUp(lock);
+  game->frame();
+  EXPECT_FALSE(asleep());
   play(20);
   EXPECT_FALSE(asleep());
   game->world.setWallClockStart(activity::middayOf(kToday) + kDay);
