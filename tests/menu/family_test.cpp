@@ -250,3 +250,33 @@ TEST_F(FamilyMenuTest, ResettingOrRemovingThePlayingChildBuildsTheMenuAnewForWho
 }
 
 }  // namespace
+
+namespace {
+
+// The parents' corner shows each child's own page, chosen by their picture, and leads to the family panel.
+TEST_F(FamilyMenuTest, TheParentsCornerShowsEachChildsOwnPage) {
+  openFamily();
+  family->firstStartSeen();
+  storeOf(0).SetInt("AllStarCount", 7);
+  family->add("Аня", 3);
+  storeOf(1).SetInt("AllStarCount", 2);
+  launchAsItIs();
+  game->tap("WhoPlaysChild1");
+  game->run(3);
+  auto at = game->object("CornerLock").worldCenter();
+  game->world.input().pointerDown(at);
+  game->run(1.6f);
+  game->world.input().pointerUp(at);
+  game->frame();
+  ASSERT_TRUE(game->active("ParentsCorner"));
+  EXPECT_EQ(game->text("CornerChildName"), "Аня");
+  EXPECT_EQ(game->text("CornerStars"), "Звёзды: 2");
+  game->tap("CornerChild0");
+  EXPECT_EQ(game->text("CornerChildName"), "Без имени");
+  EXPECT_EQ(game->text("CornerStars"), "Звёзды: 7");
+  EXPECT_EQ((*family)->chosen(), 1) << "looking at a page does not change who plays";
+  game->tap("CornerFamily");
+  EXPECT_TRUE(game->active("pnFamily"));
+}
+
+}  // namespace
