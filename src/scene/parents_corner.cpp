@@ -14,6 +14,7 @@
 #include "menu/DailyLimit.h"
 #include "menu/ExitGuard.h"
 #include "menu/ParentsCorner.h"
+#include "menu/ParentsLock.h"
 #include "scene/panel_closer.h"
 #include "scene/style.h"
 #include "scene/widgets.h"
@@ -161,6 +162,7 @@ void registerParentsCornerOperations(engine::Registry& registry) {
   registry.add("DailyLimit", "SayGoodbye", &DailyLimit::SayGoodbye);
   registry.add("DailyLimit", "LiftForToday", &DailyLimit::LiftForToday);
   registry.add("ExitGuard", "Unlocked", &ExitGuard::Unlocked);
+  registry.add("ParentsLock", "Cancel", &ParentsLock::Cancel);
   registry.add("ExitGuard", "Cancel", &ExitGuard::Cancel);
 }
 

@@ -1,6 +1,7 @@
 #include "scene/parents_lock.h"
 
 #include "engine/object.h"
+#include "engine/ui/back_key.h"
 #include "menu/GuideVoice.h"
 #include "menu/ParentsLock.h"
 #include "menu/menu_texts.h"
@@ -24,6 +25,8 @@ ParentsLock& parentsLock(engine::GameObject& screen, const std::string& name, en
   lock.ring = &ring;
   auto& hint = panel(screen, name + "Hint", hintCentre, {1300, 100}, style::kInk, 40).gameObject();
   label(hint, name + "HintText", kLockHint, {0, 0}, {1240, 90}, 44, style::kWhite).raycastTarget = false;
+  // While the lock is held its hint is the topmost screen: Back lets go of the lock and reaches nothing under it.
+  hint.AddComponent<engine::BackKeyHandler>().onBack.Bind(lock, "Cancel");
   hint.SetActive(false);
   lock.hint = &hint;
   lock.onShortTap.AddListener([&lock] {

@@ -143,8 +143,7 @@ TEST_F(FamilyMenuTest, TheParentsLockStandsInFrontOfEveryFamilyControl) {
   game->world.input().pointerUp(at);
   game->frame();
   EXPECT_FALSE(game->active("pnFamily"));
-  EXPECT_FALSE(game->active("pnWhoPlays"));  // Back left it too
-  game->tap("PlayingChild");
+  EXPECT_TRUE(game->active("pnWhoPlays"));  // Back only let go of the lock
   ASSERT_TRUE(reachable("FamilyLock"));
 
   holdLock(1.5f);
