@@ -5,10 +5,10 @@
 
 #include <fstream>
 #include <map>
-#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
+#include <string_view>
 
 #include "scenario/support/child_process.h"
 
@@ -16,19 +16,73 @@ namespace {
 
 using testing::HasSubstr;
 
+// Read by hand: GCC 12 warns inside <regex> at -O1, and a build that treats warnings as errors stops.
+// The length of the run of characters at `at` that `keep` takes.
+template <class Keep>
+size_t runOf(const std::string& s, size_t at, Keep keep) {
+  size_t end = at;
+  while (end < s.size() && keep(s[end])) ++end;
+  return end - at;
+}
+
+bool isNameChar(char c) { return (c >= 'a' && c <= 'z') || c == '-'; }
+bool isLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+
+bool skip(const std::string& s, size_t& at, std::string_view what) {
+  if (s.compare(at, what.size(), what) != 0) return false;
+  at += what.size();
+  return true;
+}
+
+// "--name" at `at`, or nothing.
+std::string optionName(const std::string& line, size_t& at) {
+  if (line.compare(at, 2, "--") != 0) return "";
+  size_t length = 2 + runOf(line, at + 2, isNameChar);
+  std::string name = line.substr(at, length);
+  at += length;
+  return name;
+}
+
+// A line of --help: two spaces, perhaps "-h, ", "--name", perhaps " VALUE", then two spaces.
+void addHelpLine(const std::string& line, std::map<std::string, std::string>& options) {
+  size_t at = 0;
+  if (!skip(line, at, "  ")) return;
+  skip(line, at, "-h, ");
+  std::string name = optionName(line, at);
+  if (name.empty()) return;
+  std::string value;
+  if (size_t letters = at + 1 < line.size() && line[at] == ' ' ? runOf(line, at + 1, isLetter) : 0) {
+    value = line.substr(at + 1, letters);
+    at += 1 + letters;
+  }
+  if (line.compare(at, 2, "  ") == 0) options[name] = value;
+}
+
+// An entry of the manual page: ".B --name", ".BI --name " VALUE"" or ".BR -h ", " --help".
+void addManualLine(const std::string& line, std::map<std::string, std::string>& options) {
+  size_t at = 0;
+  if (!skip(line, at, ".BI ") && !skip(line, at, ".BR ") && !skip(line, at, ".B ")) return;
+  skip(line, at, "-h \", \" ");
+  std::string name = optionName(line, at);
+  if (name.empty()) return;
+  std::string value;
+  if (skip(line, at, " \" ")) value = line.substr(at, runOf(line, at, isLetter));
+  options[name] = value;
+}
+
 // The options a text lists at the start of its lines, each with the name of its value ("" for none).
-std::map<std::string, std::string> optionsOf(const std::string& text, const std::regex& line) {
+std::map<std::string, std::string> optionsOf(const std::string& text,
+                                             void (*add)(const std::string&, std::map<std::string, std::string>&)) {
   std::map<std::string, std::string> options;
   std::istringstream lines(text);
-  for (std::string l; std::getline(lines, l);)
-    if (std::smatch m; std::regex_search(l, m, line)) options[m[1]] = m[2];
+  for (std::string l; std::getline(lines, l);) add(l, options);
   return options;
 }
 
 std::map<std::string, std::string> helpOptions() {
   const ProcessRun run = runProcess(BUKVA_BINARY, {"--help"}, "");
   EXPECT_EQ(run.exitCode, 0);
-  return optionsOf(run.out, std::regex(R"(^  (?:-h, )?(--[a-z-]+)(?: ([A-Za-z]+))?  )"));
+  return optionsOf(run.out, addHelpLine);
 }
 
 // A value of the kind the option names.
@@ -62,9 +116,10 @@ TEST(Help, ListsEveryOptionTheGameTakesAndNoOther) {
   // Every option of the short usage is explained.
   const ProcessRun run = runProcess(BUKVA_BINARY, {"--help"}, "");
   const std::string usage = run.out.substr(0, run.out.find("\n\n"));
-  std::smatch m;
-  for (std::string rest = usage; std::regex_search(rest, m, std::regex("--[a-z-]+")); rest = m.suffix())
-    EXPECT_TRUE(options.count(m.str())) << m.str() << " is in the usage but not explained";
+  for (size_t at = usage.find("--"); at != std::string::npos; at = usage.find("--", at)) {
+    std::string name = optionName(usage, at);
+    EXPECT_TRUE(options.count(name)) << name << " is in the usage but not explained";
+  }
 }
 
 TEST(Help, TheManualPageDescribesTheSameOptions) {
@@ -73,8 +128,9 @@ TEST(Help, TheManualPageDescribesTheSameOptions) {
   std::stringstream page;
   page << in.rdbuf();
   // An option's entry: ".TP", then ".B --name", ".BI --name " VALUE"" or ".BR -h ", " --help".
-  std::string text = std::regex_replace(page.str(), std::regex(R"(\\-)"), "-");
-  const auto described = optionsOf(text, std::regex(R"re(^\.B[IR]? (?:-h ", " )?(--[a-z-]+)(?: " ([A-Za-z]+)"?)?)re"));
+  std::string text = page.str();
+  for (size_t at = text.find("\\-"); at != std::string::npos; at = text.find("\\-", at)) text.erase(at, 1);
+  const auto described = optionsOf(text, addManualLine);
   std::map<std::string, std::string> listed = helpOptions();
   listed["--size"] = "W";  // the page sets WxH in two fonts: ".BI --size " W" x H"
   EXPECT_EQ(described, listed);
