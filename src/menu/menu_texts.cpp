@@ -31,9 +31,10 @@ int percentPassed(int passed, int levels) {
 
 std::string summary(int passed, int launchers) {
   int levels = launchers * kLetters;
-  return "Прошли букв: " + std::to_string(lettersPassed(passed)) + " из " + std::to_string(kLetters) + " (" +
-         std::to_string(percentPassed(passed, levels)) + "%) " +
-         "\nПрошли уровней: " + std::to_string(passed) + " из " + std::to_string(levels) + " ";
+  // The share is one of levels, so it stands next to the count of levels.
+  return "Прошли букв: " + std::to_string(lettersPassed(passed)) + " из " + std::to_string(kLetters) +
+         " \nПрошли уровней: " + std::to_string(passed) + " из " + std::to_string(levels) + " (" +
+         std::to_string(percentPassed(passed, levels)) + "%) ";
 }
 
 std::string frontierCaption(int frontier) {

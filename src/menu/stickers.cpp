@@ -27,7 +27,10 @@ void MenuHandler::grantStickerReward() {
 // A newly opened letter is shown first; the sticker comes after it and counts itself in as it lands
 // (until then the counter shows the stickers earned before).
 engine::Routine MenuHandler::ShowStickerReward(int first, float jingleSeconds) {
-  stickerReward->landed = [this] { showStickerCount(); };
+  // The reward may be put away as the scene goes, after this menu.
+  stickerReward->landed = [menu = engine::Ref<MenuHandler>(this)] {
+    if (menu) menu->showStickerCount();
+  };
   double started = time().time;
   co_await engine::WaitUntil{
       [this] { return !newLetterBanner || !newLetterBanner->gameObject().activeSelf(); }};

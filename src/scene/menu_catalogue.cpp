@@ -121,7 +121,7 @@ void buildLogo(engine::GameObject& catalogue, std::shared_ptr<const CharactersMo
   main.confetti = &confetti;
 }
 
-// "Б is locked: first finish А", with the games already passed at А.
+// "Finish А and Б opens", with the games already passed at А.
 LockedLetterNote& buildLockedNote(engine::GameObject& catalogue, PanelSwitch& panels) {
   auto& shade = panel(catalogue, "LockedLetterNote", {0, 0}, catalogue.rect.size, style::kShade).gameObject();
   shade.AddComponent<engine::BackKeyHandler>();
@@ -136,7 +136,7 @@ LockedLetterNote& buildLockedNote(engine::GameObject& catalogue, PanelSwitch& pa
                              style::captionOn(style::kGrass));
   decoration(picture(card, "LockedNoteArrow", "Icons/next", {30, -60}, {150, 150}));
   decoration(panel(card, "LockedCircle", {300, -60}, {260, 260}, {0.82f, 0.85f, 0.9f, 1}, 130));
-  note.lockedLetter = &label(card, "lockedLetter", "", {300, -54}, {260, 260}, 180, {0.42f, 0.47f, 0.56f, 1});
+  note.opensLetter = &label(card, "opensLetter", "", {300, -54}, {260, 260}, 180, {0.42f, 0.47f, 0.56f, 1});
   decoration(picture(card, "LockedNoteLock", "Icons/lock", {400, 40}, {130, 130}));
 
   const auto& all = games();

@@ -115,8 +115,8 @@ TEST_F(CatalogueTest, ALockedLetterSoundsLockedThenShowsAndSaysWhichLetterToFini
   EXPECT_FALSE(game->active("LockedLetterNote")) << "the note follows the locked sound";
   game->run(0.25f);
   ASSERT_TRUE(game->active("LockedLetterNote"));
-  EXPECT_EQ(game->text("lockedLetter"), "Д");
   EXPECT_EQ(game->text("finishLetter"), "Б");
+  EXPECT_EQ(game->text("opensLetter"), "В") << "finishing Б opens В, not the Д tapped";
   Strings passed;
   for (auto* launcher : {"PathLauncher", "LetterLauncher", "FindWordLauncher", "ScratchLauncher"})
     if (game->object(std::string("NoteGame") + launcher + "/NoteGamePassed").activeSelf())

@@ -273,6 +273,26 @@ TEST_F(StickerBoardTest, ARewardShowsItsNewStickerArrivingAndSaysSoAfterTheJingl
   EXPECT_EQ(tray(), std::vector<int>{2});
 }
 
+// A child who puts the card away before the sticker has flown still sees it counted, on every counter.
+TEST_F(StickerBoardTest, ARewardPutAwayBeforeItFliesIsCountedAtOnce) {
+  for (const char* how : {"NewStickersGo", "NewStickersClose", "back"}) {
+    store.DeleteAll();
+    set("PassGameCount", 4);
+    launch();
+    ASSERT_TRUE(game->active("pnNewStickers")) << how;
+    EXPECT_EQ(game->text("stickerCountTxt"), "") << "not counted before it lands";
+    game->run(0.5f);
+    if (std::string(how) == "back")
+      game->world.pressBackKey();
+    else
+      game->tap(how);
+    game->frame();
+    EXPECT_FALSE(game->active("pnNewStickers")) << how;
+    EXPECT_EQ(game->text("stickerCountTxt"), "0/1") << how;
+    EXPECT_EQ(game->menu().stickerCountBadge->text, "0/1") << how;
+  }
+}
+
 // The path has more rewards than the collection has stickers: once all are open, a reward counts none.
 TEST_F(StickerBoardTest, AFullCollectionCountsNoStickerMore) {
   set("PassGameCount", 4);

@@ -120,7 +120,7 @@ TEST(CollectionScenario, ALockedLetterOfTheCatalogueSaysWhichLetterToFinishFirst
       "advance 0.5\n"
       "active LockedLetterNote #note\n"
       "text finishLetter #finish\n"
-      "text lockedLetter #locked\n"
+      "text opensLetter #opens\n"
       "advance 8\n"
       "tap finishButton\n"
       "active pnGame #panel\n"
@@ -128,7 +128,7 @@ TEST(CollectionScenario, ALockedLetterOfTheCatalogueSaysWhichLetterToFinishFirst
       "quit");
   EXPECT_TRUE(r["note"]["active"]);
   EXPECT_EQ(r["finish"]["text"], "А");
-  EXPECT_EQ(r["locked"]["text"], "В");
+  EXPECT_EQ(r["opens"]["text"], "Б");
   EXPECT_TRUE(r["panel"]["active"]);
   EXPECT_EQ(r["current"]["text"], "А");
   std::string sounds = r["sounds"];
