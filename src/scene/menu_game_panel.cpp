@@ -115,8 +115,16 @@ engine::Text& letterButton(engine::GameObject& parent, const char* name, const c
 void buildGamePanel(engine::GameObject& menuLayer, MenuHandler& menu, PanelSwitch& panels) {
   auto& pn = panel(menuLayer, "pnGame", {0, 0}, menuLayer.rect.size, {0.95f, 0.97f, 1, 1}).gameObject();
   menu.pnGame = &pn;
+  // Back leads where the panel was opened from (the menu or the catalogue); the letters' button opens
+  // the catalogue in its place.
   closeButton(pn, "pnGameClose", "back", {-840, -440}, panels, pn);
-  menu.currentWord2 = &label(pn, "currentWord2", "", {0, -440}, {1100, 120}, 72, style::kInk);
+  auto& all = button(pn, "pnGameCatalogue", {-525, -440}, {160, 110}, style::kSun, 55);
+  label(all.gameObject(), "pnGameCatalogueText",
+        "<color=#DB1A3B>А</color><color=#1F66E6>Б</color><color=#1F66E6>В</color>", {0, 4}, {160, 110}, 66,
+        style::kWhite);
+  all.onClick.Bind(panels, "Show", {"pnGameLevels"});
+  all.onClick.Bind(panels, "Hide", {"pnGame"});
+  menu.currentWord2 = &label(pn, "currentWord2", "", {0, -440}, {880, 120}, 72, style::kInk);
 
   auto& stars = panel(pn, "StarTotal", {790, -440}, {260, 120}, style::kCard, 60);
   picture(stars.gameObject(), "StarTotalIcon", "Icons/star", {-70, 0}, {90, 90});
@@ -132,9 +140,9 @@ void buildGamePanel(engine::GameObject& menuLayer, MenuHandler& menu, PanelSwitc
   menu.currentWord =
       &label(board.gameObject(), "currentWord", "", {0, 0}, {kLetterCard, kLetterCard}, 260, style::kInk);
 
-  const auto& all = games();
-  for (size_t g = 0; g < all.size(); ++g)
-    menu.lvlSpawner.emplace_back(&buildLauncher(pn, all[g], (static_cast<float>(g) - 1.5f) * 445));
+  const auto& four = games();
+  for (size_t g = 0; g < four.size(); ++g)
+    menu.lvlSpawner.emplace_back(&buildLauncher(pn, four[g], (static_cast<float>(g) - 1.5f) * 445));
   menu.wordProgressTxt = &label(pn, "wordProgressTxt", "", {0, 480}, {1700, 90}, 48, style::kInk);
   pn.AddComponent<engine::BackKeyHandler>();
   speaks(pn, [&menu] { return menu.letterPanelTask(); });

@@ -63,7 +63,6 @@ engine::Image& rowIcon(engine::Button& b, const std::string& sprite) {
 void stickerButton(engine::GameObject& main, MenuHandler& menu, PanelSwitch& panels) {
   auto& stickers = rowButton(main, "OpenStickers", "Наклейки", style::kBerry, -215);
   rowIcon(stickers, "Icons/gift");
-  stickers.onClick.Bind(panels, "Show", {"pnGameLevels"});
   stickers.onClick.Bind(panels, "Show", {"pnStickers"});
   stickers.gameObject().FindChild("OpenStickersText")->rect.localPosition.y = -22;
   menu.stickerCountTxt = &label(stickers.gameObject(), "stickerCountTxt", "", {60, 42}, {270, 60}, 40,
@@ -102,7 +101,6 @@ engine::Button& buildMainMenu(engine::GameObject& layer, MenuHandler& menu, Pane
 
   auto& path = button(main, "OpenLearningPath", {330, -60}, {560, 300}, style::kGrass, 70);
   iconCaption(path, "star", "Учимся", 76);
-  path.onClick.Bind(panels, "Show", {"pnGameLevels"});
   path.onClick.Bind(panels, "Show", {"pnGame"});
 
   auto& kids = rowButton(main, "OpenKidGames", "Игры", style::kSky, -645);

@@ -34,7 +34,7 @@ class CatalogueTest : public CollectionTest {
   }
   void openCatalogue() {
     game->tap("OpenLearningPath");
-    game->tap("pnGameClose");
+    game->tap("pnGameCatalogue");
     game->takeSounds();
   }
   int rows() {
@@ -158,7 +158,7 @@ TEST_F(CatalogueTest, TheGridIsBuiltAfreshAtEachOpeningAndShowsStarsEarnedUnderT
   launch();
   game->tap("OpenLearningPath");
   setStars(0, {3, 3, 3, 3});
-  game->tap("pnGameClose");
+  game->tap("pnGameCatalogue");
   EXPECT_TRUE(complete(0));
   EXPECT_FALSE(locked(1));
   for (int i = 0; i < 3; ++i) {

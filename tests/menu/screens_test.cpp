@@ -99,7 +99,7 @@ TEST_F(ScreensTest, TheMainMenuAndTheCatalogue) {
   start();
   look("menu-progress");
   game->tap("OpenLearningPath");
-  game->tap("pnGameClose");
+  game->tap("pnGameCatalogue");
   game->run(1);
   look("catalogue");
   game->tap("LevelBlock5");
