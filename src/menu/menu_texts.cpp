@@ -82,4 +82,9 @@ std::string stickerLabel(int placed, int earned) {
   return std::to_string(placed) + "/" + std::to_string(earned);
 }
 
+std::string interestWordsLine(int words) {
+  if (words <= 0) return "Слова в играх идут в обычном порядке.";
+  return "Первыми в играх будут слова о том,\nчто любит малыш: " + countOf(words, "слово", "слова", "слов");
+}
+
 }  // namespace menuTexts

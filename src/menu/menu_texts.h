@@ -35,6 +35,8 @@ std::string saySound(const std::string& key, int letterIndex);
 std::string saySound(const std::string& key, int count, int letterIndex);
 
 std::string victoryText(const std::string& gameName);
+// What the ready plan did with the interests: how many words of them come first in the games.
+std::string interestWordsLine(int words);
 // "placed/earned", or empty while both are 0.
 std::string stickerLabel(int placed, int earned);
 
