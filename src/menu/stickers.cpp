@@ -51,9 +51,10 @@ void MenuHandler::showStickerCount() {
   std::string label = menuTexts::stickerLabel(
       PrefsStore::GetIntInRange(PrefsKeys::PlacedStickers, 0, storedRange::kMostCount),
       PrefsStore::GetIntInRange(PrefsKeys::StickerCount, 0, storedRange::kMostCount));
-  if (stickerCountTxt) stickerCountTxt->text = label;
-  if (stickerCountBadge) {
-    stickerCountBadge->text = label;
-    if (auto* badge = stickerCountBadge->gameObject().parent()) badge->SetActive(!label.empty());
-  }
+  // Each counter sits on a badge of its own, shown while it counts.
+  for (auto* counter : {&stickerCountTxt, &stickerCountBadge})
+    if (*counter) {
+      (*counter)->text = label;
+      if (auto* badge = (*counter)->gameObject().parent()) badge->SetActive(!label.empty());
+    }
 }

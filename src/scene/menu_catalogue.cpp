@@ -152,7 +152,7 @@ LockedLetterNote& buildLockedNote(engine::GameObject& catalogue, PanelSwitch& pa
              .gameObject());
     note.gamePrompts.push_back(res.LoadClip(all[g].prompt));
   }
-  closeButton(card, "LockedNoteClose", "close", {500, -275}, panels, shade);
+  closeButton(card, "LockedNoteClose", "close", {480, -255}, panels, shade);
   note.source = &shade.AddComponent<engine::AudioSource>();
   note.lockedClip = [](int finishIndex) { return menuTexts::saySound("letter_locked", finishIndex); };
   speaks(

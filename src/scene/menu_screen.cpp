@@ -59,14 +59,18 @@ engine::Image& rowIcon(engine::Button& b, const std::string& sprite) {
   return icon;
 }
 
-// The sticker button also shows how many stickers are stuck of those earned.
+// The sticker button also shows how many stickers are stuck of those earned, on a badge under its
+// picture, so that its caption stands where the other buttons have theirs.
 void stickerButton(engine::GameObject& main, MenuHandler& menu, PanelSwitch& panels) {
   auto& stickers = rowButton(main, "OpenStickers", "Наклейки", style::kBerry, -215);
-  rowIcon(stickers, "Icons/gift");
+  auto& gift = rowIcon(stickers, "Icons/gift");
+  gift.gameObject().rect.localPosition.y = -20;
+  gift.gameObject().rect.size = {90, 90};
   stickers.onClick.Bind(panels, "Show", {"pnStickers"});
-  stickers.gameObject().FindChild("OpenStickersText")->rect.localPosition.y = -22;
-  menu.stickerCountTxt = &label(stickers.gameObject(), "stickerCountTxt", "", {60, 42}, {270, 60}, 40,
-                                style::captionOn(style::kBerry));
+  auto& badge = panel(stickers.gameObject(), "StickerCountPill", {-125, 54}, {118, 44}, style::kInk, 22);
+  badge.raycastTarget = false;
+  menu.stickerCountTxt =
+      &label(badge.gameObject(), "stickerCountTxt", "", {0, 0}, {118, 44}, 32, style::kWhite);
 }
 
 // Three key caps, the trainer's picture.
@@ -75,9 +79,9 @@ void keyCaps(engine::Button& b) {
                            "<color=#1F66E6>В</color>"};
   for (int k = 0; k < 3; ++k) {
     auto& cap = panel(b.gameObject(), "KeyCap" + std::to_string(k),
-                      {-125 + (k - 1) * 44.0f, k == 1 ? -22.0f : 22.0f}, {48, 48}, style::kWhite, 10);
+                      {-135 + (k - 1) * 40.0f, k == 1 ? -21.0f : 21.0f}, {42, 42}, style::kWhite, 9);
     cap.raycastTarget = false;
-    label(cap.gameObject(), "KeyCapText", letters[k], {0, 2}, {48, 48}, 40, style::kInk);
+    label(cap.gameObject(), "KeyCapText", letters[k], {0, 2}, {42, 42}, 35, style::kInk);
   }
 }
 
@@ -147,6 +151,7 @@ void buildNewLetterBanner(engine::GameObject& overlay, MenuHandler& menu) {
   confetti.style = engine::ParticleSystem::Style::Confetti;
   confetti.count = 180;
   confetti.speed = 1300;
+  confetti.gameObject().SetSiblingIndex(0);  // behind the card: around it, never over its title
   banner.confetti = &confetti;
   engine::Ref<NewLetterBanner> shown = &banner;
   speaks(shade, [shown] {
