@@ -68,7 +68,7 @@ engine::GameObject& dialog(engine::GameObject& parent, const char* name, engine:
 
 engine::Button& closeCorner(engine::GameObject& card, engine::GameObject& dialogShade) {
   auto& close = iconButton(card, card.name + "Close", "Icons/close",
-                           {card.rect.size.x / 2 - 70, -card.rect.size.y / 2 + 70}, 100, style::kWhite);
+                           {card.rect.size.x / 2 - 76, -card.rect.size.y / 2 + 76}, 100, style::kWhite);
   close.onClick.Bind(*dialogShade.GetComponent<PanelCloser>(), "Close");
   return close;
 }

@@ -142,7 +142,7 @@ void buildNewLetterBanner(engine::GameObject& overlay, MenuHandler& menu) {
   auto& card = panel(shade, "NewLetterCard", {0, 0}, {900, 800}, style::kWhite, 80).gameObject();
   card.AddComponent<engine::Animator>().motion = motions::growIn(0.5f);
   label(card, "NewLetterTitle", "Новая буква!", {0, -290}, {820, 130}, 96, style::kInk).raycastTarget = false;
-  banner.letterText = &label(card, "newLetterText", "", {0, 70}, {600, 560}, 460, style::kInk);
+  banner.letterText = &label(card, "newLetterText", "", {0, 70}, {600, 560}, 400, style::kInk);
   banner.letterText->raycastTarget = false;
   banner.vowelColor = {0.9f, 0.12f, 0.25f, 1};
   banner.consonantColor = {0.12f, 0.4f, 0.9f, 1};

@@ -105,6 +105,13 @@ TEST_F(ScreensTest, TheMainMenuAndTheCatalogue) {
   game->tap("LevelBlock5");
   game->run(1);
   look("locked-letter");
+  // Back from a won game onto the catalogue: the letter just opened, with its confetti.
+  passLettersBefore(4);
+  set("GameCatalog", 1);
+  start();
+  ASSERT_TRUE(game->active("pnNewLetter"));
+  game->run(0.35f);
+  look("new-letter");
 }
 
 TEST_F(ScreensTest, TheLetterPanel) {

@@ -13,6 +13,8 @@
 
 #include "engine/input.h"
 #include "engine/object.h"
+#include "engine/particles.h"
+#include "engine/ui/image.h"
 #include "engine/ui/button.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/text.h"
@@ -196,6 +198,10 @@ struct ScreenAudit::Impl {
                        std::vector<std::string>& out);
   void checkControls(const std::vector<Control>& controls, std::vector<std::string>& out);
   void checkLetterbox(const Pixels& full, const WindowShape& shape, std::vector<std::string>& out);
+  std::vector<const GameObject*> dialogCards();
+  void checkCards(const std::vector<Seen>& texts, const std::vector<Control>& controls,
+                  std::vector<std::string>& out);
+  void checkParticles(const std::vector<Seen>& texts, std::vector<std::string>& out);
 
   engine::World& world;
   std::map<std::pair<int, int>, Target> targets;
@@ -414,6 +420,81 @@ void ScreenAudit::Impl::checkLetterbox(const Pixels& full, const WindowShape& sh
     }
 }
 
+namespace {
+
+// A drawn face that holds other things and is smaller than the screen: a card or a button.
+bool isCard(const GameObject& o) {
+  auto* image = o.GetComponent<engine::Image>();
+  if (!image || !image->enabled() || (!image->drawPanel && !image->sprite) || image->color.a < 0.5f) return false;
+  Box box = boxOf(o.worldRect());
+  return box.right - box.left < kCanvas.right - kCanvas.left - 1 || box.bottom - box.top < kCanvas.bottom - kCanvas.top - 1;
+}
+
+// What an object draws of itself: a face or a picture.
+bool drawsAFace(const GameObject& o) {
+  auto* image = o.GetComponent<engine::Image>();
+  return image && image->enabled() && (image->drawPanel || image->sprite) && image->color.a >= 0.05f;
+}
+
+// A dialog: a screen-wide shade that takes taps, with a card on it.
+bool isShade(const GameObject& o) {
+  auto* image = o.GetComponent<engine::Image>();
+  if (!image || !image->enabled() || !image->raycastTarget) return false;
+  Box box = boxOf(o.worldRect());
+  return box.right - box.left >= kCanvas.right - kCanvas.left - 1 && box.bottom - box.top >= kCanvas.bottom - kCanvas.top - 1 &&
+         image->color.a > 0.05f && image->color.a < 0.95f;
+}
+
+}  // namespace
+
+// The cards of the dialogs on screen.
+std::vector<const GameObject*> ScreenAudit::Impl::dialogCards() {
+  std::vector<const GameObject*> cards;
+  world.forEachActive([&](GameObject& o) {
+    if (o.parent() && isShade(*o.parent()) && isCard(o)) cards.push_back(&o);
+  });
+  return cards;
+}
+
+void ScreenAudit::Impl::checkCards(const std::vector<Seen>& texts, const std::vector<Control>& controls,
+                                   std::vector<std::string>& out) {
+  for (const GameObject* card : dialogCards()) {
+    Box cardBox = boxOf(card->worldRect());
+    world.forEachActive([&](GameObject& o) {
+      if (!holds(*card, o) || !drawsAFace(o) || mayLeaveTheScreen(o)) return;
+      if (float e = excess(intersect(boxOf(o.worldRect()), shownArea(o)), cardBox); e > 1)
+        out.push_back(nameOf(o) + " sticks " + number(e) + " units out of " + nameOf(*card));
+    });
+    for (const Seen& t : texts)
+      if (t.read && t.inked && holds(*card, t.drawn.label->gameObject()))
+        if (float e = excess(t.ink, cardBox); e > 1)
+          out.push_back(textName(*t.drawn.label) + " runs " + number(e) + " units out of " + nameOf(*card));
+    for (const Control& c : controls)
+      if (holds(*card, *c.object))
+        if (float e = excess(c.box, cardBox); e > -kCardMargin)
+          out.push_back(nameOf(*c.object) + (e > 0 ? " sticks out of " : " sits on the edge of ") +
+                        nameOf(*card) + " (" + number(-e) + " units inside)");
+  }
+}
+
+void ScreenAudit::Impl::checkParticles(const std::vector<Seen>& texts, std::vector<std::string>& out) {
+  world.forEachActive([&](GameObject& o) {
+    auto* particles = o.GetComponent<engine::ParticleSystem>();
+    if (!particles || !particles->isPlaying()) return;
+    Vec2 centre = o.worldCenter();
+    for (const Seen& t : texts) {
+      if (!t.read || !t.inked || t.drawn.fontSize < 60 || order[&o] < order[&t.drawn.label->gameObject()]) continue;
+      int over = 0;
+      for (const auto& p : particles->particles()) {
+        Vec2 at{centre.x + p.position.x, centre.y + p.position.y};
+        over += excess({at.x, at.y, at.x, at.y}, t.ink) <= 0;
+      }
+      if (over > 0)
+        out.push_back(nameOf(o) + " throws " + std::to_string(over) + " particles over " + textName(*t.drawn.label));
+    }
+  });
+}
+
 ScreenAudit::ScreenAudit(engine::World& world) : impl_(std::make_unique<Impl>(world)) {}
 ScreenAudit::~ScreenAudit() = default;
 
@@ -446,6 +527,8 @@ std::vector<std::string> ScreenAudit::faults(const WindowShape& shape, const std
     if (text.read) im.checkContrast(text, im.full, im.behind, out);
   im.checkTextPlaces(texts, controls, out);
   im.checkControls(controls, out);
+  im.checkCards(texts, controls, out);
+  im.checkParticles(texts, out);
   im.checkLetterbox(im.full, shape, out);
   return out;
 }
