@@ -249,7 +249,8 @@ TEST_F(GuidanceTest, AfterTheWinThatOpensALetterTheMenuShowsAndSaysIt) {
   game->tap("VictoryHome");
   ASSERT_TRUE(game->active("pnNewLetter"));
   EXPECT_EQ(game->text("newLetterText"), "Б");
-  EXPECT_EQ(game->object("newLetterText").GetComponentInChildren<engine::Text>(true)->fontSize, 460);
+  EXPECT_EQ(game->object("newLetterText").GetComponentInChildren<engine::Text>(true)->fontSize, 400)
+      << "large, and inside its box";
   game->run(0.5f);
   EXPECT_EQ(game->takeSaid(), Strings{say("new_letter/Б")});
   game->run(3.5f);
