@@ -186,7 +186,8 @@ PanelGameLevels& buildCatalogue(engine::GameObject& menuLayer, MenuHandler& menu
   grid.progressText = &label(passed, "progressText", "", {40, 0}, {160, 100}, 52, style::kInk);
   auto& stickers = iconButton(catalogue, "CatalogueStickers", "Icons/gift", {810, -450}, 150, style::kBerry);
   stickers.onClick.Bind(panels, "Show", {"pnStickers"});
-  auto& badge = decoration(panel(stickers.gameObject(), "StickerBadge", {0, 88}, {120, 52}, style::kInk, 26));
+  // Under the button, not on its edge.
+  auto& badge = decoration(panel(catalogue, "StickerBadge", {810, -349}, {120, 50}, style::kInk, 25));
   menu.stickerCountBadge =
       &label(badge.gameObject(), "stickerCountBadge", "", {0, 0}, {120, 52}, 36, style::kWhite);
 

@@ -7,6 +7,7 @@
 #include <map>
 
 #include "core/AppSettings.h"
+#include "alphabet/PuzirDvig.h"
 #include "games/kids/BalloonPopGame.h"
 #include "menu/support/letter_field.h"
 #include "menu/support/menu_game.h"
@@ -57,7 +58,9 @@ class ScreensTest : public MenuTest {
 void ScreensTest::look(const std::string& screen) {
   if (!audit) {
     audit = std::make_unique<ScreenAudit>(game->world);
-    audit->inFlight = [](const engine::GameObject& o) { return o.GetComponent<Balloon>() != nullptr; };
+    audit->inFlight = [](const engine::GameObject& o) {
+      return o.GetComponent<Balloon>() != nullptr || o.GetComponent<PuzirDvig>() != nullptr;
+    };
   }
   const char* folder = std::getenv("BUKVA_SCREENSHOTS");
   std::map<std::string, std::string> shapesOf;

@@ -199,6 +199,7 @@ struct ScreenAudit::Impl {
   void checkControls(const std::vector<Control>& controls, std::vector<std::string>& out);
   void checkLetterbox(const Pixels& full, const WindowShape& shape, std::vector<std::string>& out);
   std::vector<const GameObject*> dialogCards();
+  void checkFacesInside(const GameObject& holder, std::vector<std::string>& out);
   void checkCards(const std::vector<Seen>& texts, const std::vector<Control>& controls,
                   std::vector<std::string>& out);
   void checkParticles(const std::vector<Seen>& texts, std::vector<std::string>& out);
@@ -456,15 +457,23 @@ std::vector<const GameObject*> ScreenAudit::Impl::dialogCards() {
   return cards;
 }
 
+// The pictures and faces that a card or a button holds stay inside it.
+void ScreenAudit::Impl::checkFacesInside(const GameObject& holder, std::vector<std::string>& out) {
+  Box box = intersect(boxOf(holder.worldRect()), shownArea(holder));
+  world.forEachActive([&](GameObject& o) {
+    if (!holds(holder, o) || !drawsAFace(o) || mayLeaveTheScreen(o)) return;
+    if (float e = excess(intersect(boxOf(o.worldRect()), shownArea(o)), box); e > 1)
+      out.push_back(nameOf(o) + " sticks " + number(e) + " units out of " + nameOf(holder));
+  });
+}
+
 void ScreenAudit::Impl::checkCards(const std::vector<Seen>& texts, const std::vector<Control>& controls,
                                    std::vector<std::string>& out) {
+  for (const Control& c : controls)
+    if (isCard(*c.object) && !mayLeaveTheScreen(*c.object)) checkFacesInside(*c.object, out);
   for (const GameObject* card : dialogCards()) {
     Box cardBox = boxOf(card->worldRect());
-    world.forEachActive([&](GameObject& o) {
-      if (!holds(*card, o) || !drawsAFace(o) || mayLeaveTheScreen(o)) return;
-      if (float e = excess(intersect(boxOf(o.worldRect()), shownArea(o)), cardBox); e > 1)
-        out.push_back(nameOf(o) + " sticks " + number(e) + " units out of " + nameOf(*card));
-    });
+    checkFacesInside(*card, out);
     for (const Seen& t : texts)
       if (t.read && t.inked && holds(*card, t.drawn.label->gameObject()))
         if (float e = excess(t.ink, cardBox); e > 1)
