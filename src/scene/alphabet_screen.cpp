@@ -106,14 +106,14 @@ void buildGridPanel(engine::GameObject& screen, gamemanager& gm) {
 
 void buildModeButton(engine::GameObject& header, gamemanager& gm, const ModeButton& mode, float x) {
   auto& button = textButton(header, "_ChangeZvuki" + std::to_string(mode.tick), mode.caption, {x, 0},
-                            kModeButton, mode.colour, 36);
+                            kModeButton, mode.colour, 34);
   button.onClick.Bind(gm, "ChangeZvuki", {mode.argument});
   gm._ChangeZvuki[static_cast<size_t>(mode.tick)] = &button;
   // The tick of the chosen mode inside the button's corner, the caption moved aside for it.
-  button.gameObject().FindChild(button.gameObject().name + "Text")->rect.localPosition.x = -14;
+  button.gameObject().FindChild(button.gameObject().name + "Text")->rect.localPosition.x = -18;
   auto& tick = panel(button.gameObject(), "letterModesCheckboxes" + std::to_string(mode.tick),
-                     {kModeButton.x / 2 - 26, -kModeButton.y / 2 + 26}, {40, 40}, style::kWhite, 20);
-  picture(tick.gameObject(), "Check", "Icons/check", {0, 0}, {30, 30}).raycastTarget = false;
+                     {kModeButton.x / 2 - 22, -kModeButton.y / 2 + 22}, {34, 34}, style::kWhite, 17);
+  picture(tick.gameObject(), "Check", "Icons/check", {0, 0}, {26, 26}).raycastTarget = false;
   tick.raycastTarget = false;
   gm.letterModesCheckboxes[static_cast<size_t>(mode.tick)] = &tick.gameObject();
 }

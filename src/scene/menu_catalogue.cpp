@@ -137,7 +137,7 @@ LockedLetterNote& buildLockedNote(engine::GameObject& catalogue, PanelSwitch& pa
   decoration(picture(card, "LockedNoteArrow", "Icons/next", {30, -60}, {150, 150}));
   decoration(panel(card, "LockedCircle", {300, -60}, {260, 260}, {0.82f, 0.85f, 0.9f, 1}, 130));
   note.opensLetter = &label(card, "opensLetter", "", {300, -54}, {260, 260}, 180, {0.42f, 0.47f, 0.56f, 1});
-  decoration(picture(card, "LockedNoteLock", "Icons/lock", {400, 40}, {130, 130}));
+  decoration(picture(card, "LockedNoteLock", "Icons/lock", {440, 95}, {100, 100}));  // clear of the letter
 
   const auto& all = games();
   auto& res = catalogue.world().resources();

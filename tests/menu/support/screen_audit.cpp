@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdio>
 #include <map>
+#include <optional>
 #include <set>
 #include <unordered_map>
 #include <unordered_set>
@@ -16,6 +17,7 @@
 #include "engine/particles.h"
 #include "engine/ui/image.h"
 #include "engine/ui/button.h"
+#include "engine/ui/scratch_card.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/text.h"
 #include "engine/world.h"
@@ -199,6 +201,11 @@ struct ScreenAudit::Impl {
   void checkControls(const std::vector<Control>& controls, std::vector<std::string>& out);
   void checkLetterbox(const Pixels& full, const WindowShape& shape, std::vector<std::string>& out);
   std::vector<const GameObject*> dialogCards();
+  void checkRows(const std::vector<Seen>& texts, const std::vector<Control>& controls,
+                 std::vector<std::string>& out);
+  void checkTextsOnControls(const std::vector<Seen>& texts, std::vector<std::string>& out);
+  void checkCovers(std::vector<std::string>& out);
+  void checkSlivers(const std::vector<Seen>& texts, std::vector<std::string>& out);
   void checkFacesInside(const GameObject& holder, std::vector<std::string>& out);
   void checkCards(const std::vector<Seen>& texts, const std::vector<Control>& controls,
                   std::vector<std::string>& out);
@@ -486,6 +493,121 @@ void ScreenAudit::Impl::checkCards(const std::vector<Seen>& texts, const std::ve
   }
 }
 
+// Buttons of one size side by side in a row put their captions at one height.
+void ScreenAudit::Impl::checkRows(const std::vector<Seen>& texts, const std::vector<Control>& controls,
+                                  std::vector<std::string>& out) {
+  auto captionOffset = [&](const GameObject& control) -> std::optional<float> {
+    for (const Seen& t : texts)
+      if (t.drawn.label->gameObject().parent() == &control)
+        return toCanvas(t.drawn.box, view).centre().y - boxOf(control.worldRect()).centre().y;
+    return std::nullopt;
+  };
+  for (size_t i = 0; i < controls.size(); ++i)
+    for (size_t j = i + 1; j < controls.size(); ++j) {
+      const GameObject &a = *controls[i].object, &b = *controls[j].object;
+      Box ba = boxOf(a.worldRect()), bb = boxOf(b.worldRect());
+      bool alike = a.parent() == b.parent() && std::fabs(ba.centre().y - bb.centre().y) < 1 &&
+                   std::fabs((ba.right - ba.left) - (bb.right - bb.left)) < 1 &&
+                   std::fabs((ba.bottom - ba.top) - (bb.bottom - bb.top)) < 1;
+      if (!alike) continue;
+      auto oa = captionOffset(a), ob = captionOffset(b);
+      if (oa && ob && std::fabs(*oa - *ob) > 4)
+        out.push_back("the caption of " + nameOf(a) + " stands " + number(std::fabs(*oa - *ob)) + " units " +
+                      (*oa < *ob ? "higher" : "lower") + " than that of " + nameOf(b) + " beside it");
+    }
+}
+
+// A text on a button keeps apart from the button's pictures and faces that do not lie under it.
+void ScreenAudit::Impl::checkTextsOnControls(const std::vector<Seen>& texts, std::vector<std::string>& out) {
+  for (const Seen& t : texts) {
+    if (!t.read || !t.inked) continue;
+    const GameObject& label = t.drawn.label->gameObject();
+    const GameObject* control = label.parent();
+    while (control && !takesTaps(*control)) control = control->parent();
+    if (!control || mayLeaveTheScreen(label)) continue;
+    // What the text lies on covers what was drawn before it.
+    const GameObject* ground = label.parent();
+    while (ground != control && !(drawsAFace(*ground) && excess(t.ink, boxOf(ground->worldRect())) <= 0))
+      ground = ground->parent();
+    world.forEachActive([&](GameObject& o) {
+      if (&o == control || !holds(*control, o) || related(o, label) || !drawsAFace(o)) return;
+      if (ground != control && order[&o] < order[ground]) return;
+      Box face = boxOf(o.worldRect());
+      if (excess(t.ink, face) <= 0) return;  // it lies on it
+      if (float gap = gapBetween(t.ink, face); gap < kTextGap)
+        out.push_back(textName(*t.drawn.label) + (gap < 0 ? " overlaps " : " touches ") + nameOf(o));
+    });
+  }
+}
+
+// A scratch cover not yet rubbed shows there is something under it: beside its ground colour (the most
+// common one), something stands out from it clearly.
+void ScreenAudit::Impl::checkCovers(std::vector<std::string>& out) {
+  world.forEachActive([&](GameObject& o) {
+    auto* card = o.GetComponent<engine::ScratchCard>();
+    if (!card || card->erasedShare() > 0) return;
+    Box box = intersect(boxOf(o.worldRect()), kCanvas);
+    if (box.empty()) return;
+    std::vector<SDL_Color> seen;
+    auto pixel = [&](float x, float y) {
+      return Vec2{view.offsetX + (x + draw::kCanvasWidth / 2.0f) * view.scale,
+                  view.offsetY + (y + draw::kCanvasHeight / 2.0f) * view.scale};
+    };
+    Vec2 from = pixel(box.left, box.top), to = pixel(box.right, box.bottom);
+    for (int y = static_cast<int>(from.y) + 1; y < static_cast<int>(to.y) - 1; y += 3)
+      for (int x = static_cast<int>(from.x) + 1; x < static_cast<int>(to.x) - 1; x += 3)
+        seen.push_back(full.at(x, y));
+    std::map<int, int> buckets;
+    for (SDL_Color c : seen) ++buckets[(c.r / 32) * 64 + (c.g / 32) * 8 + c.b / 32];
+    int ground = std::max_element(buckets.begin(), buckets.end(), [](auto& a, auto& b) {
+                   return a.second < b.second;
+                 })->first;
+    engine::Color groundColour{((ground / 64) * 32 + 16) / 255.0f, ((ground / 8 % 8) * 32 + 16) / 255.0f,
+                               ((ground % 8) * 32 + 16) / 255.0f, 1};
+    size_t standing = std::count_if(seen.begin(), seen.end(),
+                                    [&](SDL_Color c) { return distance(toColor(c), groundColour) > 0.3f; });
+    if (!seen.empty() && standing * 100 < seen.size())
+      out.push_back(nameOf(o) + " is a plain cover: nothing on it says there is something to rub free");
+  });
+}
+
+// A dialog's card so large that what lies under it peeks out in the strip between it and the screen's
+// edge, cut in two (a row of letters showing its lower half under the card).
+void ScreenAudit::Impl::checkSlivers(const std::vector<Seen>& texts, std::vector<std::string>& out) {
+  for (const GameObject* card : dialogCards()) {
+    Box c = boxOf(card->worldRect());
+    // The screen the dialog lies over: the last opaque screen-wide panel drawn before it.
+    int screen = -1;
+    world.forEachActive([&](GameObject& o) {
+      auto* image = o.GetComponent<engine::Image>();
+      Box box = boxOf(o.worldRect());
+      if (order[&o] < order[card->parent()] && image && image->enabled() && image->color.a > 0.95f &&
+          excess(kCanvas, box) <= 0)
+        screen = std::max(screen, order[&o]);
+    });
+    for (const Seen& t : texts) {
+      int at = order[&t.drawn.label->gameObject()];
+      if (at > order[card] || at < screen) continue;
+      // A text under the shade is not read: the middle of its line stands for its ink.
+      Box ink = t.ink;
+      if (!t.inked) {
+        ink = toCanvas(t.drawn.text, view);
+        float trim = (ink.bottom - ink.top) * 0.2f;
+        ink = {ink.left, ink.top + trim, ink.right, ink.bottom - trim};
+      }
+      if (intersect(ink, c).empty()) continue;
+      // The strip beside the card is too thin for a line of it: a cut sliver of the screen shows.
+      float height = ink.bottom - ink.top;
+      bool below = ink.bottom > c.bottom + kTextGap && kCanvas.bottom - c.bottom < height;
+      bool above = ink.top < c.top - kTextGap && c.top - kCanvas.top < height;
+      bool left = ink.left < c.left - kTextGap && c.left - kCanvas.left < height;
+      bool right = ink.right > c.right + kTextGap && kCanvas.right - c.right < height;
+      if (below || above || left || right)
+        out.push_back(textName(*t.drawn.label) + " peeks out from under " + nameOf(*card));
+    }
+  }
+}
+
 void ScreenAudit::Impl::checkParticles(const std::vector<Seen>& texts, std::vector<std::string>& out) {
   world.forEachActive([&](GameObject& o) {
     auto* particles = o.GetComponent<engine::ParticleSystem>();
@@ -537,6 +659,10 @@ std::vector<std::string> ScreenAudit::faults(const WindowShape& shape, const std
   im.checkTextPlaces(texts, controls, out);
   im.checkControls(controls, out);
   im.checkCards(texts, controls, out);
+  im.checkRows(texts, controls, out);
+  im.checkTextsOnControls(texts, out);
+  im.checkCovers(out);
+  im.checkSlivers(texts, out);
   im.checkParticles(texts, out);
   im.checkLetterbox(im.full, shape, out);
   return out;
