@@ -6,6 +6,7 @@
 #include "core/PrefsKeys.h"
 #include "core/PrefsStore.h"
 #include "core/ruAlphabet.h"
+#include "menu/SpokenTask.h"
 #include "engine/ui/button.h"
 #include "engine/ui/layout.h"
 #include "menu/GameLevelBlock.h"
@@ -96,13 +97,18 @@ void PanelGameLevels::choose(int letterIndex, bool open) {
 }
 
 void PanelGameLevels::openLetter(int letterIndex) {
+  // A locked letter tapped just before would explain itself under the letter panel, unseen.
+  CancelInvoke("explainLocked");
   if (source) source->PlayOneShot(clickSound);
   if (gameCatalogPanel) gameCatalogPanel->SetActive(true);
   if (menuHandler) menuHandler->SetCurrentLevel(letterIndex);
 }
 
+// Only while the catalogue is still the screen on top: a screen that came over it meanwhile (the letter
+// panel, the sticker board) would hide the note that speaks.
 void PanelGameLevels::explainLocked(int letterIndex) {
-  if (lockedNote && gameObject().activeInHierarchy())
+  auto* task = gameObject().GetComponent<SpokenTask>();
+  if (lockedNote && gameObject().activeInHierarchy() && (!task || SpokenTask::topmost(world()) == task))
     lockedNote->Show(letterIndex, letterToFinishBefore(letterIndex));
 }
 

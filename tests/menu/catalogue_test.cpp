@@ -104,6 +104,20 @@ TEST_F(CatalogueTest, AnOpenLetterClicksAndOpensItsGamePanel) {
   EXPECT_EQ(game->takeClips(), (Strings{"Music/Sfx/click", "Music/Б"}));
 }
 
+// An open letter tapped right after a locked one opens its panel, and the locked letter's note does not
+// come after it, speaking under the panel.
+TEST_F(CatalogueTest, AnOpenLetterTappedRightAfterALockedOneLeavesNoNoteBehind) {
+  launch();
+  openCatalogue();
+  game->tap(cell(3));
+  game->tap(cell(0));
+  game->takeSounds();
+  game->run(2);
+  EXPECT_TRUE(game->active("pnGame"));
+  EXPECT_FALSE(game->active("LockedLetterNote"));
+  for (const auto& clip : game->takeClips()) EXPECT_EQ(clip.find("letter_locked"), std::string::npos) << clip;
+}
+
 TEST_F(CatalogueTest, ALockedLetterSoundsLockedThenShowsAndSaysWhichLetterToFinishFirst) {
   setStars(0, {3, 3, 3, 3});
   setStars(1, {3, 3, 1, 0});
