@@ -192,7 +192,8 @@ void buildCategoryPage(engine::GameObject& panel, const Wiring& wiring) {
 
 void buildPlanPage(engine::GameObject& panel, const Wiring& wiring) {
   auto& p = page(panel, wiring, "PlanPage", "onboarding_plan", false);
-  auto& caption = label(p, "_loadingText", "Готовим план занятий\nдля вашего малыша…", {0, -390}, {1600, 200},
+  // Says plainly what the preparation does with the choice.
+  auto& caption = label(p, "_loadingText", "Готовим план: слова о том, что любит\nмалыш, ставим в играх первыми…", {0, -390}, {1700, 200},
                         70, style::kInk);
   wiring.controller._loadingText = &caption.gameObject();
   buildRing(p, wiring.controller);
