@@ -28,6 +28,9 @@ void PanelGameLevels::OnEnable() {
 
 // The games open from the game panel over the grid; the stars earned meanwhile show once it is gone.
 void PanelGameLevels::Update() {
+  // A locked letter explains itself only to a child still on the catalogue: one who went on meanwhile
+  // (to the letter panel, the sticker board) and came back is not met by the note.
+  if (IsInvoking("explainLocked") && !onTop()) CancelInvoke("explainLocked");
   if (gameCatalogPanel && gameCatalogPanel->activeInHierarchy()) return;
   for (int i = 0; i < static_cast<int>(_stars.size()); ++i)
     if (starsAt(i) != _stars[i]) {
@@ -104,12 +107,13 @@ void PanelGameLevels::openLetter(int letterIndex) {
   if (menuHandler) menuHandler->SetCurrentLevel(letterIndex);
 }
 
-// Only while the catalogue is still the screen on top: a screen that came over it meanwhile (the letter
-// panel, the sticker board) would hide the note that speaks.
-void PanelGameLevels::explainLocked(int letterIndex) {
+bool PanelGameLevels::onTop() const {
   auto* task = gameObject().GetComponent<SpokenTask>();
-  if (lockedNote && gameObject().activeInHierarchy() && (!task || SpokenTask::topmost(world()) == task))
-    lockedNote->Show(letterIndex, letterToFinishBefore(letterIndex));
+  return gameObject().activeInHierarchy() && (!task || SpokenTask::topmost(world()) == task);
+}
+
+void PanelGameLevels::explainLocked(int letterIndex) {
+  if (lockedNote && onTop()) lockedNote->Show(letterIndex, letterToFinishBefore(letterIndex));
 }
 
 // The first letter before it that is not complete: every letter before that one is, so it is open.

@@ -39,6 +39,7 @@ void registerMenuOperations(engine::Registry& registry) {
   registry.add("ItemLetterBoard", "ExitToMenu", &ItemLetterBoard::ExitToMenu);
   registry.add("ItemLetterBoard", "BackToLetterPanel", &ItemLetterBoard::BackToLetterPanel);
   registry.add("FindWordManager", "SayLetter", &FindWordManager::SayLetter);
+  registry.add("FindWordManager", "RefusedTap", &FindWordManager::RefusedTap);
   registry.add("FindWordManager", "ExitToMenu", &FindWordManager::ExitToMenu);
   registry.add("FindWordManager", "LeaveToLetterPanel", &FindWordManager::LeaveToLetterPanel);
   registry.addClass<ScratchCardCreator>("ScratchCardCreator",

@@ -104,18 +104,26 @@ TEST_F(CatalogueTest, AnOpenLetterClicksAndOpensItsGamePanel) {
   EXPECT_EQ(game->takeClips(), (Strings{"Music/Sfx/click", "Music/Б"}));
 }
 
-// An open letter tapped right after a locked one opens its panel, and the locked letter's note does not
-// come after it, speaking under the panel.
-TEST_F(CatalogueTest, AnOpenLetterTappedRightAfterALockedOneLeavesNoNoteBehind) {
-  launch();
-  openCatalogue();
-  game->tap(cell(3));
-  game->tap(cell(0));
-  game->takeSounds();
-  game->run(2);
-  EXPECT_TRUE(game->active("pnGame"));
-  EXPECT_FALSE(game->active("LockedLetterNote"));
-  for (const auto& clip : game->takeClips()) EXPECT_EQ(clip.find("letter_locked"), std::string::npos) << clip;
+// A child who goes on right after tapping a locked letter (to an open letter's panel, or to the sticker
+// board and back) is not met by that letter's note, neither under the new screen nor on coming back.
+TEST_F(CatalogueTest, AChildWhoGoesOnRightAfterALockedLetterIsNotMetByItsNote) {
+  for (bool toTheBoard : {false, true}) {
+    SCOPED_TRACE(toTheBoard ? "the sticker board and back" : "an open letter");
+    launch();
+    openCatalogue();
+    game->tap(cell(3));
+    if (toTheBoard) {
+      game->tap("CatalogueStickers");
+      game->world.pressBackKey();
+    } else {
+      game->tap(cell(0));
+    }
+    game->takeSounds();
+    game->run(2);
+    EXPECT_EQ(game->active("pnGame"), !toTheBoard);
+    EXPECT_FALSE(game->active("LockedLetterNote"));
+    for (const auto& clip : game->takeClips()) EXPECT_EQ(clip.find("letter_locked"), std::string::npos) << clip;
+  }
 }
 
 TEST_F(CatalogueTest, ALockedLetterSoundsLockedThenShowsAndSaysWhichLetterToFinishFirst) {
