@@ -29,7 +29,31 @@ const char* usage() {
          "       bukva --headless --drive [--data-dir DIR] [--content DIR] [--seed N] [--skip-first-start]\n"
          "       bukva --screenshot FILE [--after SECONDS] [--data-dir DIR] [--content DIR] [--seed N] "
          "[--skip-first-start]\n"
-         "--skip-first-start starts as if the first-start screens had been seen\n";
+         "       bukva --progress-report [--data-dir DIR]\n"
+         "       bukva --progress-picture FILE [--data-dir DIR] [--content DIR]\n"
+         "       bukva --help | --version\n";
+}
+
+const char* help() {
+  return "Букварь: a talking Russian alphabet for children of three to six.\n"
+         "\n"
+         "Options:\n"
+         "  --fullscreen              start in full screen (F11 toggles it)\n"
+         "  --size WxH                the window's size in pixels (1280x720 by default)\n"
+         "  --renderer NAME           what draws the window: software, opengl or auto (the default)\n"
+         "  --data-dir DIR            keep the progress in DIR instead of ~/.local/share/bukva\n"
+         "  --content DIR             read the content from DIR, not from the folder beside the program\n"
+         "  --seed N                  seed the game's random choices with N (0 to 4294967295)\n"
+         "  --verbose                 write the game's debug lines on stderr\n"
+         "  --headless                run without a window or sound card (with --drive or --screenshot)\n"
+         "  --drive                   read driver commands on standard input, one a line (with --headless)\n"
+         "  --screenshot FILE         write a PNG of the game to FILE, without a display\n"
+         "  --after SECONDS           how long the game runs before the screenshot (1 by default)\n"
+         "  --skip-first-start        start as if the first-start screens had been seen\n"
+         "  --progress-report         print what each child has learned as JSON, and stop\n"
+         "  --progress-picture FILE   write the playing child's parents' page as a PNG, and stop\n"
+         "  -h, --help                print this help and stop\n"
+         "  --version                 print the version and stop\n";
 }
 
 std::optional<CommandLine> parseCommandLine(const std::vector<std::string>& args, std::string& error) {
@@ -47,7 +71,11 @@ std::optional<CommandLine> parseCommandLine(const std::vector<std::string>& args
       return !out.empty();
     };
     std::string v;
-    if (a == "--headless") {
+    if (a == "--help" || a == "-h") {
+      cl.help = true;
+    } else if (a == "--version") {
+      cl.version = true;
+    } else if (a == "--headless") {
       cl.headless = true;
     } else if (a == "--drive") {
       cl.drive = true;
@@ -63,6 +91,10 @@ std::optional<CommandLine> parseCommandLine(const std::vector<std::string>& args
       if (!value(cl.contentDir)) return std::nullopt;
     } else if (a == "--screenshot") {
       if (!value(cl.screenshot)) return std::nullopt;
+    } else if (a == "--progress-report") {
+      cl.progressReport = true;
+    } else if (a == "--progress-picture") {
+      if (!value(cl.progressPicture)) return std::nullopt;
     } else if (a == "--after") {
       if (!value(v)) return std::nullopt;
       if (!number(v, cl.after) || cl.after < 0 || cl.after > 3600) {
@@ -96,6 +128,7 @@ std::optional<CommandLine> parseCommandLine(const std::vector<std::string>& args
       return std::nullopt;
     }
   }
+  if (cl.help || cl.version) return cl;
   if (cl.drive && !cl.headless) {
     error = "--drive goes with --headless";
     return std::nullopt;

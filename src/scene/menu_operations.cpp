@@ -5,6 +5,7 @@
 #include "games/letters/ItemLetterBoard.h"
 #include "games/letters/LetterBoard.h"
 #include "games/letters/LevelSpawner.h"
+#include "games/letters/TraceBoard.h"
 #include "games/words/FindWordManager.h"
 #include "games/words/ScratchCardCreator.h"
 #include "games/words/StickerManager.h"
@@ -13,6 +14,7 @@
 #include "menu/MainLogo.h"
 #include "menu/MenuHandler.h"
 #include "menu/PanelSwitch.h"
+#include "scene/parents_corner.h"
 #include "scene/scene0.h"
 
 namespace scene {
@@ -38,6 +40,7 @@ void registerMenuOperations(engine::Registry& registry) {
   registry.addClass<ItemLetterBoard>("ItemLetterBoard", [] { return ItemLetterBoard::Instance.get(); });
   registry.add("ItemLetterBoard", "ExitToMenu", &ItemLetterBoard::ExitToMenu);
   registry.add("ItemLetterBoard", "BackToLetterPanel", &ItemLetterBoard::BackToLetterPanel);
+  registry.add("TraceBoard", "BackToLetterPanel", &TraceBoard::BackToLetterPanel);
   registry.add("FindWordManager", "SayLetter", &FindWordManager::SayLetter);
   registry.add("FindWordManager", "RefusedTap", &FindWordManager::RefusedTap);
   registry.add("FindWordManager", "ExitToMenu", &FindWordManager::ExitToMenu);
@@ -51,6 +54,7 @@ void registerMenuOperations(engine::Registry& registry) {
   registry.add("BalloonPopGame", "Pop", &BalloonPopGame::Pop);
   registry.add("BalloonPopGame", "GoHome", &BalloonPopGame::GoHome);
   registerFirstStartOperations(registry);
+  registerParentsCornerOperations(registry);
   registry.add("StickerManager", "ExitToMenu", &StickerManager::ExitToMenu);
   registry.add("StickerManager", "Close", &StickerManager::Close);
   registry.add("TrainerGameController", "Close", &TrainerGameController::Close);

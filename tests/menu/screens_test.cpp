@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <map>
 
+#include "core/ActivityRecord.h"
 #include "core/AppSettings.h"
 #include "alphabet/PuzirDvig.h"
 #include "games/kids/BalloonPopGame.h"
@@ -14,6 +15,7 @@
 #include "menu/support/path_board.h"
 #include "menu/support/screen_audit.h"
 #include "menu/support/test_family.h"
+#include "menu/support/trace_board.h"
 #include "menu/support/word_games.h"
 
 namespace {
@@ -177,6 +179,42 @@ TEST_F(ScreensTest, TheFourGamesOfALetterAndTheirVictory) {
   game->run(2.5f);
   ASSERT_TRUE(game->active("victoryPn"));
   look("victory-exam");
+}
+
+// The three rounds of writing a letter, each looked at with the first stroke done and the finger half way
+// along the second.
+TEST_F(ScreensTest, TheLetterWritingGame) {
+  start();
+  for (auto [letter, name] : {std::pair{0, "A"}, {4, "D"}, {7, "Zh"}, {26, "Shch"}}) {
+    game->call("MenuHandler", "SetCurrentLevel", {letter});
+    game->tap("OpenLearningPath");
+    game->tap("pnGame/TraceLauncher/PlayGame");
+    game->run(1.2f);
+    TraceBoard& board = traceBoard(*game);
+    for (int round = 0; round < TraceBoard::kRounds; ++round) {
+      traceCurrentStroke(*game);
+      game->run(0.8f);
+      const StrokeLine& next = board.currentStrokes()[static_cast<size_t>(board.strokeIndex())];
+      auto& input = game->world.input();
+      input.pointerDown(board.canvasPoint(next.front()));
+      game->frame();
+      for (float share = 0.1f; share <= 0.5f; share += 0.1f) {
+        input.pointerMove(board.canvasPoint(strokeInk::pointAlong(next, share)));
+        game->frame();
+      }
+      look(std::string("write-") + name + "-round" + std::to_string(round + 1));
+      input.pointerUp(board.canvasPoint(strokeInk::pointAlong(next, 0.5f)));
+      game->run(0.5f);
+      traceForm(*game);
+      game->run(1.3f);
+      traceForm(*game);
+      game->run(round + 1 < TraceBoard::kRounds ? 2.3f : 2.5f);
+    }
+    ASSERT_TRUE(game->active("victoryPn"));
+    if (letter == 0) look("write-victory");
+    game->tap("VictoryHome");
+    game->run(0.5f);
+  }
 }
 
 TEST_F(ScreensTest, TheStickers) {
@@ -362,6 +400,35 @@ TEST_F(ScreensTest, TheParentsCornerWithAStorePage) {
   look("alphabet-parents-store");
   back();
   look("alphabet-exit-store");
+}
+
+}  // namespace
+
+namespace {
+
+// The parents' corner of the main menu, with a child half-way through a few letters and two weeks of play.
+constexpr activity::Day kToday{std::chrono::year{2027}, std::chrono::month{1}, std::chrono::day{3}};
+
+TEST_F(ScreensTest, TheParentsCornerOfTheMenu) {
+  passLettersBefore(3);
+  setStars(3, {3, 1, 0, 2});
+  set("StickerCount", 2);
+  set("PlacedStickers", 1);
+  start();
+  game->world.setWallClockStart(activity::middayOf(kToday));
+  for (int d = 0; d < 14; d += 2)
+    activity::addPlaySeconds(store, activity::Day{std::chrono::sys_days{kToday} - std::chrono::days{d}}, 60 * (5 + 3 * d));
+  for (const char* letter : {"Ж", "Ж", "Б", "Ш"}) activity::recordAnswer(store, kToday, letter, "PathGame", false);
+  game->object("ParentsCorner").SetActive(true);
+  game->run(0.5f);
+  look("parents-corner");
+  game->object("pnDayOver").SetActive(true);
+  game->run(0.5f);
+  look("day-over");
+  game->object("pnDayOver").SetActive(false);
+  game->object("pnExitLock").SetActive(true);
+  game->run(0.5f);
+  look("exit-lock");
 }
 
 }  // namespace
