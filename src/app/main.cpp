@@ -58,12 +58,12 @@ bool canWrite(const std::string& file, std::string& error) {
 }
 
 // Once per start, before the first scene: first activation not reported as an update, the service's
-// logging, location tracking and data sending on (the service keeps events on this machine only).
+// logging on. The service keeps events on this machine only: nothing is sent and no location is known.
 // A log that cannot be written is only a debug line: the store has already said what is wrong with the
 // folder.
 void activateAnalytics(const std::string& dir) {
   std::string error;
-  if (!engine::Analytics::Activate(build_settings::kAnalyticsKey, {false, true, true, true}, dir, error))
+  if (!engine::Analytics::Activate(build_settings::kAnalyticsKey, {false, true}, dir, error))
     engine::logDebug(error);
 }
 

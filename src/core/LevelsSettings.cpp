@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
+#include "core/InterestOrder.h"
+
 namespace {
 
 using nlohmann::json;
@@ -63,6 +65,16 @@ LevelsSettings LevelsSettings::Load(engine::Resources& resources, const std::str
   return settings;
 }
 
+int LevelsSettings::CountWords(engine::Resources& resources, const std::string& resource) {
+  auto data = resources.LoadJson(resource);
+  if (!data || !data->contains("levels") || !(*data)["levels"].is_array()) return 0;
+  int count = 0;
+  for (const auto& entry : (*data)["levels"]) count += static_cast<int>(strings(entry, "words").size());
+  return count;
+}
+
 void loadLevelsOnce(std::vector<Level>& levels, engine::Resources& resources) {
-  if (levels.empty()) levels = LevelsSettings::Load(resources).levels;
+  if (!levels.empty()) return;
+  levels = LevelsSettings::Load(resources).levels;
+  interestOrder::applyChosen(levels, resources);
 }

@@ -24,8 +24,11 @@ struct LevelsSettings {
   // pictures and clips are resource paths. Missing members stay empty (the colour keeps its default); a
   // missing or malformed file gives no levels and a line on stderr.
   static LevelsSettings Load(engine::Resources& resources, const std::string& resource = "levels.json");
+  // How many words the levels hold, read from the data alone (no picture or clip is looked at).
+  static int CountWords(engine::Resources& resources, const std::string& resource = "levels.json");
 };
 
 // A game reads its levels when it first opens, not while the menu is built: every level's clips and
-// pictures are looked at on the way, which would hold up the first frame.
+// pictures are looked at on the way, which would hold up the first frame. The words of the interests the
+// parent chose come first (core/InterestOrder.h).
 void loadLevelsOnce(std::vector<Level>& levels, engine::Resources& resources);

@@ -101,8 +101,8 @@ bool Analytics::Activate(const std::string& apiKey, const AnalyticsOptions& opti
                {"options",
                 {{"reportFirstActivationAsUpdate", options.reportFirstActivationAsUpdate},
                  {"logging", options.logging},
-                 {"locationTracking", options.locationTracking},
-                 {"dataSending", options.dataSending}}}})) {
+                 {"locationTracking", false},
+                 {"dataSending", false}}}})) {
     error = "cannot write the analytics event log " + logFile().string() + "; events are not kept";
     s = {};
     return false;

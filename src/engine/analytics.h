@@ -7,18 +7,17 @@
 
 namespace engine {
 
-// How the analytics service is set up when it is activated.
+// How the analytics service is set up when it is activated. It has no way to send anything or to know
+// where the machine is, so there is no option that would turn either on.
 struct AnalyticsOptions {
   bool reportFirstActivationAsUpdate = false;  // a first activation counts as a new installation
   bool logging = true;                         // the service writes what it does to the debug log
-  bool locationTracking = true;
-  bool dataSending = true;
 };
 
 // The app-analytics service. It is activated once per start, before the first scene, and keeps the
 // events it is given on this machine only: one JSON line each, appended to an event log in the data
-// folder. Nothing is sent anywhere, and there is no location to track on the desktop; the options are
-// written down with the activation as they were given. When the log would grow beyond kRotateBytes it
+// folder. Nothing is sent anywhere, and there is no location to track on the desktop; the activation
+// writes down its options and says so ("dataSending": false, "locationTracking": false). When the log would grow beyond kRotateBytes it
 // becomes kOldLogName (replacing the one before) and a fresh log is begun. The API key is checked but
 // never written down.
 class Analytics {

@@ -5,6 +5,7 @@
 #include "core/PrefsKeys.h"
 #include "engine/prefs.h"
 #include "menu/DailyLimit.h"
+#include "menu/MenuHandler.h"
 
 int earnStar(int earned, const std::string& lvlKey, int level,
              const std::vector<engine::Ref<engine::Image>>& stars,
@@ -14,6 +15,7 @@ int earnStar(int earned, const std::string& lvlKey, int level,
   std::string starsKey = composedKey(lvlKey, level);
   auto& store = engine::PlayerPrefs::store();
   if (store.GetInt(starsKey, 0) < count) store.SetInt(starsKey, count);
+  if (MenuHandler::Instance) MenuHandler::Instance->showProgress();
   if (count <= static_cast<int>(stars.size()))
     if (auto* star = stars[static_cast<size_t>(count - 1)].get()) {
       if (litSprite) star->sprite = litSprite;

@@ -26,6 +26,7 @@ void CircularProgressBar::OnEnable() {
   elapsedTime = 0;
   isComplete = false;
   if (loadingImage) loadingImage->fillAmount = 0;
+  if (loadingText) loadingText->text = std::to_string(roundedPercent(0));  // not its last figure
 }
 
 void CircularProgressBar::FixedUpdate() {

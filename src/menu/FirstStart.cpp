@@ -3,12 +3,15 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/InterestOrder.h"
+#include "core/LevelsSettings.h"
 #include "core/PrefsKeys.h"
 #include "core/PrefsStore.h"
 #include "engine/time.h"
 #include "engine/world.h"
 #include "menu/CategoryChoice.h"
-#include "menu/parents_count.h"
+#include "menu/menu_texts.h"
+#include "menu/words_count.h"
 
 namespace {
 constexpr float kSecondReviewSeconds = 8;
@@ -42,9 +45,9 @@ void FirstStart::Start() {
     setShown(_screenSaver, true);
     OnFirstStart.Invoke();
     isFirstStart = isAddDownloads = true;
-    PrefsStore::SetVariable(PrefsKeys::FirstStart, 1);
+    if (countedTotal) _maxDownloads = countedTotal();
   }
-  if (PrefsStore::GetInt(PrefsKeys::FirstStart) != 1) return;
+  if (!isFirstStart) return;
   ReviewScrollButtons();
   if (startLearning) startLearning->onClick.AddListener([this] { UnSubscribe(); });
   if (isAddDownloads) StartRoutine(smoothVal(0, _maxDownloads, _smoothTime), "smoothVal");
@@ -61,6 +64,7 @@ void FirstStart::ChooseCategory(engine::GameObject* checkBox) {
 // A second tap while the plan is being prepared would bring every step twice; it is let go.
 void FirstStart::StartPlanPreparation() {
   if (IsInvoking("ShowPlanReady")) return;
+  storeChoice();
   Invoke("ActiveSecondReview", kSecondReviewSeconds, [this] { ActiveSecondReview(); });
   Invoke("ShowPlanReady", kPlanReadySeconds, [this] { ShowPlanReady(); });
 }
@@ -77,7 +81,46 @@ void FirstStart::ShowPlanReady() {
   for (auto& card : reviews) setShown(card, false);
 }
 
+// The choice is kept for the games, and the ready plan says what it has done with it.
+void FirstStart::storeChoice() {
+  std::vector<std::string> chosen;
+  for (auto& [key, tick] : interests)
+    if (tick && tick->activeSelf()) chosen.push_back(key);
+  PrefsStore::SetVariable(interestOrder::kChosenKey, interestOrder::join(chosen));
+  if (!planSummary) return;
+  auto levels = LevelsSettings::Load(world().resources()).levels;
+  int first = interestOrder::countIn(levels, interestOrder::wordsOf(world().resources(), chosen));
+  planSummary->text = menuTexts::interestWordsLine(first);
+}
+
+void FirstStart::Back() {
+  size_t shown = 0;
+  while (shown < pages.size() && !(pages[shown] && pages[shown]->activeSelf())) ++shown;
+  if (shown == 0 || shown == pages.size()) {
+    UnSubscribe();
+    return;
+  }
+  if (shown + 1 == pages.size()) resetPlan();
+  setShown(pages[shown], false);
+  setShown(pages[shown - 1], true);
+}
+
+// The plan page as it first comes, for the choice to be made again.
+void FirstStart::resetPlan() {
+  CancelInvoke("ActiveSecondReview");
+  CancelInvoke("ShowPlanReady");
+  setShown(loadingPn, true);
+  setShown(learningPlanDone, false);
+  if (startLearning) startLearning->gameObject().SetActive(false);
+  for (auto* button : {&nextReview, &prevReview})
+    if (*button) (*button)->gameObject().SetActive(true);
+  setShown(_loadingText, true);
+  for (size_t k = 0; k < reviews.size(); ++k) setShown(reviews[k], k == 0);
+  indexReview = 1;
+}
+
 void FirstStart::UnSubscribe() {
+  PrefsStore::SetVariable(PrefsKeys::FirstStart, 1);
   setShown(FirstStartPanel, false);
   for (auto* button : {&babyCategoryButton, &nextReview, &prevReview, &startLearning})
     if (*button) (*button)->onClick.RemoveAllListeners();
@@ -127,5 +170,5 @@ engine::Routine FirstStart::smoothVal(float from, float to, float timer) {
 }
 
 void FirstStart::addScore(float score) {
-  if (_countDownloads) _countDownloads->text = parentsCountText(score);
+  if (_countDownloads) _countDownloads->text = contentCountText(score);
 }

@@ -1,5 +1,7 @@
 #include "menu/LockedLetterNote.h"
 
+#include <algorithm>
+
 #include "core/PrefsKeys.h"
 #include "core/PrefsStore.h"
 #include "core/ruAlphabet.h"
@@ -29,8 +31,9 @@ void LockedLetterNote::OnDisable() {
 void LockedLetterNote::Show(int lockedIndex, int finishIndex) {
   if (!ruAlphabet::inRange(lockedIndex) || !ruAlphabet::inRange(finishIndex)) return;
   _finishIndex = finishIndex;
-  if (lockedLetter) lockedLetter->text = ruAlphabet::toUtf8(ruAlphabet::at(lockedIndex));
   if (finishLetter) finishLetter->text = ruAlphabet::toUtf8(ruAlphabet::at(finishIndex));
+  // The letter tapped may lie further on: finishing this one opens only the next.
+  if (opensLetter) opensLetter->text = ruAlphabet::toUtf8(ruAlphabet::at(std::min(finishIndex + 1, lockedIndex)));
   for (size_t g = 0; g < launchers.size() && g < gamePassedMarks.size(); ++g)
     if (launchers[g] && gamePassedMarks[g])
       gamePassedMarks[g]->SetActive(starsOf(*launchers[g], finishIndex) >= kPassedStars);

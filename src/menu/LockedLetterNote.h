@@ -13,11 +13,12 @@
 #include "engine/ui/text.h"
 #include "menu/LevelLauncher.h"
 
-// Says why a letter of the catalogue is locked: the locked letter beside the letter to finish first, with
-// the games already passed there, and it speaks the first game still to play at that letter and the letter.
+// Says why a letter of the catalogue is locked: the letter to finish first, with the games already passed
+// there, and the letter that finishing it opens; it speaks the first game still to play at that letter and
+// the letter.
 class LockedLetterNote : public engine::Component {
  public:
-  engine::Ref<engine::Text> lockedLetter, finishLetter;
+  engine::Ref<engine::Text> finishLetter, opensLetter;
   std::vector<engine::Ref<LevelLauncher>> launchers;             // the four games, in button order
   std::vector<engine::Ref<engine::GameObject>> gamePassedMarks;  // one per game
   std::vector<std::shared_ptr<engine::AudioClip>> gamePrompts;   // one per game

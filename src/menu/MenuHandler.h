@@ -91,6 +91,9 @@ class MenuHandler : public engine::Component {
   bool ShowPendingVictory();
   // stickers.cpp: the sticker labels, "placed/earned"
   void showStickerCount();
+  // The passed-levels lines of the menu and the catalogue, from the stored stars (a star earned in a
+  // game shows there before the scene is loaded anew).
+  void showProgress();
 
   void Awake() override;
   void Start() override;

@@ -6,6 +6,7 @@
 #include "core/PrefsKeys.h"
 #include "core/PrefsStore.h"
 #include "core/ruAlphabet.h"
+#include "menu/SpokenTask.h"
 #include "engine/ui/button.h"
 #include "engine/ui/layout.h"
 #include "menu/GameLevelBlock.h"
@@ -27,6 +28,9 @@ void PanelGameLevels::OnEnable() {
 
 // The games open from the game panel over the grid; the stars earned meanwhile show once it is gone.
 void PanelGameLevels::Update() {
+  // A locked letter explains itself only to a child still on the catalogue: one who went on meanwhile
+  // (to the letter panel, the sticker board) and came back is not met by the note.
+  if (IsInvoking("explainLocked") && !onTop()) CancelInvoke("explainLocked");
   if (gameCatalogPanel && gameCatalogPanel->activeInHierarchy()) return;
   for (int i = 0; i < static_cast<int>(_stars.size()); ++i)
     if (starsAt(i) != _stars[i]) {
@@ -96,14 +100,20 @@ void PanelGameLevels::choose(int letterIndex, bool open) {
 }
 
 void PanelGameLevels::openLetter(int letterIndex) {
+  // A locked letter tapped just before would explain itself under the letter panel, unseen.
+  CancelInvoke("explainLocked");
   if (source) source->PlayOneShot(clickSound);
   if (gameCatalogPanel) gameCatalogPanel->SetActive(true);
   if (menuHandler) menuHandler->SetCurrentLevel(letterIndex);
 }
 
+bool PanelGameLevels::onTop() const {
+  auto* task = gameObject().GetComponent<SpokenTask>();
+  return gameObject().activeInHierarchy() && (!task || SpokenTask::topmost(world()) == task);
+}
+
 void PanelGameLevels::explainLocked(int letterIndex) {
-  if (lockedNote && gameObject().activeInHierarchy())
-    lockedNote->Show(letterIndex, letterToFinishBefore(letterIndex));
+  if (lockedNote && onTop()) lockedNote->Show(letterIndex, letterToFinishBefore(letterIndex));
 }
 
 // The first letter before it that is not complete: every letter before that one is, so it is open.

@@ -47,6 +47,7 @@ class PanelGameLevels : public engine::Component {
   void choose(int letterIndex, bool open);
   void openLetter(int letterIndex);
   void explainLocked(int letterIndex);
+  bool onTop() const;  // the catalogue is the screen the child is on
   int letterToFinishBefore(int letterIndex) const;
   void showFrontierRow();
 

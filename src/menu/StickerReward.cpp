@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/animator.h"
 #include "engine/object.h"
@@ -28,6 +29,7 @@ bool StickerReward::Show(int first, int count, float afterSeconds) {
     if (flyer) flyer->gameObject().SetActive(false);
   if (card) card->SetActive(true);
   if (shade) shade->color = shadeColor_;
+  landing_ = true;
   gameObject().SetActive(true);
   StopRoutine("Arrive");
   StartRoutine(Arrive(std::move(shown), afterSeconds), "Arrive");
@@ -67,6 +69,11 @@ bool StickerReward::onScreen(const engine::GameObject& object) const {
 
 void StickerReward::OnDisable() {
   if (source) source->Stop();
+  land();
+}
+
+void StickerReward::land() {
+  if (std::exchange(landing_, false) && landed) landed();
 }
 
 engine::Routine StickerReward::Arrive(std::vector<int> shown, float afterSeconds) {
@@ -94,7 +101,7 @@ engine::Routine StickerReward::Arrive(std::vector<int> shown, float afterSeconds
 engine::Routine StickerReward::Fly(size_t count) {
   engine::GameObject* target = counter();
   if (!target) {  // no counter on screen: the stickers stay on the card
-    if (landed) landed();
+    land();
     co_return;
   }
   std::vector<engine::Vec2> from;
@@ -116,7 +123,7 @@ engine::Routine StickerReward::Fly(size_t count) {
     landingSparkle->Play();
   }
   if (auto* hop = target->GetComponent<engine::Animator>()) hop->SetTrigger(kLandedTrigger);
-  if (landed) landed();
+  land();
   gameObject().SetActive(false);
 }
 

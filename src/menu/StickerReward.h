@@ -25,7 +25,8 @@ class StickerReward : public engine::Component {
   engine::Ref<engine::Image> shade;  // this panel's own dimming, cleared for the flight
   // Where the stickers fly: the first of these that is on screen.
   std::vector<engine::Ref<engine::GameObject>> counters;
-  std::function<void()> landed;  // the stickers are in the counter
+  // The stickers are in the counter; also when the card is closed before they fly (the count is theirs).
+  std::function<void()> landed;
   engine::Ref<engine::AudioSource> source;
   std::shared_ptr<engine::AudioClip> newStickerClip;
   engine::Ref<engine::ParticleSystem> sparkle;         // bursts as each sticker arrives
@@ -45,5 +46,7 @@ class StickerReward : public engine::Component {
   engine::Routine Arrive(std::vector<int> shown, float afterSeconds);
   engine::Routine Fly(size_t count);
   void placeFlyer(size_t k, engine::Vec2 from, engine::Vec2 to, float t);
+  void land();
+  bool landing_ = false;  // shown, and not yet counted in
   engine::Color shadeColor_{0, 0, 0, 0.45f};
 };

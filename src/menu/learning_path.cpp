@@ -31,23 +31,26 @@ int MenuHandler::storedStars(const LevelLauncher& launcher, int letterIndex) con
 }
 
 void MenuHandler::SetProgressTxt() {
-  int passed = 0;
   std::array<int, 4> top{-1, -1, -1, -1};
-  for (int g = 0; g < launcherCount(); ++g) {
-    if (!lvlSpawner[g]) continue;
-    for (int i = 0; i < ruAlphabet::kCount; ++i) {
-      int stars = storedStars(*lvlSpawner[g], i);
-      if (stars > 0) ++passed;
-      if (g < 4 && stars == 3) top[g] = i;
-    }
-  }
+  for (int g = 0; g < launcherCount() && g < 4; ++g)
+    if (lvlSpawner[g])
+      for (int i = 0; i < ruAlphabet::kCount; ++i)
+        if (storedStars(*lvlSpawner[g], i) == 3) top[g] = i;
   showStarBalance();
+  showProgress();
+  SetCurrentWord(top[0] + 1, top[1] + 1, top[2] + 1, top[3] + 1);
+}
+
+void MenuHandler::showProgress() {
+  int passed = 0;
+  for (auto& launcher : lvlSpawner)
+    if (launcher)
+      for (int i = 0; i < ruAlphabet::kCount; ++i) passed += storedStars(*launcher, i) > 0;
   setText(progress, menuTexts::progressLine(passed, launcherCount()));
   if (mainMenuProgressText) {
     if (auto* card = mainMenuProgressText->gameObject().parent()) card->SetActive(passed > 0);
     if (passed > 0) mainMenuProgressText->text = menuTexts::summary(passed, launcherCount());
   }
-  SetCurrentWord(top[0] + 1, top[1] + 1, top[2] + 1, top[3] + 1);
 }
 
 void MenuHandler::SetCurrentWord(int first, int second, int third, int four) {

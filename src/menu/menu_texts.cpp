@@ -31,9 +31,10 @@ int percentPassed(int passed, int levels) {
 
 std::string summary(int passed, int launchers) {
   int levels = launchers * kLetters;
-  return "Прошли букв: " + std::to_string(lettersPassed(passed)) + " из " + std::to_string(kLetters) + " (" +
-         std::to_string(percentPassed(passed, levels)) + "%) " +
-         "\nПрошли уровней: " + std::to_string(passed) + " из " + std::to_string(levels) + " ";
+  // The share is one of levels, so it stands next to the count of levels.
+  return "Прошли букв: " + std::to_string(lettersPassed(passed)) + " из " + std::to_string(kLetters) +
+         " \nПрошли уровней: " + std::to_string(passed) + " из " + std::to_string(levels) + " (" +
+         std::to_string(percentPassed(passed, levels)) + "%) ";
 }
 
 std::string frontierCaption(int frontier) {
@@ -79,6 +80,11 @@ std::string victoryText(const std::string& gameName) {
 std::string stickerLabel(int placed, int earned) {
   if (placed == 0 && earned == 0) return "";
   return std::to_string(placed) + "/" + std::to_string(earned);
+}
+
+std::string interestWordsLine(int words) {
+  if (words <= 0) return "Слова в играх идут в обычном порядке.";
+  return "Первыми в играх будут слова о том,\nчто любит малыш: " + countOf(words, "слово", "слова", "слов");
 }
 
 }  // namespace menuTexts

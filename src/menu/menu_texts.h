@@ -9,8 +9,9 @@ std::string letterAt(int index);
 
 // "ПРОЙДЕНО 5 ИЗ 132"; empty while nothing is passed.
 std::string progressLine(int passed, int launchers);
-// Letters and levels passed: letters are the passed levels × 0.25 rounded down, the percentage is rounded
-// to the nearest integer with halves going to the even neighbour (both in single precision).
+// Letters and levels passed: letters are the passed levels × 0.25 rounded down; the share of levels
+// passed follows the count of levels, rounded to the nearest integer with halves going to the even
+// neighbour (both in single precision).
 std::string summary(int passed, int launchers);
 int lettersPassed(int passed);
 int percentPassed(int passed, int levels);
@@ -34,6 +35,8 @@ std::string saySound(const std::string& key, int letterIndex);
 std::string saySound(const std::string& key, int count, int letterIndex);
 
 std::string victoryText(const std::string& gameName);
+// What the ready plan did with the interests: how many words of them come first in the games.
+std::string interestWordsLine(int words);
 // "placed/earned", or empty while both are 0.
 std::string stickerLabel(int placed, int earned);
 

@@ -27,7 +27,10 @@ void MenuHandler::grantStickerReward() {
 // A newly opened letter is shown first; the sticker comes after it and counts itself in as it lands
 // (until then the counter shows the stickers earned before).
 engine::Routine MenuHandler::ShowStickerReward(int first, float jingleSeconds) {
-  stickerReward->landed = [this] { showStickerCount(); };
+  // The reward may be put away as the scene goes, after this menu.
+  stickerReward->landed = [menu = engine::Ref<MenuHandler>(this)] {
+    if (menu) menu->showStickerCount();
+  };
   double started = time().time;
   co_await engine::WaitUntil{
       [this] { return !newLetterBanner || !newLetterBanner->gameObject().activeSelf(); }};
@@ -48,9 +51,10 @@ void MenuHandler::showStickerCount() {
   std::string label = menuTexts::stickerLabel(
       PrefsStore::GetIntInRange(PrefsKeys::PlacedStickers, 0, storedRange::kMostCount),
       PrefsStore::GetIntInRange(PrefsKeys::StickerCount, 0, storedRange::kMostCount));
-  if (stickerCountTxt) stickerCountTxt->text = label;
-  if (stickerCountBadge) {
-    stickerCountBadge->text = label;
-    if (auto* badge = stickerCountBadge->gameObject().parent()) badge->SetActive(!label.empty());
-  }
+  // Each counter sits on a badge of its own, shown while it counts.
+  for (auto* counter : {&stickerCountTxt, &stickerCountBadge})
+    if (*counter) {
+      (*counter)->text = label;
+      if (auto* badge = (*counter)->gameObject().parent()) badge->SetActive(!label.empty());
+    }
 }

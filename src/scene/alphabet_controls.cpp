@@ -90,11 +90,12 @@ void buildSongPanel(engine::GameObject& screen, gamemanager& gm) {
   label(card.gameObject(), "SongTitle", "Песенка", {0, -310}, {700, 90}, 64, style::kInk);
   gm.Img_Pesni = &panel(card.gameObject(), "Img_Pesni", {0, -40}, {420, 420}, style::kWhite).gameObject();
   gm.Text_Pesni =
-      &label(card.gameObject(), "Text_Pesni", "", {0, 230}, {820, 80}, 40, style::kInk).gameObject();
-  iconButton(card.gameObject(), "ClosePesnia", "Icons/close", {kSongPanel.x / 2 - 60, -kSongPanel.y / 2 + 60},
+      &label(card.gameObject(), "Text_Pesni", "", {0, 210}, {820, 80}, 40, style::kInk).gameObject();
+  // The buttons well inside the card's edge.
+  iconButton(card.gameObject(), "ClosePesnia", "Icons/close", {kSongPanel.x / 2 - 74, -kSongPanel.y / 2 + 74},
              96, style::kWhite)
       .onClick.Bind(gm, "ClosePesnia");
-  iconButton(card.gameObject(), "ClickPlivi", "Icons/sound", {0, 320}, 110, style::kGrass)
+  iconButton(card.gameObject(), "ClickPlivi", "Icons/sound", {0, 300}, 110, style::kGrass)
       .onClick.Bind(gm, "ClickPlivi");
   shade.gameObject().SetActive(false);
   gm.Pn_Pesni = &shade.gameObject();

@@ -68,7 +68,7 @@ engine::GameObject& dialog(engine::GameObject& parent, const char* name, engine:
 
 engine::Button& closeCorner(engine::GameObject& card, engine::GameObject& dialogShade) {
   auto& close = iconButton(card, card.name + "Close", "Icons/close",
-                           {card.rect.size.x / 2 - 70, -card.rect.size.y / 2 + 70}, 100, style::kWhite);
+                           {card.rect.size.x / 2 - 76, -card.rect.size.y / 2 + 76}, 100, style::kWhite);
   close.onClick.Bind(*dialogShade.GetComponent<PanelCloser>(), "Close");
   return close;
 }
@@ -90,10 +90,10 @@ void buildExtra(engine::GameObject& strip, gamemanager& gm, const Extra& extra) 
   auto& button = iconButton(strip, extra.name, extra.icon, {0, 0}, kExtraDiameter, extra.colour);
   button.onClick.Bind(gm, extra.operation);
   auto& object = button.gameObject();
-  if (object.name == "ButLng") {  // the language's code on a badge over the globe
-    auto& badge = panel(object, "LanguageBadge", {30, 30}, {54, 32}, style::kWhite, 16);
+  if (object.name == "ButLng") {  // the language's code on a badge over the foot of the globe
+    auto& badge = panel(object, "LanguageBadge", {0, 24}, {50, 28}, style::kWhite, 14);
     badge.raycastTarget = false;
-    label(badge.gameObject(), "LanguageCode", "RU", {0, 0}, {54, 32}, 24, style::kInk);
+    label(badge.gameObject(), "LanguageCode", "RU", {0, 0}, {50, 28}, 22, style::kInk);
     gm.ButLng = &object;
   }
   auto& caption = label(object, extra.name + std::string("Caption"), extra.caption, {0, kCaptionBelow},

@@ -110,12 +110,14 @@ void buildGridPanel(engine::GameObject& screen, gamemanager& gm) {
 
 void buildModeButton(engine::GameObject& header, gamemanager& gm, const ModeButton& mode, float x) {
   auto& button = textButton(header, "_ChangeZvuki" + std::to_string(mode.tick), mode.caption, {x, 0},
-                            kModeButton, mode.colour, 40);
+                            kModeButton, mode.colour, 34);
   button.onClick.Bind(gm, "ChangeZvuki", {mode.argument});
   gm._ChangeZvuki[static_cast<size_t>(mode.tick)] = &button;
+  // The tick of the chosen mode inside the button's corner, the caption moved aside for it.
+  button.gameObject().FindChild(button.gameObject().name + "Text")->rect.localPosition.x = -18;
   auto& tick = panel(button.gameObject(), "letterModesCheckboxes" + std::to_string(mode.tick),
-                     {kModeButton.x / 2 - 14, -kModeButton.y / 2 + 10}, {62, 62}, style::kWhite, 31);
-  picture(tick.gameObject(), "Check", "Icons/check", {0, 0}, {46, 46}).raycastTarget = false;
+                     {kModeButton.x / 2 - 22, -kModeButton.y / 2 + 22}, {34, 34}, style::kWhite, 17);
+  picture(tick.gameObject(), "Check", "Icons/check", {0, 0}, {26, 26}).raycastTarget = false;
   tick.raycastTarget = false;
   gm.letterModesCheckboxes[static_cast<size_t>(mode.tick)] = &tick.gameObject();
 }

@@ -19,7 +19,7 @@ ExitGuard& buildExitPrompt(engine::GameObject& layer) {
   auto& card = panel(shade, "ExitLockCard", {0, 0}, {1200, 600}, style::kPaper, 60).gameObject();
   label(card, "ExitLockText", "Чтобы выйти из игры, взрослый держит замочек 1,5 секунды", {-40, -110},
         {900, 180}, 52, style::kInk);
-  auto& close = iconButton(card, "ExitLockClose", "Icons/close", {530, -230}, 100, style::kWhite);
+  auto& close = iconButton(card, "ExitLockClose", "Icons/close", {524, -224}, 100, style::kWhite);
   close.onClick.Bind(guard, "Cancel");
   parentsLock(card, "ExitLock", {0, 120}, 160, {0, 240}).onUnlocked.Bind(guard, "Unlocked");
   guard.prompt = &shade;

@@ -39,8 +39,8 @@ engine::GameObject& dialog(engine::GameObject& parent, const char* name, engine:
 }
 
 engine::Button& cornerClose(engine::GameObject& card, engine::Component& target, const char* operation) {
-  auto& close = iconButton(card, card.name + "Close", "Icons/close",
-                           {card.rect.size.x / 2 - 70, -card.rect.size.y / 2 + 70}, 100, style::kWhite);
+  auto& close = iconButton(card, card.name + "Close", "Icons/close",  // well inside the corner
+                           {card.rect.size.x / 2 - 76, -card.rect.size.y / 2 + 76}, 100, style::kWhite);
   close.onClick.Bind(target, operation);
   return close;
 }

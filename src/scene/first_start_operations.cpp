@@ -15,6 +15,7 @@ void registerFirstStartOperations(engine::Registry& registry) {
   registry.add("FirstStart", "ActiveSecondReview", &FirstStart::ActiveSecondReview);
   registry.add("FirstStart", "ShowPlanReady", &FirstStart::ShowPlanReady);
   registry.add("FirstStart", "UnSubscribe", &FirstStart::UnSubscribe);
+  registry.add("FirstStart", "Back", &FirstStart::Back);
   registry.addClass<StartGame>("StartGame", [] { return StartGame::Instance.get(); });
   registry.add("StartGame", "ChooseCategory", &StartGame::ChooseCategory);
   registry.add("StartGame", "SetGender", &StartGame::SetGender);

@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "alphabet/gamemanager.h"
+#include "core/LevelsSettings.h"
 #include "engine/ui/layout.h"
 #include "engine/world.h"
 #include "menu/CircularProgressBar.h"
@@ -19,23 +20,24 @@ namespace scene::first_start {
 
 namespace {
 
-// The parents counter counts up to this in this many seconds (long enough to be seen once the splash has
-// gone). The number is the scene's to set: it has to be the game's real one.
-constexpr float kParentsCount = 10000;
+// The counter counts the words with pictures of the content up in this many seconds (long enough to be
+// seen once the splash has gone).
 constexpr float kCountSeconds = 4;
 // The ring is full a moment before the ready plan comes (13 s after the category choice).
 constexpr float kRingSeconds = 12;
 
+// The interests of interests.json, by key, with a picture of their own words.
 struct Category {
+  const char* key;
   const char* caption;
-  const char* icon;
+  const char* picture;
 };
-constexpr std::array<Category, 6> kCategories = {{{"Буквы", "book"},
-                                                  {"Звуки", "sound"},
-                                                  {"Животные", "bear"},
-                                                  {"Песенки", "music"},
-                                                  {"Игры", "puzzle"},
-                                                  {"Картинки", "picture"}}};
+constexpr std::array<Category, 6> kCategories = {{{"animals", "Животные", "Icons/bear"},
+                                                  {"food", "Вкусное", "Words/яблоко"},
+                                                  {"transport", "Транспорт", "Words/машина"},
+                                                  {"toys", "Игрушки", "Icons/teddy"},
+                                                  {"nature", "Природа", "Words/дерево"},
+                                                  {"home", "Дом и вещи", "Icons/home"}}};
 
 // What the parent reads while the plan is prepared: what the game really holds.
 struct Card {
@@ -45,7 +47,7 @@ struct Card {
 constexpr std::array<Card, 3> kCards = {
     {{"sound", "Малыш нажимает на букву — и она говорит: звук, название и слова с картинками."},
      {"star", "У каждой буквы четыре игры. За игры — звёзды, за победы — наклейки."},
-     {"teddy", "Играть можно без интернета: здесь нет ни рекламы, ни покупок."}}};
+     {"teddy", "Играть можно без интернета: игра ничего никуда не отправляет, в ней нет ни рекламы, ни покупок."}}};
 
 engine::Text& textLabel(engine::GameObject& parent, const std::string& name, const std::string& text,
                         engine::Vec2 pos, engine::Vec2 size, int fontSize) {
@@ -55,8 +57,10 @@ engine::Text& textLabel(engine::GameObject& parent, const std::string& name, con
 }
 
 // A page of the onboarding that says what it asks of the parent.
-engine::GameObject& page(engine::GameObject& panel, const char* name, const char* phrase, bool shown) {
+engine::GameObject& page(engine::GameObject& panel, const Wiring& wiring, const char* name, const char* phrase,
+                         bool shown) {
   auto& p = node(panel, name, {0, 0}, panel.rect.size);
+  wiring.controller.pages.emplace_back(&p);
   speaks(p, {phrase});
   p.SetActive(shown);
   return p;
@@ -81,12 +85,12 @@ void categoryTile(engine::GameObject& parent, const Wiring& wiring, size_t index
   std::string n = std::to_string(index + 1);
   const Category& c = kCategories[index];
   auto& tile = button(parent, "CategoryTile" + n, pos, {400, 290}, kTileColor, 50);
-  picture(tile.gameObject(), "CategoryIcon" + n, std::string("Icons/") + c.icon, {0, -35}, {150, 150})
-      .raycastTarget = false;
+  picture(tile.gameObject(), "CategoryIcon" + n, c.picture, {0, -35}, {150, 150}).raycastTarget = false;
   label(tile.gameObject(), "CategoryText" + n, c.caption, {0, 95}, {380, 80}, 52, style::kInk);
-  auto& tick = picture(tile.gameObject(), "CategoryCheck" + n, "Icons/check", {160, -105}, {90, 90});
+  auto& tick = picture(tile.gameObject(), "CategoryCheck" + n, "Icons/check", {145, -90}, {80, 80});
   tick.raycastTarget = false;
   tick.gameObject().SetActive(false);
+  wiring.controller.interests.emplace_back(c.key, &tick.gameObject());
   tile.onClick.Bind(wiring.controller, "ChooseCategory", {tick.gameObject().name});
   bindClick(tile.gameObject(), wiring);
 }
@@ -128,17 +132,18 @@ void buildPlanReady(engine::GameObject& pagePanel, const Wiring& wiring,
                     const std::vector<engine::GameObject*>& ticks) {
   auto& done = node(pagePanel, "learningPlanDone", {0, -40}, {1400, 700});
   wiring.controller.learningPlanDone = &done;
-  picture(done, "PlanReadyIcon", "Icons/check", {0, -260}, {200, 200});
-  label(done, "PlanReadyTitle", "План готов!", {0, -80}, {1200, 140}, 110, style::kInk);
-  textLabel(done, "PlanReadyText", "33 буквы · 4 игры для каждой · звёзды и наклейки", {0, 40}, {1300, 90},
+  picture(done, "PlanReadyIcon", "Icons/check", {0, -310}, {160, 160});
+  label(done, "PlanReadyTitle", "План готов!", {0, -165}, {1200, 140}, 110, style::kInk);
+  textLabel(done, "PlanReadyText", "33 буквы · 4 игры для каждой · звёзды и наклейки", {0, -55}, {1300, 80},
             50);
-  auto& row = node(done, "PlanInterests", {0, 180}, {1300, 140});
+  wiring.controller.planSummary = &textLabel(done, "planSummary", "", {0, 55}, {1300, 130}, 46);
+  auto& row = node(done, "PlanInterests", {0, 195}, {1300, 130});
   auto& layout = row.AddComponent<engine::RowLayout>();
   layout.spacing = 30;
   auto& interests = done.AddComponent<ChosenInterests>();
   for (size_t i = 0; i < kCategories.size(); ++i) {
-    auto& pic = picture(row, "PlanInterest" + std::to_string(i + 1),
-                        std::string("Icons/") + kCategories[i].icon, {0, 0}, {130, 130});
+    auto& pic =
+        picture(row, "PlanInterest" + std::to_string(i + 1), kCategories[i].picture, {0, 0}, {120, 120});
     interests.tickAndPicture.emplace_back(ticks[i], &pic.gameObject());
   }
   speaks(done, {"onboarding_ready"});
@@ -158,20 +163,21 @@ void bindClick(engine::GameObject& button, const Wiring& wiring) {
 }
 
 void buildCounterPage(engine::GameObject& panel, const Wiring& wiring) {
-  auto& p = page(panel, "CounterPage", "onboarding_welcome", true);
+  auto& p = page(panel, wiring, "CounterPage", "onboarding_welcome", true);
   label(p, "WelcomeTitle", "Букварь", {0, -390}, {1200, 200}, 140, style::kInk);
   textLabel(p, "WelcomeText", "Говорящая азбука для детей от 3 до 6 лет", {0, -270}, {1500, 80}, 52);
-  picture(p, "ParentsPicture", "Icons/family", {0, -100}, {230, 230});
+  picture(p, "ContentPicture", "Icons/book", {0, -100}, {230, 230});
   wiring.controller._countDownloads =
-      &label(p, "_countDownloads", "", {0, 160}, {1400, 300}, 66, style::kInk);
-  wiring.controller._maxDownloads = kParentsCount;
+      &label(p, "_countDownloads", "", {0, 150}, {1400, 220}, 66, style::kInk);
+  auto& res = panel.world().resources();
+  wiring.controller.countedTotal = [&res] { return static_cast<float>(LevelsSettings::CountWords(res)); };
   wiring.controller._smoothTime = kCountSeconds;
   switchPages(nextButton(p, "CounterNext", "Дальше", {0, 410}, style::kGrass), wiring, "CounterPage",
               "CategoryPage");
 }
 
 void buildCategoryPage(engine::GameObject& panel, const Wiring& wiring) {
-  auto& p = page(panel, "CategoryPage", "onboarding_interests", false);
+  auto& p = page(panel, wiring, "CategoryPage", "onboarding_interests", false);
   label(p, "CategoryTitle", "Что нравится вашему малышу?", {0, -430}, {1700, 120}, 80, style::kInk);
   textLabel(p, "CategoryHint", "Выберите одно или несколько", {0, -340}, {1400, 70}, 46);
   for (size_t i = 0; i < kCategories.size(); ++i)
@@ -185,8 +191,9 @@ void buildCategoryPage(engine::GameObject& panel, const Wiring& wiring) {
 }
 
 void buildPlanPage(engine::GameObject& panel, const Wiring& wiring) {
-  auto& p = page(panel, "PlanPage", "onboarding_plan", false);
-  auto& caption = label(p, "_loadingText", "Готовим план занятий\nдля вашего малыша…", {0, -390}, {1600, 200},
+  auto& p = page(panel, wiring, "PlanPage", "onboarding_plan", false);
+  // Says plainly what the preparation does with the choice.
+  auto& caption = label(p, "_loadingText", "Готовим план: слова о том, что любит\nмалыш, ставим в играх первыми…", {0, -390}, {1700, 200},
                         70, style::kInk);
   wiring.controller._loadingText = &caption.gameObject();
   buildRing(p, wiring.controller);

@@ -84,7 +84,7 @@ void buildFirstStartScreen(engine::GameObject& layer) {
   first_start::buildCounterPage(onboarding, wiring);
   first_start::buildCategoryPage(onboarding, wiring);
   first_start::buildPlanPage(onboarding, wiring);
-  onboarding.AddComponent<engine::BackKeyHandler>().onBack.Bind(controller, "UnSubscribe");
+  onboarding.AddComponent<engine::BackKeyHandler>().onBack.Bind(controller, "Back");
   onboarding.SetActive(false);
 
   buildSplash(controllerObject);

@@ -121,7 +121,7 @@ void buildLogo(engine::GameObject& catalogue, std::shared_ptr<const CharactersMo
   main.confetti = &confetti;
 }
 
-// "Б is locked: first finish А", with the games already passed at А.
+// "Finish А and Б opens", with the games already passed at А.
 LockedLetterNote& buildLockedNote(engine::GameObject& catalogue, PanelSwitch& panels) {
   auto& shade = panel(catalogue, "LockedLetterNote", {0, 0}, catalogue.rect.size, style::kShade).gameObject();
   shade.AddComponent<engine::BackKeyHandler>();
@@ -136,8 +136,8 @@ LockedLetterNote& buildLockedNote(engine::GameObject& catalogue, PanelSwitch& pa
                              style::captionOn(style::kGrass));
   decoration(picture(card, "LockedNoteArrow", "Icons/next", {30, -60}, {150, 150}));
   decoration(panel(card, "LockedCircle", {300, -60}, {260, 260}, {0.82f, 0.85f, 0.9f, 1}, 130));
-  note.lockedLetter = &label(card, "lockedLetter", "", {300, -54}, {260, 260}, 180, {0.42f, 0.47f, 0.56f, 1});
-  decoration(picture(card, "LockedNoteLock", "Icons/lock", {400, 40}, {130, 130}));
+  note.opensLetter = &label(card, "opensLetter", "", {300, -54}, {260, 260}, 180, {0.42f, 0.47f, 0.56f, 1});
+  decoration(picture(card, "LockedNoteLock", "Icons/lock", {440, 95}, {100, 100}));  // clear of the letter
 
   const auto& all = games();
   auto& res = catalogue.world().resources();
@@ -152,7 +152,7 @@ LockedLetterNote& buildLockedNote(engine::GameObject& catalogue, PanelSwitch& pa
              .gameObject());
     note.gamePrompts.push_back(res.LoadClip(all[g].prompt));
   }
-  closeButton(card, "LockedNoteClose", "close", {500, -275}, panels, shade);
+  closeButton(card, "LockedNoteClose", "close", {480, -255}, panels, shade);
   note.source = &shade.AddComponent<engine::AudioSource>();
   note.lockedClip = [](int finishIndex) { return menuTexts::saySound("letter_locked", finishIndex); };
   speaks(
@@ -186,7 +186,8 @@ PanelGameLevels& buildCatalogue(engine::GameObject& menuLayer, MenuHandler& menu
   grid.progressText = &label(passed, "progressText", "", {40, 0}, {160, 100}, 52, style::kInk);
   auto& stickers = iconButton(catalogue, "CatalogueStickers", "Icons/gift", {810, -450}, 150, style::kBerry);
   stickers.onClick.Bind(panels, "Show", {"pnStickers"});
-  auto& badge = decoration(panel(stickers.gameObject(), "StickerBadge", {0, 88}, {120, 52}, style::kInk, 26));
+  // Under the button, not on its edge.
+  auto& badge = decoration(panel(catalogue, "StickerBadge", {810, -349}, {120, 50}, style::kInk, 25));
   menu.stickerCountBadge =
       &label(badge.gameObject(), "stickerCountBadge", "", {0, 0}, {120, 52}, 36, style::kWhite);
 

@@ -26,6 +26,7 @@ void buildCards(engine::GameObject& pn, FindWordManager& game) {
     auto& card =
         button(cards, "Card" + n, {(static_cast<float>(i) - 1) * kCardGap, 0}, kCardSize, style::kWhite, 50);
     card.fadeWhenDisabled = false;  // an answered card shows its colour in full
+    card.onRefusedClick.Bind(game, "RefusedTap");
     auto& picture =
         panel(card.gameObject(), "WordImage" + n, {0, -60}, {game.width, game.width}, style::kWhite);
     picture.drawPanel = false;
@@ -56,6 +57,7 @@ void buildSounds(FindWordManager& game) {
   game.audioSource = &game.gameObject().AddComponent<engine::AudioSource>();
   game.wrongSfx = res.LoadClip("Music/Sfx/wrong");
   game.wrongSfx2 = res.LoadClip("Music/Sfx/correct");
+  game.waitSfx = res.LoadClip("Music/Sfx/click");
   game._whereIsTheLetter = res.LoadClip("Music/Prompts/find_word");
   for (int i = 1; i <= 6; ++i) game.correctSfx.push_back(res.LoadClip("Music/Praise/" + std::to_string(i)));
 }

@@ -118,8 +118,16 @@ engine::Text& letterButton(engine::GameObject& parent, const char* name, const c
 void buildGamePanel(engine::GameObject& menuLayer, MenuHandler& menu, PanelSwitch& panels) {
   auto& pn = panel(menuLayer, "pnGame", {0, 0}, menuLayer.rect.size, {0.95f, 0.97f, 1, 1}).gameObject();
   menu.pnGame = &pn;
+  // Back leads where the panel was opened from (the menu or the catalogue); the letters' button opens
+  // the catalogue in its place.
   closeButton(pn, "pnGameClose", "back", {-840, -440}, panels, pn);
-  menu.currentWord2 = &label(pn, "currentWord2", "", {0, -440}, {1100, 120}, 72, style::kInk);
+  auto& letters = button(pn, "pnGameCatalogue", {-525, -440}, {160, 110}, style::kSun, 55);
+  label(letters.gameObject(), "pnGameCatalogueText",
+        "<color=#DB1A3B>А</color><color=#1F66E6>Б</color><color=#1F66E6>В</color>", {0, 4}, {160, 110}, 66,
+        style::kWhite);
+  letters.onClick.Bind(panels, "Show", {"pnGameLevels"});
+  letters.onClick.Bind(panels, "Hide", {"pnGame"});
+  menu.currentWord2 = &label(pn, "currentWord2", "", {0, -440}, {880, 120}, 72, style::kInk);
 
   auto& stars = panel(pn, "StarTotal", {790, -440}, {260, 120}, style::kCard, 60);
   picture(stars.gameObject(), "StarTotalIcon", "Icons/star", {-70, 0}, {90, 90});

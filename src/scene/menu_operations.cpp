@@ -42,6 +42,7 @@ void registerMenuOperations(engine::Registry& registry) {
   registry.add("ItemLetterBoard", "BackToLetterPanel", &ItemLetterBoard::BackToLetterPanel);
   registry.add("TraceBoard", "BackToLetterPanel", &TraceBoard::BackToLetterPanel);
   registry.add("FindWordManager", "SayLetter", &FindWordManager::SayLetter);
+  registry.add("FindWordManager", "RefusedTap", &FindWordManager::RefusedTap);
   registry.add("FindWordManager", "ExitToMenu", &FindWordManager::ExitToMenu);
   registry.add("FindWordManager", "LeaveToLetterPanel", &FindWordManager::LeaveToLetterPanel);
   registry.addClass<ScratchCardCreator>("ScratchCardCreator",

@@ -97,13 +97,14 @@ void buildVictoryPanel(engine::GameObject& overlay, MenuHandler& menu,
   // Beside the card and beneath it, clear of the stars just won at the top of every game.
   menu.fireworks = {&firework(pn, "Firework1", {-800, -120}), &firework(pn, "Firework2", {800, 120}),
                     &firework(pn, "Firework3", {-800, 300})};
-  // Room for the four lines of the longest message above the letter.
-  auto& card = panel(pn, "VictoryCard", {0, 30}, {1040, 940}, style::kWhite, 60).gameObject();
-  picture(card, "VictoryTrophy", "Icons/trophy", {0, -355}, {150, 150});
-  menu.victoryText = &label(card, "victoryText", "", {0, -105}, {960, 330}, 56, style::kInk);
+  // Room for the four lines of the longest message above the letter, the button well inside the card's
+  // edge, and the card clear of the screen's bottom row (the path game's letters are not cut in half).
+  auto& card = panel(pn, "VictoryCard", {0, 0}, {1040, 900}, style::kWhite, 60).gameObject();
+  picture(card, "VictoryTrophy", "Icons/trophy", {0, -350}, {150, 150});
+  menu.victoryText = &label(card, "victoryText", "", {0, -115}, {960, 330}, 56, style::kInk);
   menu.victoryLearnedLetter =
-      &label(card, "victoryLearnedLetter", "", {0, 150}, {400, 200}, 170, style::kBerry);
-  auto& next = textButton(card, "VictoryHome", "Дальше", {0, 385}, {460, 130}, style::kGrass, 64);
+      &label(card, "victoryLearnedLetter", "", {0, 140}, {400, 200}, 170, style::kBerry);
+  auto& next = textButton(card, "VictoryHome", "Дальше", {0, 345}, {460, 120}, style::kGrass, 64);
   next.onClick.Bind(menu, "ReturnHome");
   // The win is booked; leaving the panel goes the way of its button.
   pn.AddComponent<engine::BackKeyHandler>().onBack.Bind(menu, "ReturnHome");

@@ -64,15 +64,18 @@ engine::Image& rowIcon(engine::Button& b, const std::string& sprite) {
   return icon;
 }
 
-// The sticker button also shows how many stickers are stuck of those earned.
+// The sticker button also shows how many stickers are stuck of those earned, on a badge under its
+// picture, so that its caption stands where the other buttons have theirs.
 void stickerButton(engine::GameObject& main, MenuHandler& menu, PanelSwitch& panels) {
   auto& stickers = rowButton(main, "OpenStickers", "Наклейки", style::kBerry, -215);
-  rowIcon(stickers, "Icons/gift");
-  stickers.onClick.Bind(panels, "Show", {"pnGameLevels"});
+  auto& gift = rowIcon(stickers, "Icons/gift");
+  gift.gameObject().rect.localPosition.y = -20;
+  gift.gameObject().rect.size = {90, 90};
   stickers.onClick.Bind(panels, "Show", {"pnStickers"});
-  stickers.gameObject().FindChild("OpenStickersText")->rect.localPosition.y = -22;
-  menu.stickerCountTxt = &label(stickers.gameObject(), "stickerCountTxt", "", {60, 42}, {270, 60}, 40,
-                                style::captionOn(style::kBerry));
+  auto& badge = panel(stickers.gameObject(), "StickerCountPill", {-125, 54}, {118, 44}, style::kInk, 22);
+  badge.raycastTarget = false;
+  menu.stickerCountTxt =
+      &label(badge.gameObject(), "stickerCountTxt", "", {0, 0}, {118, 44}, 32, style::kWhite);
 }
 
 // Three key caps, the trainer's picture.
@@ -81,9 +84,9 @@ void keyCaps(engine::Button& b) {
                            "<color=#1F66E6>В</color>"};
   for (int k = 0; k < 3; ++k) {
     auto& cap = panel(b.gameObject(), "KeyCap" + std::to_string(k),
-                      {-125 + (k - 1) * 44.0f, k == 1 ? -22.0f : 22.0f}, {48, 48}, style::kWhite, 10);
+                      {-135 + (k - 1) * 40.0f, k == 1 ? -21.0f : 21.0f}, {42, 42}, style::kWhite, 9);
     cap.raycastTarget = false;
-    label(cap.gameObject(), "KeyCapText", letters[k], {0, 2}, {48, 48}, 40, style::kInk);
+    label(cap.gameObject(), "KeyCapText", letters[k], {0, 2}, {42, 42}, 35, style::kInk);
   }
 }
 
@@ -107,7 +110,6 @@ engine::Button& buildMainMenu(engine::GameObject& layer, MenuHandler& menu, Pane
 
   auto& path = button(main, "OpenLearningPath", {330, -60}, {560, 300}, style::kGrass, 70);
   iconCaption(path, "star", "Учимся", 76);
-  path.onClick.Bind(panels, "Show", {"pnGameLevels"});
   path.onClick.Bind(panels, "Show", {"pnGame"});
 
   auto& kids = rowButton(main, "OpenKidGames", "Игры", style::kSky, -645);
@@ -145,7 +147,7 @@ void buildNewLetterBanner(engine::GameObject& overlay, MenuHandler& menu) {
   auto& card = panel(shade, "NewLetterCard", {0, 0}, {900, 800}, style::kWhite, 80).gameObject();
   card.AddComponent<engine::Animator>().motion = motions::growIn(0.5f);
   label(card, "NewLetterTitle", "Новая буква!", {0, -290}, {820, 130}, 96, style::kInk).raycastTarget = false;
-  banner.letterText = &label(card, "newLetterText", "", {0, 70}, {600, 560}, 460, style::kInk);
+  banner.letterText = &label(card, "newLetterText", "", {0, 70}, {600, 560}, 400, style::kInk);
   banner.letterText->raycastTarget = false;
   banner.vowelColor = {0.9f, 0.12f, 0.25f, 1};
   banner.consonantColor = {0.12f, 0.4f, 0.9f, 1};
@@ -154,6 +156,7 @@ void buildNewLetterBanner(engine::GameObject& overlay, MenuHandler& menu) {
   confetti.style = engine::ParticleSystem::Style::Confetti;
   confetti.count = 180;
   confetti.speed = 1300;
+  confetti.gameObject().SetSiblingIndex(0);  // behind the card: around it, never over its title
   banner.confetti = &confetti;
   engine::Ref<NewLetterBanner> shown = &banner;
   speaks(shade, [shown] {

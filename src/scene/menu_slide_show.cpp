@@ -13,6 +13,7 @@
 #include "scene/collection_motions.h"
 #include "scene/guidance.h"
 #include "scene/menu_parts.h"
+#include "scene/scratch_hint.h"
 #include "scene/style.h"
 #include "scene/widgets.h"
 
@@ -72,6 +73,20 @@ void buildScratchCover(engine::GameObject& pn, SlideShowManager& show) {
   card.scratchSound = res.LoadClip("Music/Sfx/scratch");
   show._scratchCardManager = &card;
   show.bloom = &cover;
+  // A question mark among sparkles: something lies under the cover, to be rubbed free.
+  auto& hint = node(cover, "CoverHint", {0, 0}, cover.rect.size);
+  auto faint = [](engine::Image& image) -> engine::Image& {
+    image.raycastTarget = false;
+    image.color.a = 0.8f;
+    return image;
+  };
+  faint(picture(hint, "CoverHintQuestion", "Icons/question", {0, 0}, {260, 260}));
+  const engine::Vec2 sparkles[] = {{-480, -200}, {470, -170}, {-430, 210}, {500, 220}, {-160, -240}, {200, 240}};
+  for (size_t i = 0; i < std::size(sparkles); ++i)
+    faint(picture(hint, "CoverHintSparkle" + std::to_string(i), "Icons/sparkles", sparkles[i], {110, 110}));
+  auto& shown = cover.AddComponent<ScratchHint>();
+  shown.card = &card;
+  shown.hint = &hint;
 
   auto& toggle = iconButton(pn, "ScratchToggle", "Icons/sparkles", {850, -470}, 130, style::kGrape);
   auto& view = toggle.gameObject().AddComponent<ScratchButtonView>();

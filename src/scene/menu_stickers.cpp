@@ -191,10 +191,10 @@ void buildStickerReward(engine::GameObject& overlay, MenuHandler& menu, PanelSwi
   sparkle.count = 60;
   reward.sparkle = &sparkle;
   auto& go = iconButton(card, "NewStickersGo", "Icons/next", {0, 250}, 160, style::kGrass);
+  // The board comes over the screen the reward came over, and Back on it leads there.
   go.onClick.Bind(panels, "Hide", {"pnNewStickers"});
-  go.onClick.Bind(panels, "Show", {"pnGameLevels"});
   go.onClick.Bind(panels, "Show", {"pnStickers"});
-  closeButton(card, "NewStickersClose", "close", {540, -300}, panels, shade);
+  closeButton(card, "NewStickersClose", "close", {500, -260}, panels, shade);  // inside the corner
   for (size_t k = 0; k < reward.slots.size(); ++k) {
     auto& flyer = emptyImage(shade, "FlyingSticker" + std::to_string(k + 1), {0, 0});
     flyer.gameObject().SetActive(false);

@@ -66,8 +66,9 @@ TEST_F(AnalyticsTest, TheFirstActivationIsAnInstallationAndLaterOnesAreStarts) {
   EXPECT_EQ(lines[1]["launch"], "start");
   EXPECT_EQ(lines[0]["options"], (json{{"reportFirstActivationAsUpdate", false},
                                        {"logging", true},
-                                       {"locationTracking", true},
-                                       {"dataSending", true}}));
+                                       {"locationTracking", false},
+                                       {"dataSending", false}}))
+      << "the log says what the service does: it sends nothing and knows no location";
   EXPECT_TRUE(lines[0]["time"].is_string());
   std::ifstream raw(data.path() / engine::Analytics::kLogName);
   std::string all((std::istreambuf_iterator<char>(raw)), {});
@@ -75,7 +76,7 @@ TEST_F(AnalyticsTest, TheFirstActivationIsAnInstallationAndLaterOnesAreStarts) {
 }
 
 TEST_F(AnalyticsTest, AFirstActivationCanBeReportedAsAnUpdate) {
-  ASSERT_TRUE(activate({true, false, false, false}));
+  ASSERT_TRUE(activate({true, false}));
   EXPECT_EQ(log().at(0)["launch"], "update");
 }
 

@@ -47,12 +47,43 @@ TEST_F(BackKeyTest, OnTheMainMenuBackOpensTheExitPanelAboveItAndClosesItAgain) {
   EXPECT_FALSE(reloaded());
 }
 
-TEST_F(BackKeyTest, TheLearningPathClosesPanelByPanelThenTheExitPanelOpens) {
+// Back leads to the screen the child came from: the letter panel opened from the menu goes back to the
+// menu, opened from the catalogue back to the catalogue.
+TEST_F(BackKeyTest, TheLetterPanelGoesBackWhereItWasOpenedFrom) {
   launch();
   game->tap("OpenLearningPath");
+  EXPECT_FALSE(game->active("pnGameLevels")) << "the catalogue is not opened under it";
+  backCloses({"pnGame"});
+  EXPECT_TRUE(game->active("MainMenu"));
+  game->tap("OpenLearningPath");
+  game->tap("pnGameCatalogue");
+  EXPECT_FALSE(game->active("pnGame"));
+  game->tap("LevelBlock0");
   backCloses({"pnGame", "pnGameLevels"});
   back();
   EXPECT_TRUE(game->active("Pn_Exit"));
+}
+
+// The sticker board opened from the menu goes back to the menu, from the catalogue to the catalogue, and
+// from a reward's card to the screen the reward came over.
+TEST_F(BackKeyTest, TheStickerBoardGoesBackWhereItWasOpenedFrom) {
+  contentRoot = BUKVA_FIXTURES "/collection";  // a collection to earn a sticker of
+  launch();
+  game->tap("OpenStickers");
+  backCloses({"pnStickers"});
+  EXPECT_FALSE(game->active("pnGameLevels"));
+  game->tap("OpenLearningPath");
+  game->tap("pnGameCatalogue");
+  game->tap("CatalogueStickers");
+  backCloses({"pnStickers"});
+  EXPECT_TRUE(game->active("pnGameLevels"));
+  set("PassGameCount", 4);
+  launch();
+  ASSERT_TRUE(game->active("pnNewStickers"));
+  game->tap("NewStickersGo");
+  backCloses({"pnStickers"});
+  EXPECT_FALSE(game->active("pnGameLevels"));
+  EXPECT_TRUE(game->active("MainMenu"));
 }
 
 TEST_F(BackKeyTest, TheKidGamesPanelAndTheStarNoteClose) {

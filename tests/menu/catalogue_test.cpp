@@ -34,7 +34,7 @@ class CatalogueTest : public CollectionTest {
   }
   void openCatalogue() {
     game->tap("OpenLearningPath");
-    game->tap("pnGameClose");
+    game->tap("pnGameCatalogue");
     game->takeSounds();
   }
   int rows() {
@@ -104,6 +104,28 @@ TEST_F(CatalogueTest, AnOpenLetterClicksAndOpensItsGamePanel) {
   EXPECT_EQ(game->takeClips(), (Strings{"Music/Sfx/click", "Music/Б"}));
 }
 
+// A child who goes on right after tapping a locked letter (to an open letter's panel, or to the sticker
+// board and back) is not met by that letter's note, neither under the new screen nor on coming back.
+TEST_F(CatalogueTest, AChildWhoGoesOnRightAfterALockedLetterIsNotMetByItsNote) {
+  for (bool toTheBoard : {false, true}) {
+    SCOPED_TRACE(toTheBoard ? "the sticker board and back" : "an open letter");
+    launch();
+    openCatalogue();
+    game->tap(cell(3));
+    if (toTheBoard) {
+      game->tap("CatalogueStickers");
+      game->world.pressBackKey();
+    } else {
+      game->tap(cell(0));
+    }
+    game->takeSounds();
+    game->run(2);
+    EXPECT_EQ(game->active("pnGame"), !toTheBoard);
+    EXPECT_FALSE(game->active("LockedLetterNote"));
+    for (const auto& clip : game->takeClips()) EXPECT_EQ(clip.find("letter_locked"), std::string::npos) << clip;
+  }
+}
+
 TEST_F(CatalogueTest, ALockedLetterSoundsLockedThenShowsAndSaysWhichLetterToFinishFirst) {
   setStars(0, {3, 3, 3, 3});
   setStars(1, {3, 3, 1, 0});
@@ -115,8 +137,8 @@ TEST_F(CatalogueTest, ALockedLetterSoundsLockedThenShowsAndSaysWhichLetterToFini
   EXPECT_FALSE(game->active("LockedLetterNote")) << "the note follows the locked sound";
   game->run(0.25f);
   ASSERT_TRUE(game->active("LockedLetterNote"));
-  EXPECT_EQ(game->text("lockedLetter"), "Д");
   EXPECT_EQ(game->text("finishLetter"), "Б");
+  EXPECT_EQ(game->text("opensLetter"), "В") << "finishing Б opens В, not the Д tapped";
   Strings passed;
   for (auto* launcher : {"PathLauncher", "LetterLauncher", "FindWordLauncher", "ScratchLauncher"})
     if (game->object(std::string("NoteGame") + launcher + "/NoteGamePassed").activeSelf())
@@ -158,7 +180,7 @@ TEST_F(CatalogueTest, TheGridIsBuiltAfreshAtEachOpeningAndShowsStarsEarnedUnderT
   launch();
   game->tap("OpenLearningPath");
   setStars(0, {3, 3, 3, 3});
-  game->tap("pnGameClose");
+  game->tap("pnGameCatalogue");
   EXPECT_TRUE(complete(0));
   EXPECT_FALSE(locked(1));
   for (int i = 0; i < 3; ++i) {

@@ -167,6 +167,24 @@ TEST_F(FindWordTest, AWrongTapNamesWhatWasTappedAsksAgainAndDealsTheSameWord) {
   EXPECT_FALSE(starLit(1));
 }
 
+// An answered card takes no second answer, but the tap is heard: a soft click, and nothing else changes.
+TEST_F(FindWordTest, AnAnsweredCardTappedAgainClicksAndChangesNothing) {
+  open(1);
+  ASSERT_TRUE(waitForCards(*game));
+  engine::GameObject* right = rightCard(*game);
+  tap(right);
+  game->run(0.2f);
+  game->takeSounds();
+  double t = tap(right);
+  auto heard = heardSince(t);
+  ASSERT_FALSE(heard.empty());
+  EXPECT_EQ(heard[0].clip, "Music/Sfx/click");
+  EXPECT_EQ(heard[0].how, "oneshot");
+  EXPECT_EQ(get("FindWordGame1"), 1) << "no second star";
+  EXPECT_TRUE(starLit(1));
+  EXPECT_FALSE(starLit(2));
+}
+
 TEST_F(FindWordTest, ATapWhileTheLastAnswerIsStillSpokenCutsItOff) {
   open(1);
   auto prompt = std::make_shared<engine::AudioClip>();

@@ -69,6 +69,7 @@ class OnboardingPresses : public MenuTest {
       game->world.quit();
       launchAsItIs();
       seenClosed = splashClosed = false;
+      lastFill = 0;
     } else {
       launchFresh();
     }
@@ -76,7 +77,7 @@ class OnboardingPresses : public MenuTest {
 
   void checkInvariants() {
     FirstStart& c = controller();
-    ASSERT_EQ(get("FirstStart"), 1) << context();
+    ASSERT_EQ(get("FirstStart"), open() ? 0 : 1) << "seen exactly when it has been closed; " << context();
     if (!game->active("_screenSaver")) splashClosed = true;
     ASSERT_FALSE(splashClosed && game->active("_screenSaver")) << "the splash came back; " << context();
     if (!open()) seenClosed = true;
@@ -107,6 +108,7 @@ class OnboardingPresses : public MenuTest {
     ASSERT_EQ(game->object("loadingPn").activeSelf(), !ready) << context();
 
     auto& ring = *game->object("loadingPn").GetComponent<CircularProgressBar>();
+    if (!game->active("PlanPage")) lastFill = 0;  // Back and a new run begin the page again
     if (game->active("loadingPn")) {
       float fill = ring.loadingImage->fillAmount;
       ASSERT_GE(fill, lastFill) << "the ring ran back; " << context();

@@ -1,11 +1,13 @@
-// The first start on scene 0: the splash once per run, the onboarding once per installation, the parents
-// counter, the interests, the plan preparation and the way into the menu.
+// The first start on scene 0: the splash once per run, the onboarding until it is finished, the counter of
+// what the game holds, the interests and what they do, the plan preparation and the way into the menu.
 #include <gtest/gtest.h>
 
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "menu/FirstStart.h"
-#include "menu/parents_count.h"
+#include "core/InterestOrder.h"
+#include "core/LevelsSettings.h"
+#include "menu/words_count.h"
 #include "menu/support/menu_game.h"
 
 namespace {
@@ -27,23 +29,36 @@ class FirstStartTest : public MenuTest {
     for (auto& card : controller().reviews) shown.push_back(card->activeSelf());
     return shown;
   }
-  void toPlanPage() {
+  void toPlanPage(const char* tile = "CategoryTile2") {
     game->run(2.1f);
     game->tap("CounterNext");
-    game->tap("CategoryTile2");
+    game->tap(tile);
     game->frame();
     game->tap("babyCategoryButton");
   }
+  void finish() {
+    toPlanPage();
+    game->run(13.1f);
+    game->tap("startLearning");
+  }
 };
 
-TEST_F(FirstStartTest, TheFirstLaunchShowsTheSplashAndTheOnboardingOnce) {
+TEST_F(FirstStartTest, TheFirstLaunchShowsTheSplashAndTheOnboardingUntilItIsFinished) {
   launchAsItIs();
   EXPECT_TRUE(splash());
   EXPECT_TRUE(onboarding());
   EXPECT_EQ(page(), "CounterPage");
-  EXPECT_EQ(get("FirstStart"), 1);
+  EXPECT_EQ(get("FirstStart"), 0) << "not seen before it is finished";
   EXPECT_EQ(get("OneLoading"), 1);
   EXPECT_EQ(get("CurrentLevel", -1), 0) << "the menu saw the first start";
+
+  // Left in the middle (the run ends on the plan page): the next launch begins it again.
+  toPlanPage();
+  launchAsItIs();
+  EXPECT_TRUE(onboarding());
+  EXPECT_EQ(page(), "CounterPage");
+  finish();
+  EXPECT_FALSE(onboarding());
   auto& j = store.journal;
   auto written = std::find(j.begin(), j.end(), "FirstStart=1");
   ASSERT_NE(written, j.end());
@@ -66,6 +81,7 @@ TEST_F(FirstStartTest, TheOnboardingGreetsOnceAndASceneFlagBringsItBackOnEverySt
   launchAsItIs();
   auto clips = game->takeClips();
   EXPECT_EQ(std::count(clips.begin(), clips.end(), "Music/button2"), 1);
+  finish();
   launchAsItIs();
   clips = game->takeClips();
   EXPECT_EQ(std::count(clips.begin(), clips.end(), "Music/button2"), 0);
@@ -76,7 +92,7 @@ TEST_F(FirstStartTest, TheOnboardingGreetsOnceAndASceneFlagBringsItBackOnEverySt
     controller().isFirstStart = true;
     game->frame();
     EXPECT_TRUE(onboarding()) << "start " << start;
-    EXPECT_EQ(get("FirstStart"), 1);
+    EXPECT_EQ(get("FirstStart"), 0);
   }
 }
 
@@ -100,28 +116,27 @@ TEST_F(FirstStartTest, TheSplashClosesByItselfAtATapOrAtTheBackKey) {
   }
 }
 
-TEST_F(FirstStartTest, TheCounterCountsWholeParentsUpToTheExactTarget) {
+// The counter counts what the content holds: the words with their pictures.
+TEST_F(FirstStartTest, TheCounterCountsTheWordsOfTheContentUpToTheirNumber) {
   launchAsItIs();
   const float target = controller()._maxDownloads;
-  ASSERT_GT(target, 999);
-  const std::string prefix = "Нам доверяют\nродители \n ";
+  EXPECT_EQ(target, static_cast<float>(LevelsSettings::CountWords(game->world.resources())));
+  ASSERT_GT(target, 10);
+  const std::string prefix = "В азбуке 33 буквы\nи ";
   std::string last;
-  float previous = -1;
+  int previous = -1;
   for (int frame = 0; frame < 600; ++frame) {
     std::string text = game->text("_countDownloads");
     if (!text.empty()) {
       ASSERT_EQ(text.rfind(prefix, 0), 0u) << text;
-      std::string digits = text.substr(prefix.size());
-      ASSERT_EQ(digits.find('.'), std::string::npos) << text;
-      std::erase(digits, ' ');
-      float value = std::stof(digits);
+      int value = std::stoi(text.substr(prefix.size()));
       ASSERT_GE(value, previous) << text;
       previous = value;
     }
     last = text;
     game->frame();
   }
-  EXPECT_EQ(last, parentsCountText(target));
+  EXPECT_EQ(last, contentCountText(target));
   EXPECT_NEAR(controller()._smoothTime, 4, 1) << "long enough to be seen after the splash";
 }
 
@@ -223,14 +238,68 @@ TEST_F(FirstStartTest, TheReviewCarouselStepsThroughItsCards) {
       << "the timed step moves on as next does";
 }
 
-TEST_F(FirstStartTest, TheBackKeyClosesTheOnboardingForGood) {
+// Back steps to the page before (the plan page as it first came); on the first page it closes the
+// onboarding for good.
+TEST_F(FirstStartTest, TheBackKeyStepsBackPageByPageAndThenClosesTheOnboardingForGood) {
   launchAsItIs();
-  game->run(2.1f);
-  game->world.pressBackKey();
-  game->frame();
+  toPlanPage();
+  game->run(13.1f);
+  ASSERT_TRUE(game->active("startLearning"));
+  auto back = [&] {
+    game->world.pressBackKey();
+    game->frame();
+  };
+  back();
+  EXPECT_EQ(page(), "CategoryPage");
+  game->tap("babyCategoryButton");
+  EXPECT_EQ(page(), "PlanPage");
+  EXPECT_TRUE(game->active("loadingPn"));
+  EXPECT_FALSE(game->active("startLearning"));
+  EXPECT_EQ(reviewsShown(), (std::vector<bool>{true, false, false}));
+  back();
+  back();
+  EXPECT_EQ(page(), "CounterPage");
+  EXPECT_TRUE(onboarding());
+  back();
   EXPECT_FALSE(onboarding());
   launchAsItIs();
   EXPECT_FALSE(onboarding());
+}
+
+// The chosen interests are kept, the ready plan says how many of their words come first, and in the
+// games of the learning path those words stand first among their letter's words.
+TEST_F(FirstStartTest, TheChosenInterestsPutTheirWordsFirstInTheGames) {
+  contentRoot = BUKVA_CONTENT_DIR;
+  launchAsItIs();
+  toPlanPage("CategoryTile3");  // transport
+  EXPECT_EQ(store.GetString(interestOrder::kChosenKey), "transport");
+  game->run(13.1f);
+  auto& res = game->world.resources();
+  auto levels = LevelsSettings::Load(res).levels;
+  int words = interestOrder::countIn(levels, interestOrder::wordsOf(res, {"transport"}));
+  ASSERT_GT(words, 5);
+  EXPECT_NE(game->text("planSummary").find(std::to_string(words)), std::string::npos)
+      << game->text("planSummary");
+
+  std::vector<Level> ordered;
+  loadLevelsOnce(ordered, res);
+  auto isTransport = [&](const std::string& w) { return interestOrder::wordsOf(res, {"transport"}).count(w); };
+  for (size_t l = 0; l < levels.size(); ++l) {
+    const auto &before = levels[l].words, &after = ordered[l].words;
+    ASSERT_EQ(after.size(), before.size());
+    std::vector<std::string> expected;
+    for (auto& w : before)
+      if (isTransport(w)) expected.push_back(w);
+    for (auto& w : before)
+      if (!isTransport(w)) expected.push_back(w);
+    EXPECT_EQ(after, expected) << levels[l].word;
+    for (size_t w = 0; w < after.size(); ++w) {
+      size_t was = std::find(before.begin(), before.end(), after[w]) - before.begin();
+      EXPECT_EQ(ordered[l].sprites[w]->path, levels[l].sprites[was]->path) << after[w] << ": its picture goes with it";
+      EXPECT_EQ(ordered[l].wordName[w]->name(), levels[l].wordName[was]->name()) << after[w];
+    }
+  }
+  EXPECT_EQ(ordered[0].words.at(0), "автобус") << "А's transport word first";
 }
 
 TEST_F(FirstStartTest, AfterAFullResetNeitherTheOnboardingNorTheSplashComesBack) {

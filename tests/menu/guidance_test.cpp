@@ -42,7 +42,7 @@ const std::vector<ScreenCase> kScreens = {
      false,
      {"OpenLearningPath"},
      {say("letter_is/А"), say("games_left/4/Б"), say("choose_game")}},
-    {"catalogue", {}, false, {"OpenLearningPath", "pnGameClose"}, {say("catalogue")}},
+    {"catalogue", {}, false, {"OpenLearningPath", "pnGameCatalogue"}, {say("catalogue")}},
     {"sticker board", {}, false, {"OpenStickers"}, {say("stickers_empty")}},
     {"trainer", {}, false, {"OpenTrainer"}, {say("trainer")}},
     {"slide show", {}, false, {"OpenSlideShow"}, {say("slide_show")}},
@@ -200,7 +200,7 @@ TEST_F(GuidanceTest, ALetterTappedWhileTheGuideSpeaksSilencesIt) {
 TEST_F(GuidanceTest, AScreenOpenedWhileALetterSoundsWaitsForIt) {
   launch();
   game->tap("OpenLearningPath");
-  game->tap("pnGameClose");
+  game->tap("pnGameCatalogue");
   game->run(1);
   game->takeSaid();
   game->takeSounds();
@@ -249,7 +249,8 @@ TEST_F(GuidanceTest, AfterTheWinThatOpensALetterTheMenuShowsAndSaysIt) {
   game->tap("VictoryHome");
   ASSERT_TRUE(game->active("pnNewLetter"));
   EXPECT_EQ(game->text("newLetterText"), "Б");
-  EXPECT_EQ(game->object("newLetterText").GetComponentInChildren<engine::Text>(true)->fontSize, 460);
+  EXPECT_EQ(game->object("newLetterText").GetComponentInChildren<engine::Text>(true)->fontSize, 400)
+      << "large, and inside its box";
   game->run(0.5f);
   EXPECT_EQ(game->takeSaid(), Strings{say("new_letter/Б")});
   game->run(3.5f);

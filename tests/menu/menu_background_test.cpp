@@ -16,6 +16,8 @@ TEST_F(MenuTest, ClosingAPanelGivesTheMenuTheOtherBackground) {
     game->tap("OpenLearningPath");
     game->tap("pnGameClose");
     shown.push_back(background());
+    game->tap("OpenLearningPath");
+    game->tap("pnGameCatalogue");
     game->tap("cancelMenu");
     shown.push_back(background());
   }

@@ -8,6 +8,7 @@
 
 #include "core/ActivityRecord.h"
 #include "core/AppSettings.h"
+#include "alphabet/PuzirDvig.h"
 #include "games/kids/BalloonPopGame.h"
 #include "menu/support/letter_field.h"
 #include "menu/support/menu_game.h"
@@ -60,7 +61,9 @@ class ScreensTest : public MenuTest {
 void ScreensTest::look(const std::string& screen) {
   if (!audit) {
     audit = std::make_unique<ScreenAudit>(game->world);
-    audit->inFlight = [](const engine::GameObject& o) { return o.GetComponent<Balloon>() != nullptr; };
+    audit->inFlight = [](const engine::GameObject& o) {
+      return o.GetComponent<Balloon>() != nullptr || o.GetComponent<PuzirDvig>() != nullptr;
+    };
   }
   const char* folder = std::getenv("BUKVA_SCREENSHOTS");
   std::map<std::string, std::string> shapesOf;
@@ -102,12 +105,19 @@ TEST_F(ScreensTest, TheMainMenuAndTheCatalogue) {
   start();
   look("menu-progress");
   game->tap("OpenLearningPath");
-  game->tap("pnGameClose");
+  game->tap("pnGameCatalogue");
   game->run(1);
   look("catalogue");
   game->tap("LevelBlock5");
   game->run(1);
   look("locked-letter");
+  // Back from a won game onto the catalogue: the letter just opened, with its confetti.
+  passLettersBefore(4);
+  set("GameCatalog", 1);
+  start();
+  ASSERT_TRUE(game->active("pnNewLetter"));
+  game->run(0.35f);
+  look("new-letter");
 }
 
 TEST_F(ScreensTest, TheLetterPanel) {

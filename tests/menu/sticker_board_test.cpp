@@ -36,7 +36,7 @@ class StickerBoardTest : public CollectionTest {
   // Back on the board from wherever its back or home button led.
   void reopen() {
     if (game->active("pnStickers")) return;
-    if (game->active("pnGame")) game->tap("pnGameClose");
+    if (game->active("pnGame")) game->tap("pnGameCatalogue");
     game->tap(game->active("pnGameLevels") ? "CatalogueStickers" : "OpenStickers");
   }
   bool inTray(int n) { return piece(n).gameObject().parent() == &game->object("pieceContent"); }
@@ -223,7 +223,7 @@ TEST_F(StickerBoardTest, EachOpeningBuildsTheBoardOnceAfresh) {
   for (int i = 0; i < 3; ++i) {
     game->world.pressBackKey();
     game->frame();
-    game->tap("CatalogueStickers");
+    game->tap("OpenStickers");
   }
   release({0, 0});
   game->frame();
@@ -238,6 +238,11 @@ TEST_F(StickerBoardTest, EachOpeningBuildsTheBoardOnceAfresh) {
 
 TEST_F(StickerBoardTest, BackClosesOverTheCatalogueAndHomeReloadsOntoIt) {
   open({0});
+  game->tap("StickersBack");
+  game->tap("OpenLearningPath");
+  game->tap("pnGameCatalogue");
+  game->tap("CatalogueStickers");
+  ASSERT_TRUE(game->active("pnStickers"));
   EXPECT_TRUE(game->active("pnGameLevels")) << "the board lies over the catalogue";
   game->world.pressBackKey();
   game->frame();
@@ -271,6 +276,26 @@ TEST_F(StickerBoardTest, ARewardShowsItsNewStickerArrivingAndSaysSoAfterTheJingl
   EXPECT_FALSE(game->active("pnNewStickers"));
   EXPECT_TRUE(game->active("pnStickers"));
   EXPECT_EQ(tray(), std::vector<int>{2});
+}
+
+// A child who puts the card away before the sticker has flown still sees it counted, on every counter.
+TEST_F(StickerBoardTest, ARewardPutAwayBeforeItFliesIsCountedAtOnce) {
+  for (const char* how : {"NewStickersGo", "NewStickersClose", "back"}) {
+    store.DeleteAll();
+    set("PassGameCount", 4);
+    launch();
+    ASSERT_TRUE(game->active("pnNewStickers")) << how;
+    EXPECT_EQ(game->text("stickerCountTxt"), "") << "not counted before it lands";
+    game->run(0.5f);
+    if (std::string(how) == "back")
+      game->world.pressBackKey();
+    else
+      game->tap(how);
+    game->frame();
+    EXPECT_FALSE(game->active("pnNewStickers")) << how;
+    EXPECT_EQ(game->text("stickerCountTxt"), "0/1") << how;
+    EXPECT_EQ(game->menu().stickerCountBadge->text, "0/1") << how;
+  }
 }
 
 // The path has more rewards than the collection has stickers: once all are open, a reward counts none.

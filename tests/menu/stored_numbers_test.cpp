@@ -34,6 +34,7 @@ TEST_P(StoredNumbersTest, SumsOnStoredNumbersStayInRange) {
   EXPECT_EQ(game->text("starsText"), std::to_string(count)) << "the star balance, read within its range";
   // The catalogue adds up every game's stars at each letter.
   game->tap("OpenLearningPath");
+  game->tap("pnGameCatalogue");
   game->run(0.5f);
   EXPECT_TRUE(game->active("pnGameLevels"));
 

@@ -48,7 +48,7 @@ std::map<std::string, json> drive(const std::string& script) {
   return named;
 }
 
-TEST(CollectionScenario, StickersAreStuckAndSpeakOnTheBoardAndBackLeavesForTheCatalogueAndTheMenu) {
+TEST(CollectionScenario, StickersAreStuckAndSpeakOnTheBoardAndBackLeavesForTheMenuItWasOpenedFrom) {
   auto r = drive(
       "frames 2\n"
       "prefs-set STICKER_OPEN0 0\n"
@@ -62,14 +62,13 @@ TEST(CollectionScenario, StickersAreStuckAndSpeakOnTheBoardAndBackLeavesForTheCa
       "key back\n"
       "active pnStickers #board\n"
       "active pnGameLevels #catalogue\n"
-      "key back\n"
       "active MainMenu #menu\n"
       "text stickerCountTxt #label\n"
       "quit");
   EXPECT_FALSE(r["empty"]["active"]);
   EXPECT_EQ(r["placed"]["value"], 1);
   EXPECT_FALSE(r["board"]["active"]);
-  EXPECT_TRUE(r["catalogue"]["active"]);
+  EXPECT_FALSE(r["catalogue"]["active"]);
   EXPECT_TRUE(r["menu"]["active"]);
   EXPECT_EQ(r["label"]["text"], "1/0");
   std::string sounds = r["sounds"];
@@ -115,12 +114,12 @@ TEST(CollectionScenario, ALockedLetterOfTheCatalogueSaysWhichLetterToFinishFirst
   auto r = drive(
       "frames 2\n"
       "tap OpenLearningPath\n"
-      "tap pnGameClose\n"
+      "tap pnGameCatalogue\n"
       "tap LevelBlock2\n"
       "advance 0.5\n"
       "active LockedLetterNote #note\n"
       "text finishLetter #finish\n"
-      "text lockedLetter #locked\n"
+      "text opensLetter #opens\n"
       "advance 8\n"
       "tap finishButton\n"
       "active pnGame #panel\n"
@@ -128,7 +127,7 @@ TEST(CollectionScenario, ALockedLetterOfTheCatalogueSaysWhichLetterToFinishFirst
       "quit");
   EXPECT_TRUE(r["note"]["active"]);
   EXPECT_EQ(r["finish"]["text"], "А");
-  EXPECT_EQ(r["locked"]["text"], "В");
+  EXPECT_EQ(r["opens"]["text"], "Б");
   EXPECT_TRUE(r["panel"]["active"]);
   EXPECT_EQ(r["current"]["text"], "А");
   std::string sounds = r["sounds"];

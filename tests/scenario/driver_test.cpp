@@ -152,8 +152,9 @@ TEST(DriverOnTheAlphabet, TappingALetterSpeaksIt) {
   EXPECT_EQ((*letter)["source"], "audio_src");
 }
 
-// A fresh data folder meets the first start; the game's events stay in a log in that folder.
-TEST(DriverOnTheFirstStart, AFreshFolderShowsItOnceAndTheEventsStayInTheDataFolder) {
+// A fresh data folder meets the first start until it is finished (a run that ends in the middle of it
+// brings it back); the game's events stay in a log in that folder.
+TEST(DriverOnTheFirstStart, AFreshFolderShowsItUntilItIsFinishedAndTheEventsStayInTheDataFolder) {
   TempFolder data, skipped;
   const std::string script =
       "frames 1\nactive FirstStartPanel\nactive _screenSaver\ncall gamemanager.StartScreen2\n";
@@ -161,15 +162,17 @@ TEST(DriverOnTheFirstStart, AFreshFolderShowsItOnceAndTheEventsStayInTheDataFold
     const TempFolder& folder;
     bool skip;
     bool onboarding, splash;
+    const char* more;
   };
-  for (const Run& r :
-       {Run{data, false, true, true}, Run{skipped, true, false, false}, Run{data, false, false, true}}) {
+  for (const Run& r : {Run{data, false, true, true, ""}, Run{skipped, true, false, false, ""},
+                       Run{data, false, true, true, "call FirstStart.UnSubscribe\n"},
+                       Run{data, false, false, true, ""}}) {
     std::vector<std::string> arguments = driveArguments(r.folder);
     if (r.skip) arguments.push_back("--skip-first-start");
-    ProcessRun run = runProcess(BUKVA_BINARY, arguments, script);
+    ProcessRun run = runProcess(BUKVA_BINARY, arguments, script + r.more);
     ASSERT_EQ(run.exitCode, 0) << run.errors;
     std::vector<json> got = replies(parseLines(run.out));
-    ASSERT_EQ(got.size(), 4u) << run.out;
+    ASSERT_EQ(got.size(), 4u + (*r.more != 0)) << run.out;
     EXPECT_EQ(got[1]["active"], r.onboarding) << run.out;
     EXPECT_EQ(got[2]["active"], r.splash) << run.out;
   }
@@ -179,7 +182,8 @@ TEST(DriverOnTheFirstStart, AFreshFolderShowsItOnceAndTheEventsStayInTheDataFold
     json record = json::parse(line);
     kept.push_back(record["event"].get<std::string>() + " " + record.value("launch", ""));
   }
-  EXPECT_EQ(kept, (std::vector<std::string>{"activate install", "Start_Obychenie ", "activate start"}))
+  EXPECT_EQ(kept, (std::vector<std::string>{"activate install", "Start_Obychenie ", "activate start",
+                                             "activate start"}))
       << "the marker is reported once";
 }
 

@@ -25,7 +25,7 @@ class DrivenGame {
  public:
   explicit DrivenGame(const TempFolder& data)
       : child_(BUKVA_BINARY, {"--headless", "--drive", "--data-dir", data.path().string(), "--content",
-                              BUKVA_CONTENT_DIR, "--seed", "11"}) {}
+                              BUKVA_CONTENT_DIR, "--seed", "11", "--skip-first-start"}) {}
 
   json ask(const std::string& command) {
     child_.send(command + "\n");
@@ -201,8 +201,6 @@ TEST_P(LetterGamesScenario, BothLetterGamesArePlayedToTheirVictory) {
 TEST(LetterPathWithAMouse, OnlyAHeldButtonDraws) {
   TempFolder data;
   DrivenGame game{data};
-  game.ask("frames 1");
-  game.ask("call MenuHandler.LoadScene 0");  // past the first start's welcome
   game.ask("frames 1");
   game.ask("tap OpenLearningPath");
   game.ask("tap pnGame/PathLauncher/PlayGame");

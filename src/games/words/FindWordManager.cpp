@@ -246,6 +246,8 @@ engine::Routine FindWordManager::StartNewRound(float time) {
 
 void FindWordManager::SayLetter() { playOnce(letterClip(_currentLevel)); }
 
+void FindWordManager::RefusedTap() { playOnce(waitSfx); }
+
 void FindWordManager::ExitToMenu() {
   PrefsStore::SetVariable(PrefsKeys::ActiveFindWordLvlPn, 0);
   world().LoadScene(0);

@@ -38,12 +38,15 @@ class FindWordManager : public engine::Component {
   engine::Ref<engine::AudioSource> audioSource;
   std::shared_ptr<engine::AudioClip> wrongSfx;   // a wrong tap
   std::shared_ptr<engine::AudioClip> wrongSfx2;  // a right tap
+  std::shared_ptr<engine::AudioClip> waitSfx;    // a card tapped while the answer before is told
   std::shared_ptr<engine::AudioClip> _whereIsTheLetter;
   std::vector<std::shared_ptr<engine::AudioClip>> correctSfx;
   LevelsSettings _settings;
 
   // The letter looked for, spoken once more (the letter's button).
   void SayLetter();
+  // A card that takes no answer now answers the tap with a soft click.
+  void RefusedTap();
   // Leaves for the menu by loading scene 0.
   void ExitToMenu();
   // The Back key: back to the letter's game panel; the round is dropped, the stars earned stay.

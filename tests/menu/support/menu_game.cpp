@@ -116,11 +116,21 @@ void MenuTest::winGame(const std::string& launcher, const std::string& panel) {
   if (panel == "findWordPn") return winFindWord(*game);
   if (panel == "scratchLvl") return winScratch(*game);
   if (panel == "traceGamePn") return winTrace(*game);
+  // The tiles are looked up again before each tap: a tap may end the round or the game, and its board
+  // with it.
+  auto tileToTap = [&](size_t k) -> engine::GameObject* {
+    if (!game->active(panel)) return nullptr;
+    if (panel == "pathGamePn") {
+      if (!LetterBoard::Instance) return nullptr;
+      auto path = currentPath(*LetterBoard::Instance);
+      return k < path.size() ? &path[k]->gameObject() : nullptr;
+    }
+    if (!ItemLetterBoard::Instance) return nullptr;
+    auto aims = targets(*ItemLetterBoard::Instance);
+    return k < aims.size() ? &aims[k]->gameObject() : nullptr;
+  };
   for (int round = 0; round < 3; ++round) {
     if (round > 0) game->run(1.1f);
-    if (panel == "pathGamePn")
-      for (LetterTile* tile : currentPath(*LetterBoard::Instance)) game->tap(tile->gameObject());
-    else
-      for (Letter* tile : targets(*ItemLetterBoard::Instance)) game->tap(tile->gameObject());
+    for (size_t k = 0; auto* tile = tileToTap(k); ++k) game->tap(*tile);
   }
 }

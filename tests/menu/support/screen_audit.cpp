@@ -7,13 +7,17 @@
 #include <cmath>
 #include <cstdio>
 #include <map>
+#include <optional>
 #include <set>
 #include <unordered_map>
 #include <unordered_set>
 
 #include "engine/input.h"
 #include "engine/object.h"
+#include "engine/particles.h"
+#include "engine/ui/image.h"
 #include "engine/ui/button.h"
+#include "engine/ui/scratch_card.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/text.h"
 #include "engine/world.h"
@@ -196,6 +200,16 @@ struct ScreenAudit::Impl {
                        std::vector<std::string>& out);
   void checkControls(const std::vector<Control>& controls, std::vector<std::string>& out);
   void checkLetterbox(const Pixels& full, const WindowShape& shape, std::vector<std::string>& out);
+  std::vector<const GameObject*> dialogCards();
+  void checkRows(const std::vector<Seen>& texts, const std::vector<Control>& controls,
+                 std::vector<std::string>& out);
+  void checkTextsOnControls(const std::vector<Seen>& texts, std::vector<std::string>& out);
+  void checkCovers(std::vector<std::string>& out);
+  void checkSlivers(const std::vector<Seen>& texts, std::vector<std::string>& out);
+  void checkFacesInside(const GameObject& holder, std::vector<std::string>& out);
+  void checkCards(const std::vector<Seen>& texts, const std::vector<Control>& controls,
+                  std::vector<std::string>& out);
+  void checkParticles(const std::vector<Seen>& texts, std::vector<std::string>& out);
 
   engine::World& world;
   std::map<std::pair<int, int>, Target> targets;
@@ -414,6 +428,204 @@ void ScreenAudit::Impl::checkLetterbox(const Pixels& full, const WindowShape& sh
     }
 }
 
+namespace {
+
+// A drawn face that holds other things and is smaller than the screen: a card or a button.
+bool isCard(const GameObject& o) {
+  auto* image = o.GetComponent<engine::Image>();
+  if (!image || !image->enabled() || (!image->drawPanel && !image->sprite) || image->color.a < 0.5f) return false;
+  Box box = boxOf(o.worldRect());
+  return box.right - box.left < kCanvas.right - kCanvas.left - 1 || box.bottom - box.top < kCanvas.bottom - kCanvas.top - 1;
+}
+
+// What an object draws of itself: a face or a picture.
+bool drawsAFace(const GameObject& o) {
+  auto* image = o.GetComponent<engine::Image>();
+  return image && image->enabled() && (image->drawPanel || image->sprite) && image->color.a >= 0.05f;
+}
+
+// A dialog: a screen-wide shade that takes taps, with a card on it.
+bool isShade(const GameObject& o) {
+  auto* image = o.GetComponent<engine::Image>();
+  if (!image || !image->enabled() || !image->raycastTarget) return false;
+  Box box = boxOf(o.worldRect());
+  return box.right - box.left >= kCanvas.right - kCanvas.left - 1 && box.bottom - box.top >= kCanvas.bottom - kCanvas.top - 1 &&
+         image->color.a > 0.05f && image->color.a < 0.95f;
+}
+
+}  // namespace
+
+// The cards of the dialogs on screen.
+std::vector<const GameObject*> ScreenAudit::Impl::dialogCards() {
+  std::vector<const GameObject*> cards;
+  world.forEachActive([&](GameObject& o) {
+    if (o.parent() && isShade(*o.parent()) && isCard(o)) cards.push_back(&o);
+  });
+  return cards;
+}
+
+// The pictures and faces that a card or a button holds stay inside it.
+void ScreenAudit::Impl::checkFacesInside(const GameObject& holder, std::vector<std::string>& out) {
+  Box box = intersect(boxOf(holder.worldRect()), shownArea(holder));
+  world.forEachActive([&](GameObject& o) {
+    if (!holds(holder, o) || !drawsAFace(o) || mayLeaveTheScreen(o)) return;
+    if (float e = excess(intersect(boxOf(o.worldRect()), shownArea(o)), box); e > 1)
+      out.push_back(nameOf(o) + " sticks " + number(e) + " units out of " + nameOf(holder));
+  });
+}
+
+void ScreenAudit::Impl::checkCards(const std::vector<Seen>& texts, const std::vector<Control>& controls,
+                                   std::vector<std::string>& out) {
+  for (const Control& c : controls)
+    if (isCard(*c.object) && !mayLeaveTheScreen(*c.object)) checkFacesInside(*c.object, out);
+  for (const GameObject* card : dialogCards()) {
+    Box cardBox = boxOf(card->worldRect());
+    checkFacesInside(*card, out);
+    for (const Seen& t : texts)
+      if (t.read && t.inked && holds(*card, t.drawn.label->gameObject()))
+        if (float e = excess(t.ink, cardBox); e > 1)
+          out.push_back(textName(*t.drawn.label) + " runs " + number(e) + " units out of " + nameOf(*card));
+    for (const Control& c : controls)
+      if (holds(*card, *c.object))
+        if (float e = excess(c.box, cardBox); e > -kCardMargin)
+          out.push_back(nameOf(*c.object) + (e > 0 ? " sticks out of " : " sits on the edge of ") +
+                        nameOf(*card) + " (" + number(-e) + " units inside)");
+  }
+}
+
+// Buttons of one size side by side in a row put their captions at one height.
+void ScreenAudit::Impl::checkRows(const std::vector<Seen>& texts, const std::vector<Control>& controls,
+                                  std::vector<std::string>& out) {
+  auto captionOffset = [&](const GameObject& control) -> std::optional<float> {
+    for (const Seen& t : texts)
+      if (t.drawn.label->gameObject().parent() == &control)
+        return toCanvas(t.drawn.box, view).centre().y - boxOf(control.worldRect()).centre().y;
+    return std::nullopt;
+  };
+  for (size_t i = 0; i < controls.size(); ++i)
+    for (size_t j = i + 1; j < controls.size(); ++j) {
+      const GameObject &a = *controls[i].object, &b = *controls[j].object;
+      Box ba = boxOf(a.worldRect()), bb = boxOf(b.worldRect());
+      bool alike = a.parent() == b.parent() && std::fabs(ba.centre().y - bb.centre().y) < 1 &&
+                   std::fabs((ba.right - ba.left) - (bb.right - bb.left)) < 1 &&
+                   std::fabs((ba.bottom - ba.top) - (bb.bottom - bb.top)) < 1;
+      if (!alike) continue;
+      auto oa = captionOffset(a), ob = captionOffset(b);
+      if (oa && ob && std::fabs(*oa - *ob) > 4)
+        out.push_back("the caption of " + nameOf(a) + " stands " + number(std::fabs(*oa - *ob)) + " units " +
+                      (*oa < *ob ? "higher" : "lower") + " than that of " + nameOf(b) + " beside it");
+    }
+}
+
+// A text on a button keeps apart from the button's pictures and faces that do not lie under it.
+void ScreenAudit::Impl::checkTextsOnControls(const std::vector<Seen>& texts, std::vector<std::string>& out) {
+  for (const Seen& t : texts) {
+    if (!t.read || !t.inked) continue;
+    const GameObject& label = t.drawn.label->gameObject();
+    const GameObject* control = label.parent();
+    while (control && !takesTaps(*control)) control = control->parent();
+    if (!control || mayLeaveTheScreen(label)) continue;
+    // What the text lies on covers what was drawn before it.
+    const GameObject* ground = label.parent();
+    while (ground != control && !(drawsAFace(*ground) && excess(t.ink, boxOf(ground->worldRect())) <= 0))
+      ground = ground->parent();
+    world.forEachActive([&](GameObject& o) {
+      if (&o == control || !holds(*control, o) || related(o, label) || !drawsAFace(o)) return;
+      if (ground != control && order[&o] < order[ground]) return;
+      Box face = boxOf(o.worldRect());
+      if (excess(t.ink, face) <= 0) return;  // it lies on it
+      if (float gap = gapBetween(t.ink, face); gap < kTextGap)
+        out.push_back(textName(*t.drawn.label) + (gap < 0 ? " overlaps " : " touches ") + nameOf(o));
+    });
+  }
+}
+
+// A scratch cover not yet rubbed shows there is something under it: beside its ground colour (the most
+// common one), something stands out from it clearly.
+void ScreenAudit::Impl::checkCovers(std::vector<std::string>& out) {
+  world.forEachActive([&](GameObject& o) {
+    auto* card = o.GetComponent<engine::ScratchCard>();
+    if (!card || card->erasedShare() > 0) return;
+    Box box = intersect(boxOf(o.worldRect()), kCanvas);
+    if (box.empty()) return;
+    std::vector<SDL_Color> seen;
+    auto pixel = [&](float x, float y) {
+      return Vec2{view.offsetX + (x + draw::kCanvasWidth / 2.0f) * view.scale,
+                  view.offsetY + (y + draw::kCanvasHeight / 2.0f) * view.scale};
+    };
+    Vec2 from = pixel(box.left, box.top), to = pixel(box.right, box.bottom);
+    for (int y = static_cast<int>(from.y) + 1; y < static_cast<int>(to.y) - 1; y += 3)
+      for (int x = static_cast<int>(from.x) + 1; x < static_cast<int>(to.x) - 1; x += 3)
+        seen.push_back(full.at(x, y));
+    std::map<int, int> buckets;
+    for (SDL_Color c : seen) ++buckets[(c.r / 32) * 64 + (c.g / 32) * 8 + c.b / 32];
+    int ground = std::max_element(buckets.begin(), buckets.end(), [](auto& a, auto& b) {
+                   return a.second < b.second;
+                 })->first;
+    engine::Color groundColour{((ground / 64) * 32 + 16) / 255.0f, ((ground / 8 % 8) * 32 + 16) / 255.0f,
+                               ((ground % 8) * 32 + 16) / 255.0f, 1};
+    size_t standing = std::count_if(seen.begin(), seen.end(),
+                                    [&](SDL_Color c) { return distance(toColor(c), groundColour) > 0.3f; });
+    if (!seen.empty() && standing * 100 < seen.size())
+      out.push_back(nameOf(o) + " is a plain cover: nothing on it says there is something to rub free");
+  });
+}
+
+// A dialog's card so large that what lies under it peeks out in the strip between it and the screen's
+// edge, cut in two (a row of letters showing its lower half under the card).
+void ScreenAudit::Impl::checkSlivers(const std::vector<Seen>& texts, std::vector<std::string>& out) {
+  for (const GameObject* card : dialogCards()) {
+    Box c = boxOf(card->worldRect());
+    // The screen the dialog lies over: the last opaque screen-wide panel drawn before it.
+    int screen = -1;
+    world.forEachActive([&](GameObject& o) {
+      auto* image = o.GetComponent<engine::Image>();
+      Box box = boxOf(o.worldRect());
+      if (order[&o] < order[card->parent()] && image && image->enabled() && image->color.a > 0.95f &&
+          excess(kCanvas, box) <= 0)
+        screen = std::max(screen, order[&o]);
+    });
+    for (const Seen& t : texts) {
+      int at = order[&t.drawn.label->gameObject()];
+      if (at > order[card] || at < screen) continue;
+      // A text under the shade is not read: the middle of its line stands for its ink.
+      Box ink = t.ink;
+      if (!t.inked) {
+        ink = toCanvas(t.drawn.text, view);
+        float trim = (ink.bottom - ink.top) * 0.2f;
+        ink = {ink.left, ink.top + trim, ink.right, ink.bottom - trim};
+      }
+      if (intersect(ink, c).empty()) continue;
+      // The strip beside the card is too thin for a line of it: a cut sliver of the screen shows.
+      float height = ink.bottom - ink.top;
+      bool below = ink.bottom > c.bottom + kTextGap && kCanvas.bottom - c.bottom < height;
+      bool above = ink.top < c.top - kTextGap && c.top - kCanvas.top < height;
+      bool left = ink.left < c.left - kTextGap && c.left - kCanvas.left < height;
+      bool right = ink.right > c.right + kTextGap && kCanvas.right - c.right < height;
+      if (below || above || left || right)
+        out.push_back(textName(*t.drawn.label) + " peeks out from under " + nameOf(*card));
+    }
+  }
+}
+
+void ScreenAudit::Impl::checkParticles(const std::vector<Seen>& texts, std::vector<std::string>& out) {
+  world.forEachActive([&](GameObject& o) {
+    auto* particles = o.GetComponent<engine::ParticleSystem>();
+    if (!particles || !particles->isPlaying()) return;
+    Vec2 centre = o.worldCenter();
+    for (const Seen& t : texts) {
+      if (!t.read || !t.inked || t.drawn.fontSize < 60 || order[&o] < order[&t.drawn.label->gameObject()]) continue;
+      int over = 0;
+      for (const auto& p : particles->particles()) {
+        Vec2 at{centre.x + p.position.x, centre.y + p.position.y};
+        over += excess({at.x, at.y, at.x, at.y}, t.ink) <= 0;
+      }
+      if (over > 0)
+        out.push_back(nameOf(o) + " throws " + std::to_string(over) + " particles over " + textName(*t.drawn.label));
+    }
+  });
+}
+
 ScreenAudit::ScreenAudit(engine::World& world) : impl_(std::make_unique<Impl>(world)) {}
 ScreenAudit::~ScreenAudit() = default;
 
@@ -446,6 +658,12 @@ std::vector<std::string> ScreenAudit::faults(const WindowShape& shape, const std
     if (text.read) im.checkContrast(text, im.full, im.behind, out);
   im.checkTextPlaces(texts, controls, out);
   im.checkControls(controls, out);
+  im.checkCards(texts, controls, out);
+  im.checkRows(texts, controls, out);
+  im.checkTextsOnControls(texts, out);
+  im.checkCovers(out);
+  im.checkSlivers(texts, out);
+  im.checkParticles(texts, out);
   im.checkLetterbox(im.full, shape, out);
   return out;
 }

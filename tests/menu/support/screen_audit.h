@@ -30,11 +30,16 @@ inline constexpr WindowShape kWindowShapes[] = {
 //  - Controls are the objects a press or a click reaches through the real hit test somewhere on their
 //    rect. No two of them come closer than kControlGap unless one holds the other (a button on its card,
 //    a card on its dialog), and none leaves the screen.
+//  - A dialog's card (a drawn face on a screen-wide shade) keeps what it holds inside it: every picture
+//    and face, and the ink of its texts; a control on it keeps kCardMargin from its edge, so none sits on
+//    the card's edge.
+//  - Particles (confetti, fireworks) are not drawn over a title (a text drawn 60 units high or more).
 //  - Outside the canvas the letterbox stays black.
 class ScreenAudit {
  public:
   static constexpr float kTextGap = 8;
   static constexpr float kControlGap = 10;
+  static constexpr float kCardMargin = 24;
 
   explicit ScreenAudit(engine::World& world);
   ~ScreenAudit();
