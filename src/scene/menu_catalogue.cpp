@@ -1,8 +1,7 @@
 // The catalogue pnGameLevels: the letter grid in a scroll view under a header with the way back, the
 // logo, the progress and the way to the sticker board; above the grid the note on locked letters.
-#include <string>
-
 #include <nlohmann/json.hpp>
+#include <string>
 
 #include "core/ruAlphabet.h"
 #include "engine/animator.h"
@@ -140,7 +139,6 @@ LockedLetterNote& buildLockedNote(engine::GameObject& catalogue, PanelSwitch& pa
   decoration(picture(card, "LockedNoteLock", "Icons/lock", {400, 40}, {130, 130}));
 
   const auto& all = games();
-  auto& res = catalogue.world().resources();
   for (size_t g = 0; g < all.size(); ++g) {
     engine::Vec2 at{(static_cast<float>(g) - 1.5f) * 150.0f - 270, 210};
     auto& chip =
@@ -150,7 +148,7 @@ LockedLetterNote& buildLockedNote(engine::GameObject& catalogue, PanelSwitch& pa
     note.gamePassedMarks.emplace_back(
         &decoration(picture(chip.gameObject(), "NoteGamePassed", "Icons/check", {42, 42}, {70, 70}))
              .gameObject());
-    note.gamePrompts.push_back(res.LoadClip(all[g].prompt));
+    note.gameTasks.push_back(std::string("task_") + all[g].task);
   }
   closeButton(card, "LockedNoteClose", "close", {500, -275}, panels, shade);
   note.source = &shade.AddComponent<engine::AudioSource>();

@@ -56,7 +56,6 @@ void buildSounds(FindWordManager& game) {
   game.audioSource = &game.gameObject().AddComponent<engine::AudioSource>();
   game.wrongSfx = res.LoadClip("Music/Sfx/wrong");
   game.wrongSfx2 = res.LoadClip("Music/Sfx/correct");
-  game._whereIsTheLetter = res.LoadClip("Music/Prompts/find_word");
   for (int i = 1; i <= 6; ++i) game.correctSfx.push_back(res.LoadClip("Music/Praise/" + std::to_string(i)));
 }
 

@@ -19,10 +19,9 @@ size_t characterLength(unsigned char lead) {
 }
 }  // namespace
 
-bool isWordOf(std::string_view word, char16_t capital) {
+bool isWordOf(std::string_view word, char16_t capital, bool contains) {
   std::string small = ruAlphabet::toUtf8(letterCase::lower(capital));
-  bool signLetter = capital == u'Ъ' || capital == u'Ы' || capital == u'Ь';
-  return signLetter ? word.find(small) != std::string_view::npos : word.substr(0, small.size()) == small;
+  return contains ? word.find(small) != std::string_view::npos : word.substr(0, small.size()) == small;
 }
 
 std::string colorToHex(engine::Color color) {
