@@ -167,8 +167,8 @@ PanelGameLevels& buildCatalogue(engine::GameObject& menuLayer, MenuHandler& menu
       panel(menuLayer, "pnGameLevels", {0, 0}, menuLayer.rect.size, {0.93f, 0.96f, 1, 1}).gameObject();
   menu.pnGameLevels = &catalogue;
   decoration(picture(catalogue, "CatalogueBackground", "Sprites/bg2", {0, 0}, menuLayer.rect.size));
-  label(catalogue, "CatalogueTitle", "Все буквы", {0, -475}, {800, 110}, 84, style::kInk);
-  menu.progress = &label(catalogue, "progress", "", {0, -385}, {800, 60}, 38, style::kInk);
+  label(catalogue, "CatalogueTitle", "Все буквы", {0, -475}, {600, 110}, 84, style::kInk);
+  menu.progress = &label(catalogue, "progress", "", {0, -385}, {600, 60}, 38, style::kInk);
   menu.cancelMenu = &closeButton(catalogue, "cancelMenu", "back", {-840, -450}, panels, catalogue);
 
   auto& grid = catalogue.AddComponent<PanelGameLevels>();
@@ -192,6 +192,7 @@ PanelGameLevels& buildCatalogue(engine::GameObject& menuLayer, MenuHandler& menu
   grid.lockedNote = &buildLockedNote(catalogue, panels);
   catalogue.AddComponent<engine::BackKeyHandler>();
   speaks(catalogue, {"catalogue"});
+  helpButton(catalogue, "CatalogueHelp", {370, -450}, 110);
   catalogue.SetActive(false);
   return grid;
 }

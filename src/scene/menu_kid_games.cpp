@@ -61,6 +61,7 @@ void buildKidGamesPanels(engine::GameObject& menuLayer, MenuHandler& menu, Panel
   starCount(kids, "BalloonPrice", "Цена", std::to_string(kKidsGamesPrice), {-40, 270});
   closeButton(kids, "kidsGamesClose", "close", {480, -310}, panels, kids);
   speaks(kids, {"kid_games"});
+  helpButton(kids, "kidsGamesHelp", {-480, -310}, 110);
   kids.SetActive(false);
 
   auto& info = dialog(menuLayer, "starInfo", {1100, 720});
