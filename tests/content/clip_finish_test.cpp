@@ -84,24 +84,31 @@ class GeneratedClips : public ::testing::Test {
 };
 std::vector<Clip> GeneratedClips::clips_;
 
-// Letters, names, words, letter-and-word clips, stickers and phrases.
-TEST_F(GeneratedClips, TheSpokenOnesAreEquallyLoudAndTheEffectsLieBeneathThem) {
+// The 5th to 95th percentile spread of a measure over the spoken clips: letters, names, words,
+// letter-and-word clips, stickers and phrases.
+double spoken_spread(const std::vector<Clip>& clips, const char* name, double (*measure)(const Pcm&)) {
   std::vector<std::pair<double, std::string>> spoken;
-  for (const Clip& clip : clips_)
-    if (!is_effect(clip.resource)) spoken.push_back({median_level_db(clip.pcm), clip.resource});
-  ASSERT_GT(spoken.size(), 500u);
+  for (const Clip& clip : clips)
+    if (!is_effect(clip.resource)) spoken.push_back({measure(clip.pcm), clip.resource});
   std::sort(spoken.begin(), spoken.end());
-  auto percentile = [&](double p) { return spoken[static_cast<size_t>(p * (spoken.size() - 1) + 0.5)]; };
-  const double spread = percentile(0.95).first - percentile(0.05).first;
-  std::cout << spoken.size() << " spoken clips: 5th percentile " << percentile(0.05).first << " dB, median "
-            << percentile(0.5).first << " dB, 95th " << percentile(0.95).first << " dB; spread " << spread
-            << " dB; quietest " << spoken.front().second << " (" << spoken.front().first << " dB), loudest "
-            << spoken.back().second << " (" << spoken.back().first << " dB)\n";
-  EXPECT_LE(spread, 4.0);
-  const double voice = percentile(0.5).first;
+  auto percentile = [&](double p) {
+    return spoken[static_cast<size_t>(p * (spoken.size() - 1) + 0.5)].first;
+  };
+  const double spread = percentile(0.95) - percentile(0.05);
+  std::cout << spoken.size() << " spoken clips, " << name << ": 5th percentile " << percentile(0.05)
+            << " dB, median " << percentile(0.5) << " dB, 95th " << percentile(0.95) << " dB; spread "
+            << spread << " dB; quietest " << spoken.front().second << " (" << spoken.front().first
+            << " dB), loudest " << spoken.back().second << " (" << spoken.back().first << " dB)\n";
+  return spread;
+}
+
+TEST_F(GeneratedClips, TheSpokenOnesAreEquallyLoudAndTheEffectsLieBeneathThem) {
+  ASSERT_GT(clips_.size(), 500u);
+  EXPECT_LE(spoken_spread(clips_, "median level", median_level_db), 4.0);
+  EXPECT_LE(spoken_spread(clips_, "power level", power_level_db), 4.0);
   for (const Clip& clip : clips_) {
     if (!is_effect(clip.resource)) continue;
-    EXPECT_LE(median_level_db(clip.pcm), voice - 4) << clip.resource;
+    EXPECT_LE(loudness_db(clip.pcm), speech_level_db - 4) << clip.resource;
   }
 }
 

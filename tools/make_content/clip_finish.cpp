@@ -28,6 +28,16 @@ std::vector<double> frame_levels_db(const Pcm& pcm) {
   return levels;
 }
 
+// The levels of the frames within the sounding range of the loudest; none for a silent clip.
+std::vector<double> sounding_levels_db(const Pcm& pcm) {
+  std::vector<double> levels = frame_levels_db(pcm);
+  if (levels.empty()) return levels;
+  const double loudest = *std::max_element(levels.begin(), levels.end());
+  if (loudest <= -200) return {};
+  std::erase_if(levels, [loudest](double l) { return l < loudest - sounding_range_db; });
+  return levels;
+}
+
 // The gain each sample needs to stay under the ceiling, as the smallest over [i - span, i + span],
 // averaged over the same window: every sample's own need is in all the minima averaged around it, so
 // no peak passes, and the gain moves smoothly.
@@ -76,16 +86,24 @@ void fade(Pcm& pcm, size_t length, bool at_end) {
 }  // namespace
 
 double median_level_db(const Pcm& pcm) {
-  std::vector<double> levels = frame_levels_db(pcm);
+  std::vector<double> levels = sounding_levels_db(pcm);
   if (levels.empty()) return -200;
-  const double loudest = *std::max_element(levels.begin(), levels.end());
-  std::erase_if(levels, [loudest](double l) { return l < loudest - sounding_range_db; });
   std::nth_element(levels.begin(), levels.begin() + levels.size() / 2, levels.end());
   return levels[levels.size() / 2];
 }
 
+double power_level_db(const Pcm& pcm) {
+  const std::vector<double> levels = sounding_levels_db(pcm);
+  if (levels.empty()) return -200;
+  double power = 0;
+  for (double l : levels) power += std::pow(10.0, l / 10);
+  return 10 * std::log10(power / static_cast<double>(levels.size()));
+}
+
+double loudness_db(const Pcm& pcm) { return (median_level_db(pcm) + power_level_db(pcm)) / 2; }
+
 Pcm finish_clip(Pcm pcm, double level_db) {
-  const double measured = median_level_db(pcm);
+  const double measured = loudness_db(pcm);
   if (measured <= -200) return pcm;
   const auto gain = static_cast<float>(gain_of(level_db - measured));
   for (float& s : pcm.samples) s *= gain;
