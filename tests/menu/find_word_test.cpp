@@ -363,6 +363,11 @@ TEST(WordLetters, TheLettersWordsAndTheColourMarkup) {
   EXPECT_EQ(wordLetters::colorToHex({2, -1, 0.5f, 1}), "FF0080");
   EXPECT_EQ(wordLetters::firstLetterMarkup("арбуз", {1, 0, 0, 1}), " <color=#FF0000>а</color>рбуз");
   EXPECT_EQ(wordLetters::firstLetterMarkup("", {1, 0, 0, 1}), " <color=#FF0000></color>");
+  EXPECT_EQ(wordLetters::letterMarkup("арбуз", u'А', false, {1, 0, 0, 1}), " <color=#FF0000>а</color>рбуз");
+  EXPECT_EQ(wordLetters::letterMarkup("йо-йо", u'Й', true, {1, 0, 0, 1}),
+            " <color=#FF0000>й</color>о-<color=#FF0000>й</color>о");
+  EXPECT_EQ(wordLetters::letterMarkup("подъезд", u'Ъ', true, {0, 0, 1, 1}),
+            " под<color=#0000FF>ъ</color>езд");
 }
 
 }  // namespace

@@ -138,7 +138,8 @@ engine::Routine ScratchCardCreator::PlayFindLetterSound(int index) {
   setActive(wordImages[index], true);
   const std::string word = index < static_cast<int>(_currentLvl.words.size()) ? _currentLvl.words[index] : "";
   if (index < static_cast<int>(wordText.size()) && wordText[index])
-    wordText[index]->text = wordLetters::firstLetterMarkup(word, _vowelsColor);
+    wordText[index]->text = wordLetters::letterMarkup(word, ruAlphabet::firstLetter(_currentLvl.word),
+                                                      _currentLvl.wordsContain, _vowelsColor);
   if (!audioSource) co_return;
   std::array<std::shared_ptr<engine::AudioClip>, 2> sounds{
       letterClip(),

@@ -38,4 +38,15 @@ std::string firstLetterMarkup(std::string_view word, engine::Color color) {
          std::string(word.substr(first));
 }
 
+std::string letterMarkup(std::string_view word, char16_t capital, bool contains, engine::Color color) {
+  if (!contains) return firstLetterMarkup(word, color);
+  std::string marked = " ";
+  for (char16_t c : letterCase::letters(word)) {
+    const std::string character = ruAlphabet::toUtf8(c);
+    marked += letterCase::upper(c) == capital ? "<color=#" + colorToHex(color) + ">" + character + "</color>"
+                                              : character;
+  }
+  return marked;
+}
+
 }  // namespace wordLetters

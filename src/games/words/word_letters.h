@@ -14,5 +14,8 @@ bool isWordOf(std::string_view word, char16_t capital, bool contains);
 std::string colorToHex(engine::Color color);
 // " <color=#RRGGBB>" + the word's first character + "</color>" + the rest of the word.
 std::string firstLetterMarkup(std::string_view word, engine::Color color);
+// The word with its letter coloured: its first character (firstLetterMarkup), or, when the letter's
+// words contain it (`contains`), every place where the letter stands ("подъезд": its ъ).
+std::string letterMarkup(std::string_view word, char16_t capital, bool contains, engine::Color color);
 
 }  // namespace wordLetters
