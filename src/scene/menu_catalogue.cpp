@@ -151,6 +151,7 @@ LockedLetterNote& buildLockedNote(engine::GameObject& catalogue, PanelSwitch& pa
     note.gameTasks.push_back(std::string("task_") + all[g].task);
   }
   closeButton(card, "LockedNoteClose", "close", {500, -275}, panels, shade);
+  helpButton(card, "LockedNoteHelp", {-500, -275}, 110);
   note.source = &shade.AddComponent<engine::AudioSource>();
   note.lockedClip = [](int finishIndex) { return menuTexts::saySound("letter_locked", finishIndex); };
   speaks(
@@ -189,10 +190,10 @@ PanelGameLevels& buildCatalogue(engine::GameObject& menuLayer, MenuHandler& menu
       &label(badge.gameObject(), "stickerCountBadge", "", {0, 0}, {120, 52}, 36, style::kWhite);
 
   buildLogo(catalogue, std::move(letters));
+  helpButton(catalogue, "CatalogueHelp", {370, -450}, 110);  // before the note, which covers it
   grid.lockedNote = &buildLockedNote(catalogue, panels);
   catalogue.AddComponent<engine::BackKeyHandler>();
   speaks(catalogue, {"catalogue"});
-  helpButton(catalogue, "CatalogueHelp", {370, -450}, 110);
   catalogue.SetActive(false);
   return grid;
 }

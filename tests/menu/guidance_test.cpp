@@ -100,9 +100,9 @@ TEST_F(GuidanceTest, EveryScreenSaysItsTaskWhenItComesToTheTop) {
 // The owl (or "?") of every screen the child plays on says that screen's task again.
 TEST_F(GuidanceTest, EveryScreensHelpButtonSaysItsTaskAgain) {
   const std::map<std::string, std::string> helpOf = {
-      {"main menu", "MainMenuHelp"},     {"letter panel", "pnGameHelp"}, {"catalogue", "CatalogueHelp"},
-      {"sticker board", "StickersHelp"}, {"trainer", "TrainerHelp"},     {"slide show", "SlideShowHelp"},
-      {"kid games", "kidsGamesHelp"},    {"kid game", "BalloonHelp"}};
+      {"main menu", "MainMenuHelp"},     {"letter panel", "pnGameHelp"},    {"catalogue", "CatalogueHelp"},
+      {"sticker board", "StickersHelp"}, {"trainer", "TrainerHelp"},        {"slide show", "SlideShowHelp"},
+      {"kid games", "kidsGamesHelp"},    {"too few stars", "starInfoHelp"}, {"kid game", "BalloonHelp"}};
   for (const ScreenCase& c : kScreens) {
     auto help = helpOf.find(c.screen);
     if (help == helpOf.end()) continue;
