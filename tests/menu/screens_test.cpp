@@ -12,6 +12,7 @@
 #include "menu/support/menu_game.h"
 #include "menu/support/path_board.h"
 #include "menu/support/screen_audit.h"
+#include "menu/support/test_family.h"
 #include "menu/support/word_games.h"
 
 namespace {
@@ -207,6 +208,44 @@ TEST_F(ScreensTest, TheKidGames) {
   ASSERT_TRUE(game->active("Celebration"));
   game->run(1);
   look("balloons-won");
+}
+
+// «Кто играет?» for one child to six (names short, long and none), the picture in the menu's corner, and
+// the parents' family panel with its pictures, names and question.
+TEST_F(ScreensTest, TheFamilyScreens) {
+  const char* names[] = {"Аня", "", "Александрина", "Ева", "Василиса", "Ваня"};
+  for (int count = 1; count <= Family::kMostChildren; ++count) {
+    TestFamily family;
+    family.firstStartSeen();
+    family->setName(0, names[0]);
+    for (int i = 1; i < count; ++i) family.add(names[i], i * 2);
+    audit.reset();
+    launchAsItIs();
+    if (count == 1) {
+      look("menu-playing-child");
+      game->tap("PlayingChild");
+    }
+    game->run(1);
+    look("who-plays-" + std::to_string(count));
+    if (count < 3) continue;
+    press("FamilyLock");
+    game->run(0.8f);
+    look("who-plays-lock-hint");
+    game->run(0.8f);
+    release("FamilyLock");
+    look("family-panel-" + std::to_string(count));
+    if (count < 6) continue;
+    game->tap("FamilyName2");
+    look("family-name");
+    game->tap("NameCancel");
+    game->tap("FamilyPicture1");
+    look("family-pictures");
+    game->tap("pnChildPictureCardClose");
+    game->tap("FamilyRemove1");
+    look("family-remove");
+    game->tap("FamilyConfirmNo");
+    game.reset();
+  }
 }
 
 TEST_F(ScreensTest, TheTrainerAndTheSlideShow) {
