@@ -284,6 +284,10 @@ TEST_F(ScreensTest, TheTalkingAlphabet) {
     game->run(3);
     look(screen);
   }
+  game->tap("Bt1");  // chosen in silence for the letters to come
+  game->run(0.2f);
+  look("alphabet-fast");
+  game->tap("Bt1");
   game->tap("Level1");
   game->tap("Bt2");
   game->tap("Bt4");
@@ -310,6 +314,10 @@ TEST_F(ScreensTest, TheAlphabetsCornerForParents) {
   release("Lock");
   game->run(0.5f);
   look("alphabet-parents");
+  game->tap("OnShareClicked");
+  game->run(0.2f);
+  look("alphabet-share-note");
+  game->run(3);
   game->tap("ShowTimer");
   game->tap("Digit5");
   look("alphabet-timer");
@@ -318,7 +326,12 @@ TEST_F(ScreensTest, TheAlphabetsCornerForParents) {
   look("alphabet-countdown");
   game->tap("ButLng");
   look("alphabet-language");
-  game->tap("PnLngCardClose");
+  game->tap("Language_de");
+  press("Lock");
+  game->run(0.8f);
+  look("alphabet-lock-hint-de");
+  release("Lock");
+  game->run(0.5f);
   game->tap("ConfirmReset");
   look("alphabet-reset");
   game->tap("ResetNo");
