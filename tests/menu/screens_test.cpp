@@ -13,6 +13,7 @@
 #include "menu/support/path_board.h"
 #include "menu/support/screen_audit.h"
 #include "menu/support/test_family.h"
+#include "menu/support/trace_board.h"
 #include "menu/support/word_games.h"
 
 namespace {
@@ -167,6 +168,42 @@ TEST_F(ScreensTest, TheFourGamesOfALetterAndTheirVictory) {
   game->run(2.5f);
   ASSERT_TRUE(game->active("victoryPn"));
   look("victory-exam");
+}
+
+// The three rounds of writing a letter, each looked at with the first stroke done and the finger half way
+// along the second.
+TEST_F(ScreensTest, TheLetterWritingGame) {
+  start();
+  for (auto [letter, name] : {std::pair{0, "A"}, {4, "D"}, {7, "Zh"}, {26, "Shch"}}) {
+    game->call("MenuHandler", "SetCurrentLevel", {letter});
+    game->tap("OpenLearningPath");
+    game->tap("pnGame/TraceLauncher/PlayGame");
+    game->run(1.2f);
+    TraceBoard& board = traceBoard(*game);
+    for (int round = 0; round < TraceBoard::kRounds; ++round) {
+      traceCurrentStroke(*game);
+      game->run(0.8f);
+      const StrokeLine& next = board.currentStrokes()[static_cast<size_t>(board.strokeIndex())];
+      auto& input = game->world.input();
+      input.pointerDown(board.canvasPoint(next.front()));
+      game->frame();
+      for (float share = 0.1f; share <= 0.5f; share += 0.1f) {
+        input.pointerMove(board.canvasPoint(strokeInk::pointAlong(next, share)));
+        game->frame();
+      }
+      look(std::string("write-") + name + "-round" + std::to_string(round + 1));
+      input.pointerUp(board.canvasPoint(strokeInk::pointAlong(next, 0.5f)));
+      game->run(0.5f);
+      traceForm(*game);
+      game->run(1.3f);
+      traceForm(*game);
+      game->run(round + 1 < TraceBoard::kRounds ? 2.3f : 2.5f);
+    }
+    ASSERT_TRUE(game->active("victoryPn"));
+    if (letter == 0) look("write-victory");
+    game->tap("VictoryHome");
+    game->run(0.5f);
+  }
 }
 
 TEST_F(ScreensTest, TheStickers) {
