@@ -17,10 +17,12 @@
 #include "core/HandOverKeys.h"
 #include "core/PrefsKeys.h"
 #include "engine/analytics.h"
+#include "engine/data_dir.h"
 #include "engine/log.h"
 #include "engine/prefs.h"
 #include "engine/world.h"
 #include "platform/headless/driver.h"
+#include "platform/sdl/front_request.h"
 #include "platform/sdl/window_app.h"
 #include "scene/scenes.h"
 
@@ -55,7 +57,8 @@ bool canWrite(const std::string& file, std::string& error) {
 
 // Once per start, before the first scene: first activation not reported as an update, the service's
 // logging, location tracking and data sending on (the service keeps events on this machine only).
-// A log that cannot be written is only a debug line: the store has already said what is wrong with the folder.
+// A log that cannot be written is only a debug line: the store has already said what is wrong with the
+// folder.
 void activateAnalytics(const std::string& dir) {
   std::string error;
   if (!engine::Analytics::Activate(build_settings::kAnalyticsKey, {false, true, true, true}, dir, error))
@@ -97,7 +100,13 @@ int main(int argc, char** argv) {
     return 1;
   }
   std::optional<app::PlayerData> player = app::openPlayerData(cl->dataDir);
-  if (!player) return 1;
+  if (!player) {
+    // Another copy uses the folder: from the desktop menu the child sees that one come to the front.
+    bool window = !cl->drive && cl->screenshot.empty();
+    if (window && sdl::askToComeToFront(cl->dataDir.empty() ? engine::defaultDataDir() : cl->dataDir))
+      std::cerr << "bukva: the running game's window is brought to the front\n";
+    return 1;
+  }
   engine::usePersistentDataPath(player->dir);
   if (cl->skipFirstStart) markFirstStartSeen(player->store());
   Family::Use(player->family.get());

@@ -23,6 +23,7 @@ class Services {
 bool openWebAddress(World& world, const std::string& url);
 bool shareText(World& world, const std::string& text);
 void reportAnalytics(World& world, const std::string& eventName);
+// An http or https address of printable ASCII with a well-formed host (and port) and no user name.
 bool isWebAddress(const std::string& url);
 
 }  // namespace engine

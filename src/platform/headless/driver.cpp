@@ -109,7 +109,7 @@ int runDriver(engine::World& world, std::istream& in, std::ostream& out) {
                 {"ok", false},
                 {"error", "a line holds at most " + std::to_string(kLongestLine) + " bytes"}};
     else if (firstWord(line).empty())
-      continue;
+      answer = {{"reply", ""}, {"ok", false}, {"error", "the line holds no command"}};
     else
       answer = reply(state, line);
     writeJsonLine(out, answer, {"reply", "ok", "error"});

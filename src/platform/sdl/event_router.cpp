@@ -3,8 +3,10 @@
 #include <utility>
 
 #include "engine/input.h"
+#include "engine/log.h"
 #include "engine/world.h"
 #include "platform/draw/scene_renderer.h"
+#include "platform/sdl/front_request.h"
 
 namespace sdl {
 
@@ -58,7 +60,11 @@ EventRouter::Outcome EventRouter::handle(const SDL_Event& event) {
     case SDL_WINDOWEVENT:
       return window(event.window);
     default:
-      return Outcome::None;
+      if (event.type != frontRequestEvent()) return Outcome::None;
+      engine::logDebug("another copy of the game was started: this window comes to the front");
+      SDL_RestoreWindow(window_);
+      SDL_RaiseWindow(window_);
+      return Outcome::Redraw;
   }
 }
 

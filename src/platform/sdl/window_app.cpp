@@ -9,12 +9,14 @@
 #include <thread>
 
 #include "engine/audio.h"
+#include "engine/data_dir.h"
 #include "engine/world.h"
 #include "platform/draw/picture_loader.h"
 #include "platform/draw/picture_pixels.h"
 #include "platform/sdl/desktop_services.h"
 #include "platform/sdl/drawing_choice.h"
 #include "platform/sdl/frame_loop.h"
+#include "platform/sdl/front_request.h"
 #include "platform/sdl/openal_device.h"
 #include "platform/sdl/quiet_video_start.h"
 
@@ -126,6 +128,7 @@ int runWindow(engine::World& world, const WindowOptions& options) {
   quiet.reset();
   desktop.displayOpened();
   SDL_ShowWindow(window.get());
+  FrontRequests front(engine::persistentDataPath());
   // The sound device takes a while to open; the first frame does not wait for it.
   FrameLoop(window.get(), renderer.get(), world, &pictures).run([&] {
     startSound(world);
