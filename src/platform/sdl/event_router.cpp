@@ -44,7 +44,7 @@ engine::Key keyAt(SDL_Scancode code) {
 EventRouter::Outcome EventRouter::handle(const SDL_Event& event) {
   switch (event.type) {
     case SDL_QUIT:
-      return Outcome::Quit;
+      return world_.mayClose() ? Outcome::Quit : Outcome::Redraw;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
     case SDL_MOUSEMOTION:
@@ -142,7 +142,7 @@ EventRouter::Outcome EventRouter::window(const SDL_WindowEvent& event) {
       world_.focusChanged(true);
       return Outcome::None;
     case SDL_WINDOWEVENT_CLOSE:
-      return Outcome::Quit;
+      return world_.mayClose() ? Outcome::Quit : Outcome::Redraw;
     case SDL_WINDOWEVENT_EXPOSED:
     case SDL_WINDOWEVENT_SHOWN:
     case SDL_WINDOWEVENT_RESTORED:

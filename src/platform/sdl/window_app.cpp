@@ -126,7 +126,7 @@ int runWindow(engine::World& world, const WindowOptions& options) {
   }
   builder.join();
   quiet.reset();
-  desktop.displayOpened();
+  desktop.displayOpened(window.get());
   SDL_ShowWindow(window.get());
   FrontRequests front(engine::persistentDataPath());
   // The sound device takes a while to open; the first frame does not wait for it.
