@@ -62,7 +62,7 @@ struct Clip {
 std::vector<Clip> generated_clips() {
   std::vector<Clip> clips;
   for (const auto& entry : fs::recursive_directory_iterator(content_dir))
-    if (entry.path().extension() == ".wav")
+    if (entry.path().extension() == clip_encoding().extension)
       clips.push_back(
           {fs::relative(entry.path(), content_dir).replace_extension().string(), read_wav(entry.path())});
   return clips;
@@ -112,7 +112,10 @@ TEST_F(GeneratedClips, TheSpokenOnesAreEquallyLoudAndTheEffectsLieBeneathThem) {
   }
 }
 
-TEST_F(GeneratedClips, EveryClipFadesInAndOut) {
+// Judged on the decoded clips, as the game plays them: nothing above 0.02 of full scale in the last
+// 5 ms. (Their start is faded too, but the codec's pre-echo spreads a word's first sound over the few
+// milliseconds before it; FinishClip checks the fade-in itself.)
+TEST_F(GeneratedClips, EveryClipFadesOutInsteadOfStopping) {
   ASSERT_FALSE(clips_.empty());
   for (const Clip& clip : clips_) {
     const Pcm& pcm = clip.pcm;
@@ -120,8 +123,6 @@ TEST_F(GeneratedClips, EveryClipFadesInAndOut) {
     const size_t tail = pcm.index_at(0.005);
     EXPECT_LE(peak_between(pcm, pcm.samples.size() - tail, pcm.samples.size()), 0.02f)
         << clip.resource << " stops on a sound";
-    EXPECT_LE(std::abs(pcm.samples.front()), 1e-3f) << clip.resource << " starts with a click";
-    EXPECT_LE(std::abs(pcm.samples.back()), 1e-3f) << clip.resource << " stops with a click";
   }
 }
 

@@ -1,12 +1,13 @@
 // Measures the game in a real window on an X server of its own (Xvfb), beside xclock in the same run:
-//   bench_startup [BUKVA] [--baseline OLD_BUKVA] [--content DIR] [--rounds N] [--idle S]
+//   bench_startup [BUKVA] [--baseline OLD_BUKVA [--baseline-content DIR]] [--content DIR] [--rounds N] [--idle S]
 // - first pixels: from starting the process to the first moment its window shows a picture, for xclock, for
 //   a bare SDL window (bench_bare_window beside this program: SDL's own share of the game's start) and for
 //   the game with each renderer, in N interleaved rounds (medians), and how many windows each mapped;
 // - a session with each renderer: the CPU taken while the menu and then the alphabet stand still for S
 //   seconds (default 10), the CPU of one redraw, the frame times while the alphabet grid pours in and after a
 //   letter tap, the peak memory and the threads;
-// - with --baseline, an earlier build of the game beside it: its first pixels and its still menu.
+// - with --baseline, an earlier build of the game beside it: its first pixels and its still menu, on the same
+//   content or on its own (--baseline-content: content in a format the earlier build reads).
 // The content is the folder beside BUKVA unless given. Exit code 1 when a target is missed, 2 when the game
 // could not be measured. tools/bench_startup.sh builds the game and installs Xvfb and xclock first.
 #include <algorithm>
@@ -43,6 +44,7 @@ struct Options {
   fs::path
       baseline;  // an earlier build of the game, measured beside it (SDL_RENDER_DRIVER picks its renderer)
   fs::path content;
+  fs::path baselineContent;
   int rounds = 5;
   double idleSeconds = 10;
 };
@@ -65,6 +67,8 @@ bool parse(int argc, char** argv, Options& options) {
       options.content = argv[++i];
     } else if (arg == "--baseline" && more) {
       options.baseline = argv[++i];
+    } else if (arg == "--baseline-content" && more) {
+      options.baselineContent = argv[++i];
     } else if (arg.rfind("--", 0) != 0) {
       options.game = arg;
     } else {
@@ -113,7 +117,8 @@ class Bench {
   }
   // The earlier build knows no --renderer; SDL_RENDER_DRIVER (in `gameEnv`) chooses for it.
   std::vector<std::string> baselineArgs() const {
-    return {options_.baseline.string(), "--data-dir", data_.string(), "--content", content_.string()};
+    const fs::path content = options_.baselineContent.empty() ? content_ : options_.baselineContent;
+    return {options_.baseline.string(), "--data-dir", data_.string(), "--content", content.string()};
   }
 
   struct Still {
@@ -365,7 +370,8 @@ int main(int argc, char** argv) {
   Options options;
   if (!parse(argc, argv, options)) {
     std::cerr
-        << "usage: bench_startup [BUKVA] [--baseline OLD_BUKVA] [--content DIR] [--rounds N] [--idle S]\n";
+        << "usage: bench_startup [BUKVA] [--baseline OLD_BUKVA [--baseline-content DIR]] [--content DIR]"
+           " [--rounds N] [--idle S]\n";
     return 2;
   }
   try {

@@ -72,11 +72,11 @@ class SpeechPlan {
     if (parts.size() > 1) key += "pause " + std::to_string(letter_word_pause) + "|";
     key += espeak_.version();
     const fs::path scratch = scratch_ / (hash_of(key) + ".wav");
-    jobs_.add(key, wav(resource),
+    jobs_.add(key, clip(resource),
               [&espeak = espeak_, parts = std::move(parts), scratch](const fs::path& file) {
                 std::vector<Pcm> clips;
                 for (const auto& part : parts) clips.push_back(espeak.speak(part, scratch));
-                write_wav(file, finish_clip(join_apart(std::move(clips)), speech_level_db));
+                write_clip(file, finish_clip(join_apart(std::move(clips)), speech_level_db));
               });
   }
 
