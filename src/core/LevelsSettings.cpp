@@ -40,6 +40,8 @@ Level readLevel(engine::Resources& resources, const json& entry) {
   if (!entry.is_object()) return level;
   if (auto it = entry.find("word"); it != entry.end() && it->is_string()) level.word = it->get<std::string>();
   level.words = strings(entry, "words");
+  if (auto it = entry.find("wordRule"); it != entry.end() && it->is_string())
+    level.wordsContain = it->get<std::string>() == "contains";
   level.sprites =
       resourcesOf<engine::Sprite>(entry, "sprites", [&](auto& p) { return resources.LoadSprite(p); });
   level.wordName =

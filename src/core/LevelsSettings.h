@@ -8,8 +8,10 @@
 
 // One letter level of the mini-games: level i is letter i of the alphabet.
 struct Level {
-  std::string word;                                          // the letter; also the stem of its sound name
-  std::vector<std::string> words;                            // words that begin with the letter
+  std::string word;                // the letter; also the stem of its sound name
+  std::vector<std::string> words;  // words that begin with the letter
+  bool wordsContain =
+      false;  // word rule "contains": the words hold the letter (Й, Ъ, Ы, Ь) rather than begin with it
   std::vector<std::shared_ptr<engine::Sprite>> sprites;      // one picture per word (null when missing)
   std::vector<std::shared_ptr<engine::AudioClip>> wordName;  // the word spoken, per word
   std::vector<std::shared_ptr<engine::AudioClip>> Voicing;   // a further spoken clip per word
@@ -20,9 +22,10 @@ struct Level {
 struct LevelsSettings {
   std::vector<Level> levels;
 
-  // Reads {"levels":[{"word", "words", "sprites", "wordName", "Voicing", "backGroundColor"}, ...]}, where the
-  // pictures and clips are resource paths. Missing members stay empty (the colour keeps its default); a
-  // missing or malformed file gives no levels and a line on stderr.
+  // Reads {"levels":[{"word", "words", "wordRule", "sprites", "wordName", "Voicing", "backGroundColor"},
+  // ...]}, where "wordRule" is "contains" or "starts_with" (the default) and the pictures and clips are
+  // resource paths. Missing members stay empty (the colour keeps its default); a missing or malformed file
+  // gives no levels and a line on stderr.
   static LevelsSettings Load(engine::Resources& resources, const std::string& resource = "levels.json");
   // How many words the levels hold, read from the data alone (no picture or clip is looked at).
   static int CountWords(engine::Resources& resources, const std::string& resource = "levels.json");

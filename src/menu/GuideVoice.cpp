@@ -44,7 +44,7 @@ void GuideVoice::Say(std::vector<std::string> clips, SpokenTask* task) {
 }
 
 void GuideVoice::RepeatTask() {
-  if (SpokenTask* top = SpokenTask::topmost(world())) Say(top->clips(), top);
+  if (SpokenTask* top = SpokenTask::topmost(world())) Say(top->helpClips(), top);
 }
 
 void GuideVoice::Stop() {

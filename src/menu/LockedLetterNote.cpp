@@ -6,7 +6,7 @@
 #include "core/PrefsStore.h"
 #include "core/ruAlphabet.h"
 #include "engine/world.h"
-#include "menu/LetterSound.h"
+#include "menu/menu_texts.h"
 
 namespace {
 constexpr int kPassedStars = 3;
@@ -53,8 +53,8 @@ std::vector<std::string> LockedLetterNote::explanation() const {
   return {lockedClip(_finishIndex)};
 }
 
-// "This letter is still closed: first pass every game with Б", then "Find all the letters ... Б": the
-// game still to play at that letter, and the letter itself.
+// "This letter is still closed: first pass every game with бэ", then "Find all the letters бэ": the
+// game still to play at that letter, which names the letter as that game does.
 engine::Routine LockedLetterNote::Explain(int finishIndex) {
   if (!source) co_return;
   source->Stop();
@@ -64,11 +64,7 @@ engine::Routine LockedLetterNote::Explain(int finishIndex) {
     co_await engine::WaitSeconds{source->clip ? source->clip->length : 0};
   }
   int game = firstGameToPlay(finishIndex);
-  if (game >= 0 && game < static_cast<int>(gamePrompts.size()) && gamePrompts[game]) {
-    source->clip = gamePrompts[game];
-    source->Play();
-    co_await engine::WaitSeconds{gamePrompts[game]->length};
-  }
-  source->clip = world().resources().LoadClip(letterSoundPath(ruAlphabet::at(finishIndex)));
+  if (game < 0 || game >= static_cast<int>(gameTasks.size())) co_return;
+  source->clip = world().resources().LoadClip(menuTexts::saySound(gameTasks[game], finishIndex));
   source->Play();
 }

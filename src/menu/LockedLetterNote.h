@@ -14,14 +14,14 @@
 #include "menu/LevelLauncher.h"
 
 // Says why a letter of the catalogue is locked: the letter to finish first, with the games already passed
-// there, and the letter that finishing it opens; it speaks the first game still to play at that letter and
-// the letter.
+// there, and the letter that finishing it opens; it speaks the first game still to play at that letter,
+// with the letter named as that game names it.
 class LockedLetterNote : public engine::Component {
  public:
   engine::Ref<engine::Text> finishLetter, opensLetter;
   std::vector<engine::Ref<LevelLauncher>> launchers;             // the four games, in button order
   std::vector<engine::Ref<engine::GameObject>> gamePassedMarks;  // one per game
-  std::vector<std::shared_ptr<engine::AudioClip>> gamePrompts;   // one per game
+  std::vector<std::string> gameTasks;  // one per game: the phrase key of its task ("task_trace")
   engine::Ref<engine::AudioSource> source;
   engine::Ref<engine::Button> finishButton;
   std::function<void(int letterIndex)> openLetter;  // opens the letter's game panel

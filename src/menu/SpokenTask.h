@@ -16,11 +16,15 @@ class SpokenTask : public engine::Component {
  public:
   std::vector<std::string> phrases;                   // clips ("Music/Say/catalogue"), said in turn
   std::function<std::vector<std::string>()> compose;  // when set, asked for the clips each time instead
+  // What the help buttons say, where they say more than the screen says when it opens (the menu's
+  // greeting, and every button explained on request); empty: the same clips.
+  std::vector<std::string> helpPhrases;
   // False where the screen speaks for itself when it opens (a game's launcher says its prompt): the
   // task is then only said again on request. A task without phrases keeps the screens under it quiet.
   bool sayOnOpen = true;
 
   std::vector<std::string> clips() const;
+  std::vector<std::string> helpClips() const { return helpPhrases.empty() ? clips() : helpPhrases; }
   // Opened and not yet said.
   bool pending() const { return pending_; }
   void markSaid() { pending_ = false; }

@@ -1,8 +1,7 @@
 // The catalogue pnGameLevels: the letter grid in a scroll view under a header with the way back, the
 // logo, the progress and the way to the sticker board; above the grid the note on locked letters.
-#include <string>
-
 #include <nlohmann/json.hpp>
+#include <string>
 
 #include "core/ruAlphabet.h"
 #include "engine/animator.h"
@@ -140,7 +139,6 @@ LockedLetterNote& buildLockedNote(engine::GameObject& catalogue, PanelSwitch& pa
   decoration(picture(card, "LockedNoteLock", "Icons/lock", {440, 95}, {100, 100}));  // clear of the letter
 
   const auto& all = games();
-  auto& res = catalogue.world().resources();
   for (size_t g = 0; g < all.size(); ++g) {
     engine::Vec2 at{(static_cast<float>(g) - 1.5f) * 150.0f - 270, 210};
     auto& chip =
@@ -150,9 +148,10 @@ LockedLetterNote& buildLockedNote(engine::GameObject& catalogue, PanelSwitch& pa
     note.gamePassedMarks.emplace_back(
         &decoration(picture(chip.gameObject(), "NoteGamePassed", "Icons/check", {42, 42}, {70, 70}))
              .gameObject());
-    note.gamePrompts.push_back(res.LoadClip(all[g].prompt));
+    note.gameTasks.push_back(std::string("task_") + all[g].task);
   }
   closeButton(card, "LockedNoteClose", "close", {480, -255}, panels, shade);
+  helpButton(card, "LockedNoteHelp", {-500, -275}, 100);
   note.source = &shade.AddComponent<engine::AudioSource>();
   note.lockedClip = [](int finishIndex) { return menuTexts::saySound("letter_locked", finishIndex); };
   speaks(
@@ -169,8 +168,8 @@ PanelGameLevels& buildCatalogue(engine::GameObject& menuLayer, MenuHandler& menu
       panel(menuLayer, "pnGameLevels", {0, 0}, menuLayer.rect.size, {0.93f, 0.96f, 1, 1}).gameObject();
   menu.pnGameLevels = &catalogue;
   decoration(picture(catalogue, "CatalogueBackground", "Sprites/bg2", {0, 0}, menuLayer.rect.size));
-  label(catalogue, "CatalogueTitle", "Все буквы", {0, -475}, {800, 110}, 84, style::kInk);
-  menu.progress = &label(catalogue, "progress", "", {0, -385}, {800, 60}, 38, style::kInk);
+  label(catalogue, "CatalogueTitle", "Все буквы", {0, -475}, {600, 110}, 84, style::kInk);
+  menu.progress = &label(catalogue, "progress", "", {0, -385}, {600, 60}, 38, style::kInk);
   menu.cancelMenu = &closeButton(catalogue, "cancelMenu", "back", {-840, -450}, panels, catalogue);
 
   auto& grid = catalogue.AddComponent<PanelGameLevels>();
@@ -192,6 +191,7 @@ PanelGameLevels& buildCatalogue(engine::GameObject& menuLayer, MenuHandler& menu
       &label(badge.gameObject(), "stickerCountBadge", "", {0, 0}, {120, 52}, 36, style::kWhite);
 
   buildLogo(catalogue, std::move(letters));
+  helpButton(catalogue, "CatalogueHelp", {370, -450}, 110);  // before the note, which covers it
   grid.lockedNote = &buildLockedNote(catalogue, panels);
   catalogue.AddComponent<engine::BackKeyHandler>();
   speaks(catalogue, {"catalogue"});

@@ -58,7 +58,6 @@ void buildSounds(FindWordManager& game) {
   game.wrongSfx = res.LoadClip("Music/Sfx/wrong");
   game.wrongSfx2 = res.LoadClip("Music/Sfx/correct");
   game.waitSfx = res.LoadClip("Music/Sfx/click");
-  game._whereIsTheLetter = res.LoadClip("Music/Prompts/find_word");
   for (int i = 1; i <= 6; ++i) game.correctSfx.push_back(res.LoadClip("Music/Praise/" + std::to_string(i)));
 }
 

@@ -16,16 +16,16 @@ namespace scene::menu {
 
 const std::vector<GameInfo>& games() {
   static const std::vector<GameInfo> all = {
-      {"PathLauncher", "pathGamePn", "Дорожка", "next", style::kSky, "PathGame", "LetterPathGameLvl",
-       "Music/Prompts/trace", "trace", "PathGameLvl", 1, false, 2},
+      {"PathLauncher", "pathGamePn", "Дорожка", "next", style::kSky, "PathGame", "LetterPathGameLvl", "trace",
+       "PathGameLvl", 1, false, 2},
       {"LetterLauncher", "letterGamePn", "Найди букву", "question", style::kBerry, "ItemLetterGame",
-       "ItemLetterGameLvl", "Music/Prompts/find_all", "find_all", "ActiveWordLvlPn", 0, false, 2},
+       "ItemLetterGameLvl", "find_all", "ActiveWordLvlPn", 0, false, 2},
       {"FindWordLauncher", "findWordPn", "Найди слова", "picture", style::kGrass, "FindWordGame",
-       "FindWordGameLvl", "Music/Prompts/find_word", "find_word", "ActiveFindWordLvlPn", 0, true, 2},
+       "FindWordGameLvl", "find_word", "ActiveFindWordLvlPn", 0, true, 2},
       {"ScratchLauncher", "scratchLvl", "Стиралка", "sparkles", style::kGrape, "ScratchGame",
-       "ScratchLetterGameLvl", "Music/Prompts/scratch", "scratch", "ActiveScratchLvlPn", 1, false, 4},
+       "ScratchLetterGameLvl", "scratch", "ActiveScratchLvlPn", 1, false, 4},
       {"TraceLauncher", "traceGamePn", "Пишем", "pencil", style::kOrange, "TraceGame", "TraceGameLvl",
-       "Music/Prompts/write", "write", "", 0, false, 2, false},
+       "write", "", 0, false, 2, false},
   };
   return all;
 }
@@ -86,11 +86,7 @@ LevelSpawner& buildLauncher(engine::GameObject& parent, const GameInfo& game, fl
   launcher.prefKey = game.levelPrefKey;
   launcher.levelClickSfx = res.LoadClip("Music/Sfx/click");
   launcher._source = &object.AddComponent<engine::AudioSource>();
-  launcher._soundActivateLvl = res.LoadClip(game.prompt);
-  if (launcher.levelKey == "FindWordGame") {
-    launcher.gdeBukva = res.LoadClip("Music/gdebukva");
-    launcher.promptLetterInside = res.LoadClip("Music/Prompts/find_word_inside");
-  }
+  launcher.taskPhrase = std::string("task_") + game.task;
   return launcher;
 }
 

@@ -61,11 +61,13 @@ void buildKidGamesPanels(engine::GameObject& menuLayer, MenuHandler& menu, Panel
   starCount(kids, "BalloonPrice", "Цена", std::to_string(kKidsGamesPrice), {-40, 270});
   closeButton(kids, "kidsGamesClose", "close", {480, -310}, panels, kids);
   speaks(kids, {"kid_games"});
+  helpButton(kids, "kidsGamesHelp", {-480, -310}, 110);
   kids.SetActive(false);
 
   auto& info = dialog(menuLayer, "starInfo", {1100, 720});
   menu.starInfo = &info;
-  label(info, "StarInfoTitle", "Нужно больше звёзд!", {0, -250}, {1000, 110}, 72, style::kInk);
+  label(info, "StarInfoTitle", "Нужно больше звёзд!", {0, -250}, {800, 110}, 72, style::kInk);
+  helpButton(info, "starInfoHelp", {-480, -290}, 110);
   label(info, "StarInfoText",
         "Игра стоит " + std::to_string(kKidsGamesPrice) + " звёзд.\nЗа каждую победу — 3 звезды!", {0, -85},
         {1000, 170}, 46, style::kInk);

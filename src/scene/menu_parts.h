@@ -17,7 +17,7 @@ struct Stickers;
 namespace engine {
 class Component;
 class GameObject;
-}
+}  // namespace engine
 
 // The pieces of the menu in scene 0, each built by its own file and wired to the one MenuHandler.
 namespace scene::menu {
@@ -35,8 +35,7 @@ struct GameInfo {
   engine::Color color;
   const char* starPrefix;    // levelKey / lvlKey
   const char* levelPrefKey;  // where the launcher hands over the letter
-  const char* prompt;        // spoken when the game opens
-  const char* task;          // its phrases: "task_<task>/<letter>" and "victory_<task>"
+  const char* task;          // its phrases: "task_<task>/<letter>" (said when it opens) and "victory_<task>"
   const char* handOverKey;   // written 1 when the panel opens
   int handOverOnExit;        // written by the exit control
   bool saveHandOver;

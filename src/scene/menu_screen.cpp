@@ -95,7 +95,11 @@ engine::Button& buildMainMenu(engine::GameObject& layer, MenuHandler& menu, Pane
   auto& main = node(layer, "MainMenu", {0, 0}, layer.rect.size);
   picture(main, "MainMenuBackground", "Sprites/bg1", {0, 0}, layer.rect.size).raycastTarget = false;
   label(main, "MenuTitle", "Букварь", {0, -390}, {1200, 200}, 150, style::kInk);
-  speaks(main, {"menu"});
+  // The owl names every button by its caption, in the order they stand.
+  auto& task = speaks(main, {"menu"});
+  for (const char* part : {"menu_alphabet", "menu_learning", "menu_kid_games", "menu_stickers",
+                           "menu_trainer", "menu_slide_show"})
+    task.helpPhrases.push_back(menuTexts::saySound(part));
   helpButton(main, "MainMenuHelp", {840, -420}, 140);
 
   auto& alphabet = button(main, "OpenAlphabet", {-330, -60}, {560, 300}, style::kOrange, 70);

@@ -130,6 +130,7 @@ SlideShowManager& buildSlideShow(engine::GameObject& overlay, PanelSwitch& panel
   closeButton(pn, "SlideShowBack", "home", {-850, -470}, panels, pn);
   pn.AddComponent<engine::BackKeyHandler>();
   speaks(pn, {"slide_show"});
+  helpButton(pn, "SlideShowHelp", {-850, -320}, 120);
   pn.SetActive(false);
   return show;
 }

@@ -1,8 +1,7 @@
 // The sticker board pnStickers on its farm picture with the tray below, and the card on which the
 // stickers of a reward arrive.
-#include <string>
-
 #include <nlohmann/json.hpp>
+#include <string>
 
 #include "engine/animator.h"
 #include "engine/physics2d.h"
@@ -141,6 +140,7 @@ void buildStickerBoard(engine::GameObject& overlay, std::vector<Stickers> collec
   back.onClick.Bind(board, "Close");
   auto& home = iconButton(pn, "StickersHome", "Icons/home", {840, -450}, 130, style::kCard);
   home.onClick.Bind(board, "ExitToMenu");
+  helpButton(pn, "StickersHelp", {-690, -450}, 120);
   pn.AddComponent<engine::BackKeyHandler>().onBack.Bind(board, "Close");
   engine::Ref<engine::Text> empty = board.textEmpty;
   speaks(pn, [empty] {

@@ -104,6 +104,7 @@ TrainerGameController& buildTrainer(engine::GameObject& overlay, engine::Button&
   hud.AddComponent<engine::BackKeyHandler>().onBack.Bind(trainer, "Close");
   hud.AddComponent<TrainerKeys>().trainer = &trainer;
   speaks(hud, {"trainer"});
+  helpButton(hud, "TrainerHelp", {-850, -460}, 120);
   hud.SetActive(false);
   return trainer;
 }

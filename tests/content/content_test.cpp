@@ -214,7 +214,8 @@ TEST(Levels, OneLevelPerLetterWithWordsOfThatLetterAndTheirResources) {
     EXPECT_GE(words.size(), 4u);
     for (const char* field : {"sprites", "wordName", "Voicing"})
       ASSERT_EQ(level.value(field, json::array()).size(), words.size()) << field;
-    const bool inside = alphabet[i] == "Ъ" || alphabet[i] == "Ы" || alphabet[i] == "Ь";
+    const bool inside = level.value("wordRule", "") == "contains";
+    EXPECT_EQ(inside, alphabet[i] == "Й" || alphabet[i] == "Ъ" || alphabet[i] == "Ы" || alphabet[i] == "Ь");
     for (size_t k = 0; k < words.size(); ++k) {
       const size_t at = words[k].find(lower_alphabet[i]);
       EXPECT_TRUE(inside ? at != std::string::npos : at == 0) << words[k];
@@ -307,11 +308,6 @@ TEST(FixedResources, InterfaceSoundsAndSpokenPromptsExist) {
                           "Praise/4",
                           "Praise/5",
                           "Praise/6",
-                          "Prompts/trace",
-                          "Prompts/find_all",
-                          "Prompts/find_word",
-                          "Prompts/find_word_inside",
-                          "Prompts/scratch",
                           "Prompts/new_sticker",
                           "Prompts/sticker_board"};
   for (const char* sound : sounds) EXPECT_TRUE(is_clip(std::string("Music/") + sound));

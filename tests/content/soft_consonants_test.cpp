@@ -8,19 +8,24 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <nlohmann/json.hpp>
 #include <optional>
 
+#include "clip_finish.h"
 #include "content_error.h"
 #include "formants.h"
 #include "pronunciation.h"
 #include "speech.h"
+#include "utf8.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using namespace content;
 
-TEST(SoftenPhonemes, PutsAGlideAfterEveryLOrNThatTheSignMarksSoftAndThePhonemesSayHard) {
+TEST(SoftenPhonemes, PutsAGlideAfterEveryConsonantThatTheSignSoftensAndThePhonemesSayHard) {
   struct Case {
     const char* word;
     const char* phonemes;
@@ -34,15 +39,24 @@ TEST(SoftenPhonemes, PutsAGlideAfterEveryLOrNThatTheSignMarksSoftAndThePhonemesS
       {"правильно", "p@-r'Av;ilnV", "p@-r'Av;iljnV"},
       {"колокольчик", "kVlVk'oltS;ik", "kVlVk'oljtS;ik"},
       {"тюлень", "t;u\"l;'en", "t;u\"l;'enj"},
-      {"лиса", "l;is'A", "l;is'A"},              // soft before a vowel: espeak-ng says it soft
-      {"тюлень", "t;u\"l;'en;", "t;u\"l;'en;"},  // already soft
-      {"лось", "l'os;", "l'os;"},                // no soft л or н
-      {"соль", "s'o", "s'o"},                    // the phonemes have no л: nothing to match, nothing changed
+      {"цепь", "ts'Ep", "ts'Epj"},          // ц is one sound
+      {"дождь", "d'oSt;", "d'oSt;j"},       // a final soft stop is said hard
+      {"якорь", "'jakVrI^", "'jakVrj"},     // the glide takes the place of the short i
+      {"письмо", "p;is;m'o", "p;is;jm'o"},  // inside, before a consonant
+      {"здесь", "z;d;'es;", "z;d;'es;j"},
+      {"обезьяна", "Vb;iz;j'jana#", "Vb;iz;j'jana#"},  // a j follows already
+      {"мышь", "m'yS", "m'yS"},                        // ш stays hard
+      {"лиса", "l;is'A", "l;is'A"},                    // soft before a vowel: espeak-ng says it soft
+      {"тюлень", "t;u\"l;'en;", "t;u\"l;'en;"},        // a sonorant already said soft
+      {"лось", "l'os;", "l'os;j"},
+      {"ванна", "v'an@", "v'an@"},  // no ь
+      {"соль", "s'o", "s'o"},       // the phonemes lack a consonant: nothing to match, nothing changed
   };
   for (const auto& c : cases) EXPECT_EQ(soften_phonemes(c.word, c.phonemes), c.mended) << c.word;
-  EXPECT_TRUE(has_soft_sonorant("Конь"));
-  EXPECT_TRUE(has_soft_sonorant("эль"));
-  EXPECT_FALSE(has_soft_sonorant("лиса"));
+  EXPECT_TRUE(has_softened_consonant("Конь"));
+  EXPECT_TRUE(has_softened_consonant("цепь"));
+  EXPECT_FALSE(has_softened_consonant("мышь"));
+  EXPECT_FALSE(has_softened_consonant("лиса"));
 }
 
 TEST(PhonemeCache, AsksEachWordOnceAndKeepsTheAnswersForTheSameVersion) {
@@ -88,7 +102,8 @@ class SoftClips : public ::testing::Test {
   Pcm say(const std::string& text, bool mended) {
     Pronunciation::PhonemesOf own;
     if (mended) own = [this](const std::string& w) { return espeak_->phonemes(w); };
-    return espeak_->speak({russian_voice(), Pronunciation({}, own).apply(text)}, scratch_);
+    return finish_clip(espeak_->speak({russian_voice(), Pronunciation({}, own).apply(text)}, scratch_),
+                       speech_level_db);
   }
 
   std::optional<Espeak> espeak_;
@@ -159,6 +174,53 @@ TEST_F(SoftClips, TheContentSaysItsSoftLAndNSoft) {
     EXPECT_LT(mended, kCodecNoise) << resource;
     EXPECT_LT(mended, hard) << resource;
   }
+}
+
+// The largest normalised cross-correlation of the two clips over shifts of up to 30 ms: 1 for the
+// same sound.
+double correlation(const Pcm& a, const Pcm& b) {
+  double ea = 0, eb = 0;
+  for (float s : a.samples) ea += s * s;
+  for (float s : b.samples) eb += s * s;
+  if (ea <= 0 || eb <= 0) return 0;
+  const long most = static_cast<long>(a.index_at(0.03));
+  double best = -1;
+  for (long shift = -most; shift <= most; ++shift) {
+    double sum = 0;
+    for (long i = std::max(0L, -shift); i < static_cast<long>(a.samples.size()); ++i) {
+      const long j = i + shift;
+      if (j >= static_cast<long>(b.samples.size())) break;
+      sum += a.samples[i] * b.samples[j];
+    }
+    best = std::max(best, sum / std::sqrt(ea * eb));
+  }
+  return best;
+}
+
+std::string without_sign(const std::string& word) {
+  std::string out;
+  for (char32_t c : decode_utf8(word))
+    if (c != U'ь') out += encode_utf8(c);
+  return out;
+}
+
+TEST_F(SoftClips, EveryContentWordWithASoftSignAfterAConsonantSoundsUnlikeTheWordWithoutIt) {
+  std::ifstream levels(fs::path(BUKVA_CONTENT_DIR) / "levels.json");
+  const auto data = nlohmann::json::parse(levels);
+  int checked = 0;
+  for (const auto& level : data.at("levels"))
+    for (const std::string word : level.at("words")) {
+      if (!has_softened_consonant(word)) continue;
+      const Pcm clip = generated("Words/" + word), hard = say(without_sign(word), false);
+      const double c = correlation(clip, hard);
+      const double soft_f2 = final_second_formant(clip), hard_f2 = final_second_formant(hard);
+      std::cout << word << ": correlation " << c << " with \"" << without_sign(word)
+                << "\"; final second formant " << soft_f2 << " Hz, without the sign " << hard_f2 << " Hz\n";
+      EXPECT_FALSE(same_sound(clip, hard)) << word;
+      EXPECT_TRUE(c <= 0.99 || soft_f2 > hard_f2 + kFarAboveHz) << word << ": correlation " << c;
+      ++checked;
+    }
+  EXPECT_GE(checked, 10);
 }
 
 }  // namespace

@@ -38,11 +38,15 @@ TEST(LevelsSettingsTest, MissingMembersStayEmptyAndTheColourKeepsItsDefault) {
   EXPECT_TRUE(b.wordName.empty());
   EXPECT_TRUE(b.Voicing.empty());
   EXPECT_EQ(b.backGroundColor, kDefaultHighlight);
+  EXPECT_FALSE(b.wordsContain) << "words begin with their letter unless the level says otherwise";
+  EXPECT_FALSE(settings.levels[0].wordsContain);
+  EXPECT_TRUE(settings.levels[2].wordsContain);
   EXPECT_EQ(settings.levels[2].backGroundColor, (engine::Color{0.1f, 0.2f, 0.3f, 1}));
   const Level& odd = settings.levels[3];
   EXPECT_EQ(odd.word, "");
   EXPECT_EQ(odd.words, (std::vector<std::string>{"гриб", ""}));
   EXPECT_EQ(odd.backGroundColor, kDefaultHighlight);
+  EXPECT_FALSE(odd.wordsContain);
 }
 
 TEST(LevelsSettingsTest, ABadFileGivesNoLevelsAndALineNamingIt) {

@@ -144,12 +144,12 @@ TEST_F(CatalogueTest, ALockedLetterSoundsLockedThenShowsAndSaysWhichLetterToFini
     if (game->object(std::string("NoteGame") + launcher + "/NoteGamePassed").activeSelf())
       passed.push_back(launcher);
   EXPECT_EQ(passed, (Strings{"PathLauncher", "LetterLauncher"}));
-  // That Б is to be finished first, the first game still to play at Б, then Б.
+  // That Б is to be finished first, then the task of the first game still to play at Б.
   EXPECT_EQ(game->takeClips(), Strings{"Music/Say/letter_locked/Б"});
   game->frame();
-  EXPECT_EQ(game->takeClips(), Strings{"Music/Prompts/find_word"});
+  EXPECT_EQ(game->takeClips(), Strings{"Music/Say/task_find_word/Б"});
   game->run(0.5f);
-  EXPECT_EQ(game->takeClips(), Strings{"Music/Б"});
+  EXPECT_TRUE(game->takeClips().empty());
   EXPECT_FALSE(game->active("pnGame"));
   EXPECT_EQ(get("CurrentLevel"), currentLevel);
 

@@ -111,22 +111,22 @@ TEST_F(FindWordTest, ARightTapEarnsAStarAndSaysTheLetterTheWordPraiseAndTheNextR
   EXPECT_TRUE(starLit(1));
   EXPECT_FALSE(starLit(2));
   EXPECT_EQ(get("FindWordGame1"), 1);
-  game->run(0.65f);
+  game->run(0.95f);
   EXPECT_EQ(shownCards(), 3);
   game->run(0.1f);
   EXPECT_EQ(shownCards(), 0) << "the cards go when the word has been said";
-  game->run(1.3f);
+  game->run(1.0f);
   auto heard = heardSince(t);
   ASSERT_FALSE(heard.empty());
-  ASSERT_EQ(heard.size(), 6u);
+  ASSERT_EQ(heard.size(), 5u);
   EXPECT_TRUE(heard[3].clip.rfind("Music/Praise/", 0) == 0) << heard[3];
   heard[3].clip = "praise";
+  // The letter, a pause, its word, praise, and the request again as the owl says it.
   EXPECT_EQ(heard, (std::vector<Heard>{{"Music/Sfx/correct", "oneshot", 0},
                                        {"Music/Б", "oneshot", 0},
-                                       {"Words/банан", "oneshot", 0.3},
-                                       {"praise", "oneshot", 0.7},
-                                       {"Music/Prompts/find_word", "play", 0.9},
-                                       {"Music/Б", "oneshot", 1.7}}));
+                                       {"Words/банан", "oneshot", 0.6},
+                                       {"praise", "oneshot", 1.0},
+                                       {"Music/Say/task_find_word/Б", "play", 1.2}}));
   game->run(1.9f);
   EXPECT_EQ(shownCards(), 0);
   game->run(0.2f);
@@ -155,9 +155,8 @@ TEST_F(FindWordTest, AWrongTapNamesWhatWasTappedAsksAgainAndDealsTheSameWord) {
   game->run(2.5f);
   EXPECT_EQ(heardSince(t), (std::vector<Heard>{{"Music/Sfx/wrong", "oneshot", 0},
                                                {"Music/" + letter, "oneshot", 0.5},
-                                               {"Words/" + word, "oneshot", 0.8},
-                                               {"Music/Prompts/find_word", "play", 1.2},
-                                               {"Music/В", "oneshot", 2.0}}));
+                                               {"Words/" + word, "oneshot", 1.1},
+                                               {"Music/Say/task_find_word/В", "play", 1.5}}));
   game->run(0.55f);
   EXPECT_EQ(shownCards(), 3);
   EXPECT_EQ(manager().starCount(), 0);
@@ -186,21 +185,21 @@ TEST_F(FindWordTest, AnAnsweredCardTappedAgainClicksAndChangesNothing) {
 }
 
 TEST_F(FindWordTest, ATapWhileTheLastAnswerIsStillSpokenCutsItOff) {
-  open(1);
-  auto prompt = std::make_shared<engine::AudioClip>();
-  prompt->path = "Music/Prompts/long";
-  prompt->length = 3;
-  manager()._whereIsTheLetter = prompt;
+  open(1);  // the fixture's request for Б lasts 3 s
   ASSERT_TRUE(waitForCards(*game));
   tap(wrongCard(*game));
-  game->run(3.05f);  // the new cards are up; the wrong answer's prompt is still being said
-  ASSERT_TRUE(rightCard(*game));
+  game->run(3.05f);  // the new cards are up; the wrong answer's request is still being said
+  ASSERT_TRUE(manager().audioSource->isPlaying());
   double t = tap(rightCard(*game));
+  EXPECT_FALSE(manager().audioSource->isPlaying()) << "the tap cuts the request off";
   game->run(5);
-  std::vector<double> letters;
+  std::vector<Heard> letters;
   for (auto& heard : heardSince(t))
-    if (heard.clip == "Music/Б") letters.push_back(heard.after);
-  EXPECT_EQ(letters, (std::vector<double>{0, 3.9})) << "the right answer's own letters only";
+    if (heard.after >= 0 && (heard.clip == "Music/Б" || heard.clip == "Music/Say/task_find_word/Б"))
+      letters.push_back(heard);
+  EXPECT_EQ(letters,
+            (std::vector<Heard>{{"Music/Б", "oneshot", 0}, {"Music/Say/task_find_word/Б", "play", 1.2}}))
+      << "the right answer's own letter and request only";
   EXPECT_FALSE(manager().audioSource->isPlaying());
 }
 
@@ -239,9 +238,9 @@ TEST_F(FindWordTest, WithLetterNamesTheLetterClipsAreTheNames) {
   double t = tap(rightCard(*game));
   game->run(2);
   auto heard = heardSince(t);
-  ASSERT_GE(heard.size(), 6u);
+  ASSERT_GE(heard.size(), 5u);
   EXPECT_EQ(heard[1].clip, "Music/Б0");
-  EXPECT_EQ(heard[5].clip, "Music/Б0");
+  EXPECT_EQ(heard[4].clip, "Music/Say/task_find_word/Б") << "the request names the letter in one way";
 }
 
 TEST_F(FindWordTest, TheBackKeyLeavesForTheLettersPanelAndAWaitingSetupDealsNothing) {
@@ -325,6 +324,7 @@ TEST_F(FindWordTest, AWrongCardNeverShowsAWordOfTheAskedLetterFromAnotherLevel) 
       sprite->path = "Words/" + w;
       l.sprites.push_back(sprite);
     }
+    l.wordsContain = l.word == "Ъ";
     return l;
   };
   m._settings.levels = {level("П", {"пила", "парус", "пушка"}), level("Ъ", {"подъезд", "съезд"}),
@@ -334,8 +334,8 @@ TEST_F(FindWordTest, AWrongCardNeverShowsAWordOfTheAskedLetterFromAnotherLevel) 
     ASSERT_TRUE(waitForCards(*game)) << round;
     std::vector<std::string> words = shownWords();
     EXPECT_EQ(std::count(words.begin(), words.end(), "подъезд"), 0) << round;
-    int ofП = static_cast<int>(
-        std::count_if(words.begin(), words.end(), [](auto& w) { return wordLetters::isWordOf(w, u'П'); }));
+    int ofП = static_cast<int>(std::count_if(words.begin(), words.end(),
+                                             [](auto& w) { return wordLetters::isWordOf(w, u'П', false); }));
     EXPECT_EQ(ofП, 1) << round;
     tap(wrongCard(*game));
     game->run(1.1f);
@@ -362,22 +362,30 @@ TEST(WordLetters, TheLettersWordsAndTheColourMarkup) {
   struct Case {
     const char* word;
     char16_t letter;
-    bool of;
+    bool contains, of;
   };
-  for (auto [word, letter, of] : std::vector<Case>{{"арбуз", u'А', true},
-                                                   {"банан", u'А', false},
-                                                   {"ёж", u'Ё', true},
-                                                   {"ёж", u'Е', false},
-                                                   {"ель", u'Е', true},
-                                                   {"подъезд", u'Ъ', true},
-                                                   {"подъезд", u'П', true},
-                                                   {"сыр", u'Ы', true},
-                                                   {"сыр", u'Ь', false}})
-    EXPECT_EQ(wordLetters::isWordOf(word, letter), of) << word << " " << ruAlphabet::toUtf8(letter);
+  for (auto [word, letter, contains, of] : std::vector<Case>{{"арбуз", u'А', false, true},
+                                                             {"банан", u'А', false, false},
+                                                             {"ёж", u'Ё', false, true},
+                                                             {"ёж", u'Е', false, false},
+                                                             {"ель", u'Е', false, true},
+                                                             {"подъезд", u'Ъ', true, true},
+                                                             {"подъезд", u'П', false, true},
+                                                             {"сыр", u'Ы', true, true},
+                                                             {"сыр", u'Ь', true, false},
+                                                             {"муравей", u'Й', true, true},
+                                                             {"муравей", u'Й', false, false},
+                                                             {"йо-йо", u'Й', true, true}})
+    EXPECT_EQ(wordLetters::isWordOf(word, letter, contains), of) << word << " " << ruAlphabet::toUtf8(letter);
   EXPECT_EQ(wordLetters::colorToHex({1, 0, 0, 1}), "FF0000");
   EXPECT_EQ(wordLetters::colorToHex({2, -1, 0.5f, 1}), "FF0080");
   EXPECT_EQ(wordLetters::firstLetterMarkup("арбуз", {1, 0, 0, 1}), " <color=#FF0000>а</color>рбуз");
   EXPECT_EQ(wordLetters::firstLetterMarkup("", {1, 0, 0, 1}), " <color=#FF0000></color>");
+  EXPECT_EQ(wordLetters::letterMarkup("арбуз", u'А', false, {1, 0, 0, 1}), " <color=#FF0000>а</color>рбуз");
+  EXPECT_EQ(wordLetters::letterMarkup("йо-йо", u'Й', true, {1, 0, 0, 1}),
+            " <color=#FF0000>й</color>о-<color=#FF0000>й</color>о");
+  EXPECT_EQ(wordLetters::letterMarkup("подъезд", u'Ъ', true, {0, 0, 1, 1}),
+            " под<color=#0000FF>ъ</color>езд");
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 
 #include "core/ruAlphabet.h"
 #include "engine/ui/button.h"
@@ -18,20 +19,36 @@ using Strings = std::vector<std::string>;
 
 std::string say(const std::string& phrase) { return "Music/Say/" + phrase; }
 
-class GuidanceTest : public MenuTest {
- protected:
-  bool guideSpeaking() const { return GuideVoice::Instance && GuideVoice::Instance->speaking(); }
-  void passLetters(int count) {
-    for (int letter = 0; letter < count; ++letter) setStars(letter, {3, 3, 3, 3});
-  }
-};
-
 struct ScreenCase {
   const char* screen;
   std::vector<std::pair<std::string, int>> stored;  // written to the store before the start
   bool firstStart;                                  // the very first start, with the splash
   Strings taps;                                     // what opens the screen, the last tap
   Strings task;                                     // what the guide says after the last tap
+};
+
+class GuidanceTest : public MenuTest {
+ protected:
+  bool guideSpeaking() const { return GuideVoice::Instance && GuideVoice::Instance->speaking(); }
+  void passLetters(int count) {
+    for (int letter = 0; letter < count; ++letter) setStars(letter, {3, 3, 3, 3});
+  }
+  // Starts the app as the case says and opens its screen with its taps.
+  void openScreen(const ScreenCase& c) {
+    store.DeleteAll();
+    for (const auto& [key, value] : c.stored) set(key, value);
+    if (c.firstStart)
+      launchAsItIs();
+    else
+      launch();
+    if (!c.taps.empty()) game->run(c.firstStart ? 2 : 0.1f);
+    for (const auto& path : c.taps) {
+      game->takeSaid();
+      game->tap(path);
+      game->run(0.6f);
+    }
+    game->run(3);
+  }
 };
 
 // One row per screen: what opens it, and what it says once it is on top.
@@ -68,23 +85,34 @@ const std::vector<ScreenCase> kScreens = {
      {say("new_letter/Б")}},
 };
 
+// The menu's owl: each of its six buttons by its colour and caption, and what it does.
+const Strings kMenuHelp = {say("menu_alphabet"), say("menu_learning"), say("menu_kid_games"),
+                           say("menu_stickers"), say("menu_trainer"),  say("menu_slide_show")};
+
 TEST_F(GuidanceTest, EveryScreenSaysItsTaskWhenItComesToTheTop) {
   for (const ScreenCase& c : kScreens) {
     SCOPED_TRACE(c.screen);
-    store.DeleteAll();
-    for (const auto& [key, value] : c.stored) set(key, value);
-    if (c.firstStart)
-      launchAsItIs();
-    else
-      launch();
-    if (!c.taps.empty()) game->run(c.firstStart ? 2 : 0.1f);
-    for (const auto& path : c.taps) {
-      game->takeSaid();
-      game->tap(path);
-      game->run(0.6f);
-    }
-    game->run(3);
+    openScreen(c);
     EXPECT_EQ(game->takeSaid(), c.task);
+  }
+}
+
+// The owl (or "?") of every screen the child plays on says that screen's task again.
+TEST_F(GuidanceTest, EveryScreensHelpButtonSaysItsTaskAgain) {
+  const std::map<std::string, std::string> helpOf = {
+      {"main menu", "MainMenuHelp"},     {"letter panel", "pnGameHelp"},    {"catalogue", "CatalogueHelp"},
+      {"sticker board", "StickersHelp"}, {"trainer", "TrainerHelp"},        {"slide show", "SlideShowHelp"},
+      {"kid games", "kidsGamesHelp"},    {"too few stars", "starInfoHelp"}, {"kid game", "BalloonHelp"}};
+  for (const ScreenCase& c : kScreens) {
+    auto help = helpOf.find(c.screen);
+    if (help == helpOf.end()) continue;
+    SCOPED_TRACE(c.screen);
+    openScreen(c);
+    game->takeSaid();
+    ASSERT_TRUE(game->active(help->second));
+    game->tap(help->second);
+    game->run(8);
+    EXPECT_EQ(game->takeSaid(), c.screen == std::string("main menu") ? kMenuHelp : c.task);
   }
 }
 
@@ -94,7 +122,7 @@ TEST_F(GuidanceTest, TheOwlButtonsSayTheTopmostScreensTaskAgain) {
   game->takeSaid();
   game->tap("MainMenuHelp");
   game->run(1);
-  EXPECT_EQ(game->takeSaid(), Strings{say("menu")});
+  EXPECT_EQ(game->takeSaid(), kMenuHelp) << "the menu's owl names every button";
 
   game->tap("OpenLearningPath");
   game->run(2);

@@ -1,10 +1,10 @@
 // The mini-game launcher: the hand-over of the letter, the panel, and the spoken sequence with its waits.
-// Fixture lengths: click 0.1 s, trace 0.5 s, find_word 0.8 s, find_word_inside 0.6 s, gdebukva 0.3 s.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
 
+#include "core/ruAlphabet.h"
 #include "games/letters/LevelSpawner.h"
 #include "menu/support/menu_game.h"
 
@@ -43,36 +43,28 @@ class LauncherTest : public MenuTest {
   }
 };
 
-TEST_F(LauncherTest, TheFindWordLauncherAsksWhereTheLetterIsBeforeSayingIt) {
-  double t = press("FindWordLauncher", 5);
-  EXPECT_EQ(get("FindWordGameLvl", -1), 5);
-  EXPECT_TRUE(game->active("findWordPn"));
-  game->run(2);
-  EXPECT_EQ(heardSince(*game, t), (std::vector<Heard>{{"Music/Sfx/click", "free", 0},
-                                                      {"Music/Prompts/find_word", "play", 0},
-                                                      {"Music/gdebukva", "play", 0.8},
-                                                      {"Music/Е", "play", 1.1}}));
-}
-
-TEST_F(LauncherTest, AtTheSignsAndЫTheFindWordLauncherAsksForAWordWithTheLetter) {
-  for (int letter : {27, 28, 29}) {
-    double t = press("FindWordLauncher", letter);
+// The launcher says the game's task with the letter's name, the clip the game's owl says again; for a
+// letter whose words only contain it the content words that task so ("Найди слово с буквой ы").
+TEST_F(LauncherTest, EveryLauncherSaysItsGamesTaskWithTheLetter) {
+  struct Case {
+    const char *launcher, *panel, *levelKey, *task;
+    int letter;
+  };
+  for (auto c : {Case{"PathLauncher", "pathGamePn", "LetterPathGameLvl", "task_trace", 0},
+                 Case{"LetterLauncher", "letterGamePn", "ItemLetterGameLvl", "task_find_all", 2},
+                 Case{"FindWordLauncher", "findWordPn", "FindWordGameLvl", "task_find_word", 5},
+                 Case{"FindWordLauncher", "findWordPn", "FindWordGameLvl", "task_find_word", 28},
+                 Case{"ScratchLauncher", "scratchLvl", "ScratchLetterGameLvl", "task_scratch", 10}}) {
+    SCOPED_TRACE(c.launcher + std::string(" ") + std::to_string(c.letter));
+    double t = press(c.launcher, c.letter);
+    EXPECT_EQ(get(c.levelKey, -1), c.letter);
+    EXPECT_TRUE(game->active(c.panel));
     game->run(2);
-    auto heard = heardSince(*game, t);
-    ASSERT_EQ(heard.size(), 4u) << letter;
-    EXPECT_EQ(heard[1], (Heard{"Music/Prompts/find_word_inside", "play", 0})) << letter;
-    EXPECT_EQ(heard[2], (Heard{"Music/gdebukva", "play", 0.6})) << letter;
+    const std::string task =
+        std::string("Music/Say/") + c.task + "/" + ruAlphabet::toUtf8(ruAlphabet::at(c.letter));
+    EXPECT_EQ(heardSince(*game, t), (std::vector<Heard>{{"Music/Sfx/click", "free", 0}, {task, "play", 0}}));
+    game->object(c.panel).SetActive(false);
   }
-}
-
-TEST_F(LauncherTest, TheOtherLaunchersSayThePromptAndThenTheLetter) {
-  double t = press("PathLauncher", 0);
-  EXPECT_EQ(get("LetterPathGameLvl", -1), 0);
-  EXPECT_TRUE(game->active("pathGamePn"));
-  game->run(1);
-  EXPECT_EQ(heardSince(*game, t), (std::vector<Heard>{{"Music/Sfx/click", "free", 0},
-                                                      {"Music/Prompts/trace", "play", 0},
-                                                      {"Music/А", "play", 0.5}}));
 }
 
 TEST_F(LauncherTest, ALauncherWithoutASourceOnlyClicks) {

@@ -10,6 +10,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/scratch_card.h"
 #include "games/words/ScratchCardCreator.h"
+#include "menu/LetterSound.h"
 #include "menu/support/menu_game.h"
 #include "menu/support/word_games.h"
 
@@ -118,12 +119,17 @@ TEST_F(ScratchGameTest, AScratchedCardShowsItsWordSaysItAndEarnsAStar) {
   EXPECT_FALSE(starLit(2));
   EXPECT_EQ(get("ScratchGame0"), 1);
   EXPECT_TRUE(game->active("scratchLvl/nextLetter"));
-  game->run(1);
-  auto clips = gameClips();
-  ASSERT_EQ(clips.size(), 3u);
-  EXPECT_EQ(clips[0], "Music/А");
-  EXPECT_EQ(clips[1], "Words/арбуз");
-  EXPECT_EQ(clips[2].rfind("Music/Praise/", 0), 0u);
+  game->run(1.5f);
+  std::vector<Sound> said;
+  for (auto& s : game->takeSounds())
+    if (s.source == "scratchLvl") said.push_back(s);
+  ASSERT_EQ(said.size(), 3u);
+  EXPECT_EQ(said[0].clip, "Music/А");
+  EXPECT_EQ(said[1].clip, "Words/арбуз");
+  EXPECT_EQ(said[2].clip.rfind("Music/Praise/", 0), 0u);
+  const auto letterLength = game->world.resources().LoadClip("Music/А")->length;
+  EXPECT_NEAR(said[1].t - said[0].t, letterLength + letterWordPause, 0.02)
+      << "the word a short pause after the letter has been said";
 }
 
 TEST_F(ScratchGameTest, NextLetterCutsOffTheSpeechAndShowsTheNextCard) {

@@ -8,6 +8,7 @@
 #include "engine/ui/scratch_card.h"
 #include "engine/ui/scroll_view.h"
 #include "games/words/SlideShowManager.h"
+#include "menu/LetterSound.h"
 #include "menu/support/collection.h"
 
 namespace {
@@ -113,6 +114,8 @@ TEST_F(SlideShowTest, ThePictureSpeaksTheLetterThenTheWordAndCyclesThroughTheWor
     ASSERT_TRUE(picture);
     EXPECT_EQ(picture->path, std::string("Words/") + word);
     game->run(0.3f);
+    EXPECT_TRUE(game->takeClips().empty()) << "a pause between the letter and its word";
+    game->run(0.3f);
     EXPECT_EQ(game->takeClips(), Strings{std::string("Words/") + word});
   }
 }
@@ -199,7 +202,8 @@ TEST_F(SlideShowTest, ScratchModeCoversTheSlideAndTheScratchedCoverRevealsTheWor
   ASSERT_EQ(said.size(), 2u);
   EXPECT_EQ(said[0].clip, "Music/А");
   EXPECT_EQ(said[1].clip, "Words/ананас");
-  EXPECT_NEAR(said[1].t - said[0].t, 0.3, 0.011) << "the word once the letter is said";
+  EXPECT_NEAR(said[1].t - said[0].t, 0.3 + letterWordPause, 0.011)
+      << "the word once the letter is said and a pause";
   EXPECT_NE(game->text("lvlWord").find("</color>"), std::string::npos);
 }
 

@@ -47,7 +47,7 @@ TEST_F(TraceGameTest, TheLauncherOpensTheCapitalWithItsStartDotArrowAndHandAndSa
   open();
   EXPECT_EQ(get("TraceGameLvl", -1), 0);
   auto clips = game->takeClips();
-  EXPECT_TRUE(played(clips, "Music/Prompts/write"));
+  EXPECT_TRUE(played(clips, "Music/Say/task_write/А")) << "the launcher says the task as the owl does";
   EXPECT_EQ(board().letter(), "А");
   EXPECT_FALSE(board().smallForm());
   EXPECT_EQ(board().letterFill->sprite->glyph, "А");

@@ -74,7 +74,7 @@ class FindWordChild : public RandomChild {
       ++choosable;
       if (button.onClick.listenerCount() != 1)
         return "a card with " + std::to_string(button.onClick.listenerCount()) + " listeners";
-      right += wordLetters::isWordOf(word, asked);
+      right += wordLetters::isWordOf(word, asked, g.currentLevel().wordsContain);
       for (auto& level : g._settings.levels)
         if (std::find(level.words.begin(), level.words.end(), word) != level.words.end())
           letters.insert(level.word);

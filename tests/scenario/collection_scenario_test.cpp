@@ -131,7 +131,7 @@ TEST(CollectionScenario, ALockedLetterOfTheCatalogueSaysWhichLetterToFinishFirst
   EXPECT_TRUE(r["panel"]["active"]);
   EXPECT_EQ(r["current"]["text"], "А");
   std::string sounds = r["sounds"];
-  EXPECT_NE(sounds.find("Music/Sfx/locked Music/Say/letter_locked/А Music/Prompts/trace Music/А"),
+  EXPECT_NE(sounds.find("Music/Sfx/locked Music/Say/letter_locked/А Music/Say/task_trace/А"),
             std::string::npos)
       << sounds;
 }

@@ -97,10 +97,10 @@ struct Game {
   const char* launcher;
   const char* panel;
   const char* starPrefix;
-  const char* prompt;
+  const char* task;  // said with the letter when the game opens
 };
-const Game kPath{true, "PathLauncher", "pathGamePn", "PathGame", "Music/Prompts/trace"};
-const Game kFind{false, "LetterLauncher", "letterGamePn", "ItemLetterGame", "Music/Prompts/find_all"};
+const Game kPath{true, "PathLauncher", "pathGamePn", "PathGame", "Music/Say/task_trace/"};
+const Game kFind{false, "LetterLauncher", "letterGamePn", "ItemLetterGame", "Music/Say/task_find_all/"};
 
 class LetterGamesScenario : public testing::TestWithParam<int> {
  protected:
@@ -127,10 +127,9 @@ class LetterGamesScenario : public testing::TestWithParam<int> {
     ASSERT_TRUE(game.active(g.panel));
     game.ask("advance 4");
     auto heard = game.heard();
-    std::vector<std::string> spoken = {"Music/Sfx/click free", std::string(g.prompt) + " play",
-                                       "Music/" + letter + " play"};
-    ASSERT_GE(heard.size(), 3u);
-    EXPECT_EQ(std::vector<std::string>(heard.begin(), heard.begin() + 3), spoken);
+    std::vector<std::string> spoken = {"Music/Sfx/click free", g.task + letter + " play"};
+    ASSERT_GE(heard.size(), 2u);
+    EXPECT_EQ(std::vector<std::string>(heard.begin(), heard.begin() + 2), spoken);
   }
 
   void playRound(const Game& g) {

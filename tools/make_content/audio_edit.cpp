@@ -34,13 +34,6 @@ float peak_of(const Pcm& pcm) {
 
 }  // namespace
 
-void normalise_peak(Pcm& pcm, double peak_dbfs) {
-  const float peak = peak_of(pcm);
-  if (peak <= 0) return;
-  const auto gain = static_cast<float>(db_to_gain(peak_dbfs) / peak);
-  for (float& s : pcm.samples) s *= gain;
-}
-
 void trim_silence(Pcm& pcm, double threshold_db, double pad_seconds) {
   const float threshold = static_cast<float>(peak_of(pcm) * db_to_gain(-threshold_db));
   auto loud = [threshold](float s) { return std::abs(s) > threshold; };
@@ -56,7 +49,7 @@ void trim_silence(Pcm& pcm, double threshold_db, double pad_seconds) {
   pcm.samples = std::vector<float>(begin, end);
 }
 
-void trim_quiet_frames(Pcm& pcm, double threshold_db) {
+void trim_quiet_frames(Pcm& pcm, double threshold_db, QuietEdges edges) {
   const size_t frame = pcm.index_at(0.01);
   const std::vector<double> rms = frame_loudness(pcm, frame);
   const double threshold = peak_of(pcm) * db_to_gain(-threshold_db);
@@ -67,8 +60,10 @@ void trim_quiet_frames(Pcm& pcm, double threshold_db) {
     return;
   }
   const auto last = std::find_if(rms.rbegin(), rms.rend(), loud).base();
-  const size_t begin = (first - rms.begin()) * frame;
-  const size_t end = std::min(pcm.samples.size(), static_cast<size_t>(last - rms.begin()) * frame);
+  const size_t begin = edges == QuietEdges::end ? 0 : (first - rms.begin()) * frame;
+  const size_t end = edges == QuietEdges::start
+                         ? pcm.samples.size()
+                         : std::min(pcm.samples.size(), static_cast<size_t>(last - rms.begin()) * frame);
   pcm.samples = std::vector<float>(pcm.samples.begin() + begin, pcm.samples.begin() + end);
 }
 

@@ -4,15 +4,14 @@
 
 namespace content {
 
-// Scales so that the loudest sample sits at `peak_dbfs`; silence stays silence.
-void normalise_peak(Pcm& pcm, double peak_dbfs);
-
 // Drops what lies below `threshold_db` under the clip's own peak at both ends, keeping `pad_seconds`.
 void trim_silence(Pcm& pcm, double threshold_db, double pad_seconds);
 
-// Drops the 10 ms frames at both ends whose loudness (RMS) lies more than `threshold_db` below the
-// clip's peak: a tail that is heard as silence.
-void trim_quiet_frames(Pcm& pcm, double threshold_db);
+enum class QuietEdges { start, end, both };
+
+// Drops the 10 ms frames at the given ends whose loudness (RMS) lies more than `threshold_db` below
+// the clip's peak: a tail that is heard as silence.
+void trim_quiet_frames(Pcm& pcm, double threshold_db, QuietEdges edges = QuietEdges::both);
 
 // The clips one after another with `pause_seconds` of silence between them.
 Pcm join_with_pauses(const std::vector<Pcm>& clips, double pause_seconds);

@@ -82,7 +82,23 @@ bool word_fits_letter(const std::string& word, const std::string& lower, const s
   return rule == "contains" ? word.find(lower) != std::string::npos : word.rfind(lower, 0) == 0;
 }
 
-Letter read_letter(const Reader& reader, const json& entry) {
+// A word's picture is an emoji or a drawing of the content's own, never both.
+Word read_word(const Reader& reader, const json& entry, const fs::path& pictures, const std::string& where) {
+  Word w{reader.text(entry, "word", where), "", {}};
+  const bool emoji = entry.contains("emoji"), drawing = entry.contains("picture");
+  if (emoji == drawing)
+    reader.fail(where + ": the word \"" + w.text + "\" has an \"emoji\" or a \"picture\"");
+  if (emoji) {
+    w.emoji = reader.text(entry, "emoji", where);
+    return w;
+  }
+  w.drawing = pictures / reader.text(entry, "picture", where);
+  if (!fs::is_regular_file(w.drawing))
+    reader.fail(where + ": the picture " + w.drawing.string() + " is missing");
+  return w;
+}
+
+Letter read_letter(const Reader& reader, const json& entry, const fs::path& pictures) {
   Letter letter;
   letter.letter = reader.text(entry, "letter", "letter entry");
   const std::string where = "letter " + letter.letter;
@@ -93,7 +109,7 @@ Letter read_letter(const Reader& reader, const json& entry) {
     letter.sound_phonemes = reader.text(entry, "sound_phonemes", where);
   const std::string rule = reader.text(entry, "word_rule", where);
   for (const json& word : reader.array(entry, "words", where)) {
-    Word w{reader.text(word, "word", where), reader.text(word, "emoji", where)};
+    Word w = read_word(reader, word, pictures, where);
     if (!word_fits_letter(w.text, letter.lower, rule))
       reader.fail(where + ": the word \"" + w.text + "\" does not " +
                   (rule == "contains" ? "contain" : "begin with") + " \"" + letter.lower + "\"");
@@ -172,7 +188,7 @@ void read_words(const fs::path& path, ContentSource& source) {
   const Reader reader(path);
   const json& root = reader.root();
   for (const json& entry : reader.array(root, "letters", "top level"))
-    source.letters.push_back(read_letter(reader, entry));
+    source.letters.push_back(read_letter(reader, entry, path.parent_path() / "pictures"));
   source.vowels = reader.texts(root, "vowels", "top level");
   source.consonants = reader.texts(root, "consonants", "top level");
   source.voiced = reader.texts(root, "voiced", "top level");

@@ -9,7 +9,9 @@ namespace content {
 
 struct Word {
   std::string text;   // lowercase, "арбуз"
-  std::string emoji;  // fully qualified, "🍉"
+  std::string emoji;  // fully qualified, "🍉"; empty when the word has a drawing of its own
+  std::filesystem::path
+      drawing;  // the content's own SVG picture (content/pictures/), for a word no emoji shows
 };
 
 struct Letter {
@@ -18,7 +20,7 @@ struct Letter {
   std::string name;            // spoken name, "бэ"
   std::string sound_phonemes;  // empty for Ъ and Ь, which have no sound
   bool vowel = false;
-  bool inside = false;      // its words contain it rather than begin with it (Ъ, Ы, Ь)
+  bool inside = false;      // its words contain it rather than begin with it (word_rule "contains")
   std::vector<Word> words;  // the first two are the letter's button pictures
 };
 

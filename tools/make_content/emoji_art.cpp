@@ -58,16 +58,7 @@ class TwemojiArt : public EmojiArt {
     return "twemoji|" + hash_of_file(svg_for(emoji));
   }
 
-  Surface draw(const std::string& emoji, int size) const override {
-    const fs::path svg = svg_for(emoji);
-    SDL_RWops* source = SDL_RWFromFile(svg.c_str(), "rb");
-    if (!source) throw ContentError(svg.string() + ": cannot open (" + SDL_GetError() + ")");
-    const int inner = inner_size(size);
-    Surface picture(IMG_LoadSizedSVG_RW(source, inner, inner));
-    SDL_RWclose(source);
-    if (!picture) throw ContentError(svg.string() + ": cannot draw SVG (" + IMG_GetError() + ")");
-    return centred(std::move(picture), inner, size);
-  }
+  Surface draw(const std::string& emoji, int size) const override { return draw_svg(svg_for(emoji), size); }
 
  private:
   fs::path svg_for(const std::string& emoji) const {
@@ -153,6 +144,16 @@ std::string install_twemoji(const fs::path& prefix, const fs::path& package_dir)
 }
 
 }  // namespace
+
+Surface draw_svg(const fs::path& svg, int size) {
+  SDL_RWops* source = SDL_RWFromFile(svg.c_str(), "rb");
+  if (!source) throw ContentError(svg.string() + ": cannot open (" + SDL_GetError() + ")");
+  const int inner = inner_size(size);
+  Surface picture(IMG_LoadSizedSVG_RW(source, inner, inner));
+  SDL_RWclose(source);
+  if (!picture) throw ContentError(svg.string() + ": cannot draw SVG (" + IMG_GetError() + ")");
+  return centred(std::move(picture), inner, size);
+}
 
 std::unique_ptr<EmojiArt> EmojiArt::prepare(const fs::path& work_dir) {
   const fs::path prefix = work_dir / "twemoji";

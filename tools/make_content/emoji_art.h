@@ -12,6 +12,9 @@ namespace content {
 inline constexpr const char* twemoji_package = "@twemoji/svg";
 inline constexpr const char* twemoji_version = "15.0.0";
 
+// An SVG file drawn into a square of `size` pixels with the emoji's margin. Throws ContentError.
+Surface draw_svg(const std::filesystem::path& svg, int size);
+
 class EmojiArt {
  public:
   // Installs Twemoji under `work_dir` unless it is there already; prints which source is used.

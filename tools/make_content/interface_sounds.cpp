@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <random>
 
-#include "audio_edit.h"
+#include "clip_finish.h"
 #include "synth.h"
 
 namespace content {
@@ -290,25 +290,31 @@ Pcm scratch_rustle() {
 }  // namespace
 
 const std::vector<InterfaceSound>& interface_sounds() {
+  // Dry interface sounds keep well under the voice; the music of a win comes nearer to it.
   static const std::vector<InterfaceSound> sounds = {
-      {"Music/DM-CGS-01", -6, soft_click},    {"Music/PLAY", -4, bubbly_pop},
-      {"Music/DM-CGS-21", -6, page_whoosh},   {"Music/button2", -4, light_chime},
-      {"Music/Victory", -3, fanfare},         {"Music/DM-CGS-02", -5, gentle_boop},
-      {"Music/aplodis", -3, applause},        {"Music/DM-CGS-07", -5, pop},
-      {"Music/Sfx/firework", -3, firework},   {"Music/Sfx/jingle", -3, jingle},
-      {"Music/Sfx/click", -6, menu_click},    {"Music/Sfx/locked", -4, dull_thud},
-      {"Music/Sfx/correct", -3, bright_ding}, {"Music/Sfx/wrong", -6, soft_buzz},
-      {"Music/Sfx/win", -3, win_melody},      {"Music/Sfx/star", -5, sparkle},
-      {"Music/Sfx/scratch", -9, scratch_rustle},
+      {"Music/DM-CGS-01", 8, soft_click},
+      {"Music/PLAY", 8, bubbly_pop},
+      {"Music/DM-CGS-21", 9, page_whoosh},
+      {"Music/button2", 8, light_chime},
+      {"Music/Victory", 5, fanfare},
+      {"Music/DM-CGS-02", 8, gentle_boop},
+      {"Music/aplodis", 6, applause},
+      {"Music/DM-CGS-07", 8, pop},
+      {"Music/Sfx/firework", 8, firework},
+      {"Music/Sfx/jingle", 5, jingle},
+      {"Music/Sfx/click", 8, menu_click},
+      {"Music/Sfx/locked", 8, dull_thud},
+      {"Music/Sfx/correct", 6, bright_ding},
+      {"Music/Sfx/wrong", 8, soft_buzz},
+      {"Music/Sfx/win", 5, win_melody},
+      {"Music/Sfx/star", 7, sparkle},
+      {"Music/Sfx/scratch", 10, scratch_rustle},
   };
   return sounds;
 }
 
 Pcm make_interface_sound(const InterfaceSound& sound) {
-  Pcm pcm = sound.draw();
-  normalise_peak(pcm, sound.peak_dbfs);
-  fade_edges(pcm, 0.001);
-  return pcm;
+  return finish_clip(sound.draw(), speech_level_db - sound.below_voice_db);
 }
 
 }  // namespace content

@@ -40,8 +40,13 @@ json level_of(const Letter& letter, size_t index) {
     names.push_back(word_sound(word.text));
     voicing.push_back(voicing_sound(word.text));
   }
-  return {{"word", letter.letter}, {"words", words},     {"sprites", sprites},
-          {"wordName", names},     {"Voicing", voicing}, {"backGroundColor", highlight_colour(index)}};
+  return {{"word", letter.letter},
+          {"words", words},
+          {"wordRule", letter.inside ? "contains" : "starts_with"},
+          {"sprites", sprites},
+          {"wordName", names},
+          {"Voicing", voicing},
+          {"backGroundColor", highlight_colour(index)}};
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "backgrounds.h"
+#include "hashing.h"
 #include "plan.h"
 #include "resource_names.h"
 
@@ -30,6 +31,14 @@ class PicturePlan {
     });
   }
 
+  // A word's picture: its emoji, or the content's own drawing.
+  void draw(const std::string& resource, const Word& word, int size) {
+    if (word.drawing.empty()) return draw(resource, word.emoji, size);
+    const std::string key = "drawing|" + hash_of_file(word.drawing) + "|" + std::to_string(size);
+    jobs_.add(key, png(resource),
+              [svg = word.drawing, size](const fs::path& file) { save_png(*draw_svg(svg, size), file); });
+  }
+
   std::vector<Job> take() { return jobs_.take(); }
 
  private:
@@ -50,14 +59,14 @@ void plan_letters(PicturePlan& plan, const ContentSource& source) {
   for (const Letter& letter : source.letters) {
     const std::string& l = letter.letter;
     for (int k : {1, 2}) {
-      const std::string& emoji = letter.words[k - 1].emoji;
-      plan.draw("Sprites/" + l + std::to_string(k) + "b", emoji, button_size);
-      plan.draw("Sprites/" + l + std::to_string(k), emoji, bubble_size);
+      const Word& word = letter.words[k - 1];
+      plan.draw("Sprites/" + l + std::to_string(k) + "b", word, button_size);
+      plan.draw("Sprites/" + l + std::to_string(k), word, bubble_size);
     }
     const Word& image = letter.words.front();
-    plan.draw("Sprites/" + image.text, image.emoji, song_panel_size);
-    plan.draw("Sprites/" + image.text + "1", image.emoji, bubble_size);
-    for (const Word& word : letter.words) plan.draw(word_picture(word.text), word.emoji, word_size);
+    plan.draw("Sprites/" + image.text, image, song_panel_size);
+    plan.draw("Sprites/" + image.text + "1", image, bubble_size);
+    for (const Word& word : letter.words) plan.draw(word_picture(word.text), word, word_size);
   }
 }
 

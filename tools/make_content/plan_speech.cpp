@@ -1,4 +1,5 @@
 #include "audio_edit.h"
+#include "clip_finish.h"
 #include "hashing.h"
 #include "phrases.h"
 #include "plan.h"
@@ -14,6 +15,18 @@ namespace {
 
 // Between a letter and its word ("бэ ... банан"), so that they do not run together.
 constexpr double letter_word_pause = 0.3;
+
+// The parts with the pause between them. A part's quiet edges towards the pause (a nasal dying away,
+// the voice's echo) would lengthen it; the last part keeps its own ending, which dies away.
+Pcm join_apart(std::vector<Pcm> parts) {
+  if (parts.size() == 1) return std::move(parts.front());
+  for (size_t i = 0; i < parts.size(); ++i) {
+    const bool first = i == 0, last = i + 1 == parts.size();
+    trim_quiet_frames(parts[i], 40, first ? QuietEdges::end : last ? QuietEdges::start : QuietEdges::both);
+    fade_edges(parts[i], 0.005);
+  }
+  return join_with_pauses(parts, letter_word_pause);
+}
 
 class SpeechPlan {
  public:
@@ -63,13 +76,7 @@ class SpeechPlan {
               [&espeak = espeak_, parts = std::move(parts), scratch](const fs::path& file) {
                 std::vector<Pcm> clips;
                 for (const auto& part : parts) clips.push_back(espeak.speak(part, scratch));
-                if (clips.size() == 1) return write_clip(file, clips.front());
-                // A part's quiet ends (a nasal dying away, the voice's echo) would lengthen the pause.
-                for (Pcm& clip : clips) {
-                  trim_quiet_frames(clip, 40);
-                  fade_edges(clip, 0.005);
-                }
-                write_clip(file, join_with_pauses(clips, letter_word_pause));
+                write_clip(file, finish_clip(join_apart(std::move(clips)), speech_level_db));
               });
   }
 

@@ -15,7 +15,7 @@ std::string Pronunciation::say(const std::string& word) const {
   const std::string lower = to_lower_cyrillic(word);
   const auto found = phonemes_by_word_.find(lower);
   if (found != phonemes_by_word_.end()) return "[[" + found->second + "]]";
-  if (!phonemes_of_ || !has_soft_sonorant(lower)) return word;
+  if (!phonemes_of_ || !has_softened_consonant(lower)) return word;
   const std::string own = phonemes_of_(lower);
   const std::string mended = soften_phonemes(lower, own);
   return mended == own ? word : "[[" + mended + "]]";

@@ -14,7 +14,7 @@ class Pronunciation {
   using PhonemesOf = std::function<std::string(const std::string& word)>;
 
   // Keys are words (matched in any case); values are espeak-ng phoneme mnemonics. With
-  // `phonemes_of`, words with a soft л or н that espeak-ng would say hard are mended too.
+  // `phonemes_of`, words with a consonant that ь softens and espeak-ng says hard are mended too.
   explicit Pronunciation(std::map<std::string, std::string> phonemes_by_word, PhonemesOf phonemes_of = {});
 
   // Every whole word (in any case) found in the table, or mended, becomes "[[phonemes]]".

@@ -1,8 +1,8 @@
 #include "soft_consonants.h"
 
+#include <algorithm>
 #include <iostream>
 #include <nlohmann/json.hpp>
-#include <set>
 #include <vector>
 
 #include "files.h"
@@ -12,54 +12,77 @@ namespace content {
 
 namespace {
 
-// The phoneme letter of each sonorant that espeak-ng writes "l" hard and "l;" soft.
-struct Sonorant {
-  char32_t letter;
-  char phoneme;
-};
-constexpr Sonorant sonorants[] = {{U'л', 'l'}, {U'н', 'n'}};
+constexpr std::u32string_view consonant_letters = U"бвгджзклмнпрстфхцчшщ";
+constexpr std::u32string_view unchanging = U"жшчщц";  // ь after them softens nothing
+constexpr std::string_view consonant_phonemes = "pbtdkgfvszSZxmnlr";
 
-// Positions in the phoneme string of each phoneme `p` (bare letters, not part of another mnemonic).
-std::vector<size_t> phoneme_positions(std::string_view phonemes, char p) {
-  std::vector<size_t> at;
-  for (size_t i = 0; i < phonemes.size(); ++i)
-    if (phonemes[i] == p) at.push_back(i);
-  return at;
+// A consonant of espeak-ng's phoneme string: where it starts and ends (with its ';' or '^').
+struct PhonemeConsonant {
+  size_t begin, end;
+  bool said_soft_sonorant;  // l; or n;
+};
+
+std::vector<PhonemeConsonant> phoneme_consonants(std::string_view phonemes) {
+  std::vector<PhonemeConsonant> found;
+  for (size_t i = 0; i < phonemes.size();) {
+    if (consonant_phonemes.find(phonemes[i]) == std::string_view::npos) {
+      ++i;
+      continue;
+    }
+    const char first = phonemes[i];
+    size_t end = i + 1;
+    // ts (ц), tS (ч), dZ and dz are one sound each.
+    if ((first == 't' || first == 'd') && end < phonemes.size() &&
+        std::string_view("sSzZ").find(phonemes[end]) != std::string_view::npos)
+      ++end;
+    while (end < phonemes.size() && (phonemes[end] == ';' || phonemes[end] == '^')) ++end;
+    const bool soft = end > i + 1 && phonemes[end - 1] == ';';
+    found.push_back({i, end, soft && (first == 'l' || first == 'n')});
+    i = end;
+  }
+  return found;
 }
 
-// For each occurrence of `letter` in the word: whether ь follows it.
-std::vector<bool> softened_by_sign(const std::u32string& word, char32_t letter) {
+// For each consonant letter of the word in order: whether ь follows it and softens it.
+std::vector<bool> softened_by_sign(const std::u32string& word) {
   std::vector<bool> soft;
-  for (size_t i = 0; i < word.size(); ++i)
-    if (word[i] == letter) soft.push_back(i + 1 < word.size() && word[i + 1] == U'ь');
+  for (size_t i = 0; i < word.size(); ++i) {
+    if (consonant_letters.find(word[i]) == std::u32string_view::npos) continue;
+    soft.push_back(i + 1 < word.size() && word[i + 1] == U'ь' &&
+                   unchanging.find(word[i]) == std::u32string_view::npos);
+  }
   return soft;
+}
+
+std::u32string lower_letters(std::string_view word) {
+  const std::vector<char32_t> decoded = decode_utf8(to_lower_cyrillic(word));
+  return {decoded.begin(), decoded.end()};
 }
 
 }  // namespace
 
-bool has_soft_sonorant(std::string_view word) {
-  const std::string lower = to_lower_cyrillic(word);
-  return lower.find("ль") != std::string::npos || lower.find("нь") != std::string::npos;
+bool has_softened_consonant(std::string_view word) {
+  const std::vector<bool> soft = softened_by_sign(lower_letters(word));
+  return std::find(soft.begin(), soft.end(), true) != soft.end();
 }
 
 std::string soften_phonemes(std::string_view word, std::string_view phonemes) {
-  const std::vector<char32_t> decoded = decode_utf8(to_lower_cyrillic(word));
-  const std::u32string lower(decoded.begin(), decoded.end());
-  std::set<size_t> glide_after;
-  for (const Sonorant& s : sonorants) {
-    const std::vector<bool> soft = softened_by_sign(lower, s.letter);
-    const std::vector<size_t> at = phoneme_positions(phonemes, s.phoneme);
-    if (soft.size() != at.size()) continue;
-    for (size_t k = 0; k < at.size(); ++k) {
-      const bool said_soft = at[k] + 1 < phonemes.size() && phonemes[at[k] + 1] == ';';
-      if (soft[k] && !said_soft) glide_after.insert(at[k]);
-    }
-  }
+  const std::vector<bool> soft = softened_by_sign(lower_letters(word));
+  const std::vector<PhonemeConsonant> said = phoneme_consonants(phonemes);
+  if (soft.size() != said.size()) return std::string(phonemes);
   std::string out;
-  for (size_t i = 0; i < phonemes.size(); ++i) {
-    out += phonemes[i];
-    if (glide_after.count(i)) out += 'j';
+  size_t copied = 0;
+  for (size_t k = 0; k < said.size(); ++k) {
+    const PhonemeConsonant& c = said[k];
+    if (!soft[k] || c.said_soft_sonorant) continue;
+    std::string_view after = phonemes.substr(c.end);
+    if (!after.empty() && after.front() == 'j') continue;
+    out.append(phonemes.substr(copied, c.end - copied));
+    out += 'j';
+    copied = c.end;
+    if (after.substr(0, 2) == "I^" && after.find_first_not_of(" _", 2) == std::string_view::npos) copied += 2;
   }
+  out.append(phonemes.substr(copied));
   return out;
 }
 

@@ -1,12 +1,14 @@
 #pragma once
-// espeak-ng 1.51 drops the softness of л and н at the end of a word and before a consonant: it says
-// "соль" exactly like "сол" and "апельсин" like "апелсин", which defeats the letter Ь (phoneme input
-// "l;" is hardened the same way). Its own phonemes for such a word are kept and a palatal glide j is
-// put after the hardened consonant. Measured on the content's voice (the highest second formant at
-// the end of the word, tests/content/soft_consonants_test.cpp): "соль" 1926 Hz alone, 2724 Hz
-// mended; "конь" 2170 and 2727 Hz, where espeak-ng's own soft л and н before a vowel glide to.
-// The other candidates: l^ measures as the hard л (1924 Hz); n^ is another nasal, whose second
-// formant stays near 650 Hz for most of its length.
+// espeak-ng 1.51 says a consonant that ь marks soft as if it were hard, at the end of a word and
+// before another consonant: "цепь" and "цеп" are the same sound file, "дождь" and "дожд" correlate
+// 0.998, "соль" is "сол", and "письмо" is "писмо" (its phoneme input "t;", "s;" is hardened the same
+// way). Its own phonemes for such a word are kept and a palatal glide j is put after the consonant:
+// its release then glides up as a soft consonant's does. Measured on the content's voice
+// (tests/content/soft_consonants_test.cpp; the highest second formant at the end of the word):
+// "соль" 1926 Hz alone, 2724 Hz mended; "цепь" 2164 and 2742 Hz; "якорь" 1804 Hz as "якор", 2392 Hz
+// with espeak-ng's own short i, 2736 Hz mended; espeak-ng's own soft л and н before a vowel glide to
+// the same height. The other candidates: l^ measures as the hard л; n^ is another nasal, whose second
+// formant stays near 650 Hz; a short i after the consonant ("цепи") is heard as a vowel of its own.
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -15,12 +17,16 @@
 
 namespace content {
 
-// True when the word has a soft л or н that espeak-ng may harden: "ль" or "нь" (any case).
-bool has_soft_sonorant(std::string_view word);
+// True when ь follows a consonant that it softens (any case): not ж, ш, ч, щ or ц, whose softness
+// never changes.
+bool has_softened_consonant(std::string_view word);
 
-// Given espeak-ng's phonemes for `word`, puts j after every л and н that the spelling marks soft
-// with ь and the phonemes say hard. Returns the phonemes unchanged when there is nothing to mend
-// or when the spelling and the phonemes do not have the same number of л (or н).
+// Given espeak-ng's phonemes for `word`, puts j after every consonant that the spelling marks soft
+// with ь, unless a j follows it already or it is an л or н that the phonemes say soft (espeak-ng's
+// own soft sonorants are heard as such). A short i (I^) that espeak-ng puts after such a consonant at
+// the end of a word gives way to the glide. The spelling's consonants and the phonemes' consonants are
+// matched in order: when they are not as many (a double letter said once, "сч" said as one), the
+// phonemes are returned unchanged.
 std::string soften_phonemes(std::string_view word, std::string_view phonemes);
 
 // espeak-ng's phonemes of single words, asked once and kept in a file of the work folder.

@@ -51,8 +51,6 @@ Pcm Espeak::speak(const SpeechRecipe& recipe, const std::filesystem::path& scrat
   if (recipe.consonant) cut_after_vowel_onset(pcm, 0.09, 0.06, 0.5);
   trim_silence(pcm, 45, 0.01);
   if (pcm.samples.empty()) throw ContentError("espeak-ng said nothing for \"" + recipe.input + "\"");
-  normalise_peak(pcm, -1.5);
-  fade_edges(pcm, 0.004);
   return pcm;
 }
 

@@ -32,7 +32,7 @@ class Espeak {
   static Espeak find();
 
   const std::string& version() const { return version_; }
-  // The clip as the content has it: trimmed, its peak set, its edges faded.
+  // The clip trimmed, as the content has it before it is finished (clip_finish.h).
   Pcm speak(const SpeechRecipe& recipe, const std::filesystem::path& scratch_wav) const;
   // espeak-ng's sound as it comes, before any of that.
   Pcm synthesise(const SpeechRecipe& recipe, const std::filesystem::path& scratch_wav) const;

@@ -8,8 +8,8 @@
 #include "menu/LevelLauncher.h"
 
 // The launcher of one mini-game of the learning path: hands the chosen letter to the game, opens the
-// game's panel (or, for a kid game, takes the star price and loads the game's scene) and speaks a prompt
-// followed by the letter.
+// game's panel (or, for a kid game, takes the star price and loads the game's scene) and says the game's
+// task with the letter, the clip that the game's owl button says again ("Найди слово на букву бэ.").
 class LevelSpawner : public LevelLauncher {
  public:
   engine::Ref<engine::GameObject> gamePn;
@@ -18,13 +18,11 @@ class LevelSpawner : public LevelLauncher {
   int startIndex = 0;  // the build index loaded for letter 0 when loadScene is set
   std::shared_ptr<engine::AudioClip> levelClickSfx;
   engine::Ref<engine::AudioSource> _source;  // may be absent: then only the click sounds
-  std::shared_ptr<engine::AudioClip> _soundActivateLvl;
-  // Said instead of _soundActivateLvl at Ъ, Ы and Ь, whose words only contain them ("Найди слово с
-  // буквой"); absent: _soundActivateLvl at every letter.
-  std::shared_ptr<engine::AudioClip> promptLetterInside;
-  std::shared_ptr<engine::AudioClip> gdeBukva;  // "where is the letter?", for the find-the-word game
+  // The phrase key of the game's task: "Music/Say/<taskPhrase>/<letter>" is said. The content makes it
+  // per letter, for letters whose words only contain them with the text that says so.
+  std::string taskPhrase;
 
-  // Returns at its first wait; the spoken parts follow one after another, each when the clip before it
-  // has had its length.
   void LvlClicked(int i1) override;
+  // The task belongs to the game: a child who leaves it before the end does not hear the rest.
+  void LateUpdate() override;
 };

@@ -15,21 +15,24 @@
 #include "games/words/word_letters.h"
 #include "menu/LetterSound.h"
 #include "menu/MenuHandler.h"
+#include "menu/menu_texts.h"
 
 namespace {
 constexpr float kVictoryDelay = 2;
 constexpr float kNextRoundSeconds = 2;
 constexpr float kWrongSpeechDelay = 0.5f;
 constexpr float kWrongSetupSeconds = 1;
+constexpr const char* kTaskPhrase = "task_find_word";  // "Найди слово на букву бэ.", per letter
 
 float lengthOf(const std::shared_ptr<engine::AudioClip>& clip) { return clip ? clip->length : 0; }
 
-// The words of a level that a wrong card may show: all but the last, and none of the asked letter's.
-std::vector<int> wrongCardWords(const Level& level, char16_t asked) {
+// The words of a level that a wrong card may show: all but the last, and none of the asked letter's
+// (`contains`: its word rule).
+std::vector<int> wrongCardWords(const Level& level, char16_t asked, bool contains) {
   std::vector<int> usable;
   int count = static_cast<int>(level.words.size());
   for (int w = 0; w < std::max(1, count - 1) && w < count; ++w)
-    if (w < static_cast<int>(level.sprites.size()) && !wordLetters::isWordOf(level.words[w], asked))
+    if (w < static_cast<int>(level.sprites.size()) && !wordLetters::isWordOf(level.words[w], asked, contains))
       usable.push_back(w);
   return usable;
 }
@@ -120,7 +123,8 @@ void FindWordManager::dealWrongCards(std::vector<int> slots) {
   for (int slot : slots) {
     std::vector<std::pair<int, std::vector<int>>> usable;
     for (int level : candidates)
-      if (auto words = wrongCardWords(_settings.levels[level], asked); !words.empty())
+      if (auto words = wrongCardWords(_settings.levels[level], asked, _currentLevel.wordsContain);
+          !words.empty())
         usable.emplace_back(level, std::move(words));
     if (usable.empty()) {
       engine::logError("find the word: too few levels for the cards");
@@ -214,11 +218,10 @@ engine::Routine FindWordManager::PlayLetterAndWord(float delay, Level lvl, int w
   co_await engine::WaitSeconds{delay};
   auto letter = letterClip(lvl);
   playOnce(letter);
-  co_await engine::WaitSeconds{lengthOf(letter)};
+  co_await engine::WaitSeconds{lengthOf(letter) + letterWordPause};
   auto word = wordIndex < static_cast<int>(lvl.wordName.size()) ? lvl.wordName[wordIndex] : nullptr;
   playOnce(word);
   co_await engine::WaitSeconds{lengthOf(word)};
-  auto asked = letterClip(_currentLevel);
   if (!isWrong) {
     hideCards();
     auto praise = correctSfx.empty()
@@ -230,12 +233,10 @@ engine::Routine FindWordManager::PlayLetterAndWord(float delay, Level lvl, int w
   } else if (wordIndex >= 2) {
     co_return;
   }
-  if (audioSource) {
-    audioSource->clip = _whereIsTheLetter;
-    audioSource->Play();
-  }
-  co_await engine::WaitSeconds{lengthOf(_whereIsTheLetter)};
-  playOnce(asked);
+  // The request again, as the game's owl says it.
+  if (!audioSource) co_return;
+  audioSource->clip = world().resources().LoadClip(menuTexts::saySound(kTaskPhrase, _currentLvlIndex));
+  audioSource->Play();
 }
 
 engine::Routine FindWordManager::StartNewRound(float time) {

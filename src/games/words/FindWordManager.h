@@ -39,7 +39,6 @@ class FindWordManager : public engine::Component {
   std::shared_ptr<engine::AudioClip> wrongSfx;   // a wrong tap
   std::shared_ptr<engine::AudioClip> wrongSfx2;  // a right tap
   std::shared_ptr<engine::AudioClip> waitSfx;    // a card tapped while the answer before is told
-  std::shared_ptr<engine::AudioClip> _whereIsTheLetter;
   std::vector<std::shared_ptr<engine::AudioClip>> correctSfx;
   LevelsSettings _settings;
 
@@ -58,6 +57,9 @@ class FindWordManager : public engine::Component {
   int currentWord() const { return _currentWord; }
   int starCount() const { return _currentStarCount; }
   int levelIndex() const { return _currentLvlIndex; }
+
+  // The level being played, whose letter is asked for.
+  const Level& currentLevel() const { return _currentLevel; }
 
  private:
   void StartGame();

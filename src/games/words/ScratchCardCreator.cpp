@@ -138,15 +138,17 @@ engine::Routine ScratchCardCreator::PlayFindLetterSound(int index) {
   setActive(wordImages[index], true);
   const std::string word = index < static_cast<int>(_currentLvl.words.size()) ? _currentLvl.words[index] : "";
   if (index < static_cast<int>(wordText.size()) && wordText[index])
-    wordText[index]->text = wordLetters::firstLetterMarkup(word, _vowelsColor);
+    wordText[index]->text = wordLetters::letterMarkup(word, ruAlphabet::firstLetter(_currentLvl.word),
+                                                      _currentLvl.wordsContain, _vowelsColor);
   if (!audioSource) co_return;
   std::array<std::shared_ptr<engine::AudioClip>, 2> sounds{
       letterClip(),
       index < static_cast<int>(_currentLvl.wordName.size()) ? _currentLvl.wordName[index] : nullptr};
-  for (const auto& clip : sounds) {
-    audioSource->clip = clip;
+  for (size_t k = 0; k < sounds.size(); ++k) {
+    if (k > 0) co_await engine::WaitSeconds{letterWordPause};
+    audioSource->clip = sounds[k];
     audioSource->Play();
-    co_await engine::WaitSeconds{lengthOf(clip)};
+    co_await engine::WaitSeconds{lengthOf(sounds[k])};
   }
   if (!correctSfx.empty())
     audioSource->PlayOneShot(correctSfx[world().random().Range(0, static_cast<int>(correctSfx.size()))]);

@@ -259,7 +259,7 @@ engine::Routine SlideShowManager::PlaySounds() {
   auto clip = letterClip();
   audioSource->clip = clip;
   audioSource->Play();
-  co_await engine::WaitSeconds{clip ? clip->length : 0};
+  co_await engine::WaitSeconds{(clip ? clip->length : 0) + letterWordPause};
   const auto* word = _currentLvl ? at(_currentLvl->wordName, index) : nullptr;
   if (!word) co_return;
   audioSource->clip = *word;

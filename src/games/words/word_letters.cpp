@@ -19,10 +19,9 @@ size_t characterLength(unsigned char lead) {
 }
 }  // namespace
 
-bool isWordOf(std::string_view word, char16_t capital) {
+bool isWordOf(std::string_view word, char16_t capital, bool contains) {
   std::string small = ruAlphabet::toUtf8(letterCase::lower(capital));
-  bool signLetter = capital == u'Ъ' || capital == u'Ы' || capital == u'Ь';
-  return signLetter ? word.find(small) != std::string_view::npos : word.substr(0, small.size()) == small;
+  return contains ? word.find(small) != std::string_view::npos : word.substr(0, small.size()) == small;
 }
 
 std::string colorToHex(engine::Color color) {
@@ -37,6 +36,17 @@ std::string firstLetterMarkup(std::string_view word, engine::Color color) {
       word.empty() ? 0 : std::min(word.size(), characterLength(static_cast<unsigned char>(word[0])));
   return " <color=#" + colorToHex(color) + ">" + std::string(word.substr(0, first)) + "</color>" +
          std::string(word.substr(first));
+}
+
+std::string letterMarkup(std::string_view word, char16_t capital, bool contains, engine::Color color) {
+  if (!contains) return firstLetterMarkup(word, color);
+  std::string marked = " ";
+  for (char16_t c : letterCase::letters(word)) {
+    const std::string character = ruAlphabet::toUtf8(c);
+    marked += letterCase::upper(c) == capital ? "<color=#" + colorToHex(color) + ">" + character + "</color>"
+                                              : character;
+  }
+  return marked;
 }
 
 }  // namespace wordLetters

@@ -14,7 +14,9 @@ engine::GameObject* findCard(MenuRun& game, bool right) {
   for (size_t i = 0; i < manager->buttons.size(); ++i) {
     auto& button = manager->buttons[i];
     if (!button->gameObject().activeInHierarchy() || !button->interactable) continue;
-    if (wordLetters::isWordOf(manager->wordText[i]->text, asked) == right) return &button->gameObject();
+    if (wordLetters::isWordOf(manager->wordText[i]->text, asked, manager->currentLevel().wordsContain) ==
+        right)
+      return &button->gameObject();
   }
   return nullptr;
 }
