@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <random>
 #include <vector>
 
 namespace sdl {
@@ -18,8 +19,11 @@ struct Screen {
   bool waits = false;
   Clock::duration refresh = microseconds(16667);
   Clock::duration copy = microseconds(500);
+  Clock::duration jitter{};  // the copy takes up to this much longer, at random
+  mutable std::mt19937 random{5};
   Clock::time_point presentEnds(Clock::time_point began) const {
-    Clock::time_point copied = began + copy;
+    auto extra = jitter.count() > 0 ? std::uniform_int_distribution<Clock::rep>(0, jitter.count())(random) : 0;
+    Clock::time_point copied = began + copy + Clock::duration(extra);
     if (!waits) return copied;
     auto n = (copied.time_since_epoch() + refresh - Clock::duration(1)) / refresh;
     return Clock::time_point(n * refresh);
@@ -62,6 +66,15 @@ TEST(FramePacer, APresentThatSaysItWaitsAndDoesNotIsPacedByTheLoop) {
     EXPECT_LE(presents.size(), 61u);
     EXPECT_GE(shortestGap(presents), pacer.period());
   }
+}
+
+// An OpenGL drawn in software: the present does the drawing, and takes most of a period.
+TEST(FramePacer, APresentThatTakesLongWithoutWaitingIsPacedByTheLoop) {
+  FramePacer pacer(true, 60);
+  auto presents = animate(pacer, Screen{.waits = false, .copy = milliseconds(9), .jitter = milliseconds(3)}, 1.0,
+                          milliseconds(2));
+  EXPECT_FALSE(pacer.presentWaits());
+  EXPECT_GE(shortestGap(presents), pacer.period());
 }
 
 TEST(FramePacer, APresentThatWaitsSetsTheBeat) {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <set>
 #include <unordered_map>
 
@@ -17,6 +18,7 @@
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/text.h"
 #include "engine/world.h"
+#include "platform/draw/damage.h"
 #include "platform/draw/fingerprint.h"
 #include "platform/draw/fonts.h"
 #include "platform/draw/mesh.h"
@@ -101,6 +103,17 @@ const GameObject* topmostCover(const engine::World& world) {
   return cover;
 }
 
+// Grows a rectangle by `by` pixels on every side.
+SDL_Rect grown(const SDL_Rect& r, int by) { return {r.x - by, r.y - by, r.w + 2 * by, r.h + 2 * by}; }
+
+SDL_Rect unite(const SDL_Rect& a, const SDL_Rect& b) {
+  if (SDL_RectEmpty(&a)) return b;
+  if (SDL_RectEmpty(&b)) return a;
+  SDL_Rect both;
+  SDL_UnionRect(&a, &b, &both);
+  return both;
+}
+
 bool isSoftware(SDL_Renderer* renderer) {
   SDL_RendererInfo info{};
   return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
@@ -110,7 +123,13 @@ bool isSoftware(SDL_Renderer* renderer) {
 
 struct SceneRenderer::Impl {
   Impl(SDL_Renderer* r, engine::World& w, PictureLoader* loader)
-      : renderer(r), world(w), pictures(r, loader), scratches(r), texts(r), mesh(isSoftware(r)) {
+      : renderer(r),
+        world(w),
+        pictures(r, loader),
+        scratches(r),
+        texts(r),
+        mesh(isSoftware(r)),
+        keepsPicture(isSoftware(r)) {
     disc = makeDiscTexture(r);
     if (!disc) engine::logError(std::string("cannot make the shape texture: ") + SDL_GetError());
   }
@@ -118,10 +137,25 @@ struct SceneRenderer::Impl {
     if (disc) SDL_DestroyTexture(disc);
   }
 
+  // An object as the frame draws it.
+  struct Placed {
+    const GameObject* object = nullptr;
+    engine::WorldRect rect;
+    Look look;
+    SDL_Rect clip{};
+  };
+
   void draw(int width, int height);
   bool drawsPictures() const { return parts != DrawParts::TextCoverage; }
-  void drawChildren(const GameObject& parent, const engine::WorldRect& parentRect, const Look& look,
-                    const SDL_Rect& clip);
+  bool drawsText(const engine::Text& label) const {
+    return parts != DrawParts::NoTexts && (!textFilter || textFilter(label));
+  }
+  void gather(const GameObject& parent, const engine::WorldRect& parentRect, const Look& look,
+              const SDL_Rect& clip);
+  void note(const GameObject& object, const engine::WorldRect& rect, const Look& look, const SDL_Rect& clip);
+  SDL_Rect textBounds(const engine::Text& label, const Similarity& frame, const engine::WorldRect& rect,
+                      float alpha);
+  void drawArea(const SDL_Rect& area);
   void drawObject(const GameObject& object, const engine::WorldRect& rect, const Look& look);
   void drawImage(const engine::Image& image, const Similarity& frame, const engine::WorldRect& rect,
                  float alpha);
@@ -151,52 +185,137 @@ struct SceneRenderer::Impl {
   DrawParts parts = DrawParts::All;
   std::function<bool(const engine::Text&)> textFilter;
   std::vector<DrawnText> drawnTexts;
+  std::vector<Placed> placed;
+  // What the target shows, when it keeps its pixels from one frame to the next (SDL's software renderer
+  // draws into the window's own pixels); only what changed is then drawn again.
+  bool keepsPicture = false;
+  bool showsPieces = false;
+  std::vector<DrawnPiece> pieces, shownPieces;
+  int shownWidth = 0, shownHeight = 0;
+  std::optional<SDL_Rect> clipping;
 };
 
 void SceneRenderer::Impl::draw(int width, int height) {
+  clipping.reset();
   SDL_RenderSetClipRect(renderer, nullptr);
-  SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
-  SDL_RenderClear(renderer);
   drawnTexts.clear();
+  placed.clear();
+  pieces.clear();
   Viewport view = Viewport::fit(width, height);
-  if (view.scale <= 0) return;
+  if (view.scale <= 0) {
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+    SDL_RenderClear(renderer);
+    showsPieces = false;
+    return;
+  }
   pixelsPerUnit = view.scale;
   Similarity canvas{
       {view.scale, 0},
       {view.offsetX + kCanvasWidth / 2.0f * view.scale, view.offsetY + kCanvasHeight / 2.0f * view.scale}};
   SDL_Rect area = boundsOf(canvas, {kCanvasWidth / 2.0f, kCanvasHeight / 2.0f});
-  clipTo(area);
   cover = topmostCover(world);
   drawing = cover == nullptr;
-  drawChildren(world.root(), world.root().worldRect(), {canvas, 1}, area);
+  gather(world.root(), world.root().worldRect(), {canvas, 1}, area);
+  bool plain = parts == DrawParts::All && !textFilter;
+  std::optional<std::vector<SDL_Rect>> changed;
+  if (plain && keepsPicture && showsPieces && width == shownWidth && height == shownHeight)
+    changed = changedAreas(shownPieces, pieces);
+  if (!changed) {
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+    SDL_RenderClear(renderer);
+    changed = {area};
+  }
+  for (const SDL_Rect& a : *changed) drawArea(a);
   use(nullptr);
   SDL_RenderSetClipRect(renderer, nullptr);
+  showsPieces = plain;
+  shownWidth = width, shownHeight = height;
+  std::swap(pieces, shownPieces);
   pictures.endFrame();
   scratches.endFrame();
   texts.endFrame();
 }
 
 // Nothing below an inactive or fully transparent object is visited.
-void SceneRenderer::Impl::drawChildren(const GameObject& parent, const engine::WorldRect& parentRect,
-                                       const Look& parentLook, const SDL_Rect& clip) {
+void SceneRenderer::Impl::gather(const GameObject& parent, const engine::WorldRect& parentRect,
+                                 const Look& parentLook, const SDL_Rect& clip) {
   for (auto& child : parent.children()) {
     if (!child->activeInHierarchy()) continue;
     engine::WorldRect rect = child->worldRectIn(parentRect);
     Look look = lookOf(*child, rect, parentLook);
     if (look.alpha <= 0) continue;
     SDL_Rect inner = clip;
-    auto* scroll = child->GetComponent<engine::ScrollView>();
-    bool clips = scroll && scroll->enabled();
-    if (clips) {
+    if (auto* scroll = child->GetComponent<engine::ScrollView>(); scroll && scroll->enabled()) {
       SDL_Rect own =
           boundsOf(look.effect.after(Similarity::place(rect.center, rect.rotation)), rect.size * 0.5f);
       if (!SDL_IntersectRect(&clip, &own, &inner)) continue;
-      clipTo(inner);
     }
     drawing = drawing || child.get() == cover;
-    if (drawing) drawObject(*child, rect, look);
-    drawChildren(*child, rect, look, inner);
-    if (clips) clipTo(clip);
+    if (drawing) note(*child, rect, look, inner);
+    gather(*child, rect, look, inner);
+  }
+}
+
+// Notes the object with the pixels it may touch (its pictures and shapes fill its rectangle; its texts and
+// particles may reach beyond it) and a hash of all that decides them.
+void SceneRenderer::Impl::note(const GameObject& object, const engine::WorldRect& rect, const Look& look,
+                               const SDL_Rect& clip) {
+  Similarity frame = look.effect.after(Similarity::place(rect.center, rect.rotation));
+  SDL_Rect bounds{};
+  for (auto& c : object.components()) {
+    if (!c->enabled()) continue;
+    if (auto* label = dynamic_cast<const engine::Text*>(c.get())) {
+      if (drawsText(*label)) bounds = unite(bounds, textBounds(*label, frame, rect, look.alpha));
+    } else if (!drawsPictures()) {
+      continue;
+    } else if (dynamic_cast<const engine::Image*>(c.get())) {
+      bounds = unite(bounds, boundsOf(frame, rect.size * 0.5f));
+    } else if (auto* system = dynamic_cast<const engine::ParticleSystem*>(c.get())) {
+      for (auto& p : system->particles()) {
+        Vec2 at{p.position.x * rect.scale.x, p.position.y * rect.scale.y};
+        float half = p.size * std::fabs(rect.scale.x) * 0.7f;  // a star reaches further than its size
+        bounds = unite(bounds, boundsOf(frame.after(Similarity::shiftBy(at)), {half, half}));
+      }
+    }
+  }
+  // Filtered edges spill a pixel over.
+  SDL_Rect reach = grown(bounds, 2);
+  if (SDL_RectEmpty(&bounds) || !SDL_IntersectRect(&reach, &clip, &bounds)) return;
+  Hasher h;
+  h.add(&object);
+  h.add(frame.a.real()), h.add(frame.a.imag()), h.add(frame.b.real()), h.add(frame.b.imag());
+  h.add(rect.size), h.add(rect.scale.x), h.add(rect.scale.y), h.add(look.alpha);
+  h.add(clip.x), h.add(clip.y), h.add(clip.w), h.add(clip.h);
+  addComponents(h, object);
+  placed.push_back({&object, rect, look, clip});
+  pieces.push_back({&object, h.value(), bounds});
+}
+
+SDL_Rect SceneRenderer::Impl::textBounds(const engine::Text& label, const Similarity& frame,
+                                         const engine::WorldRect& rect, float alpha) {
+  if (label.text.empty() || toSdl(engine::Color::white(), alpha * label.color.a).a == 0) return {};
+  const TextPicture* picture = texts.get(label, fontFile(label.font), pixelsPerUnit, parts == DrawParts::TextCoverage);
+  if (!picture) return {};
+  Vec2 middle = picture->topLeft + picture->size * 0.5f;
+  Vec2 half{picture->size.x * rect.scale.x / 2, picture->size.y * rect.scale.y / 2};
+  Similarity at = frame.after(Similarity::shiftBy({middle.x * rect.scale.x, middle.y * rect.scale.y}));
+  float fontSize = static_cast<float>(label.fontSize) * picture->fit * std::fabs(rect.scale.y) * at.scale() /
+                   pixelsPerUnit;
+  SDL_Rect bounds = boundsOf(at, half);
+  drawnTexts.push_back({&label, bounds, boundsOf(frame, rect.size * 0.5f), alpha * label.color.a, fontSize});
+  return bounds;
+}
+
+// Draws again what lies in `area`, over black.
+void SceneRenderer::Impl::drawArea(const SDL_Rect& area) {
+  clipTo(area);
+  fill(area, {0, 0, 0, 255});
+  for (size_t i = 0; i < placed.size(); ++i) {
+    const Placed& p = placed[i];
+    SDL_Rect clip;
+    if (!SDL_HasIntersection(&pieces[i].bounds, &area) || !SDL_IntersectRect(&p.clip, &area, &clip)) continue;
+    clipTo(clip);
+    drawObject(*p.object, p.rect, p.look);
   }
 }
 
@@ -206,8 +325,7 @@ void SceneRenderer::Impl::drawObject(const GameObject& object, const engine::Wor
   for (auto& c : object.components()) {
     if (!c->enabled()) continue;
     if (auto* label = dynamic_cast<const engine::Text*>(c.get())) {
-      if (parts != DrawParts::NoTexts && (!textFilter || textFilter(*label)))
-        drawText(*label, frame, rect, look.alpha);
+      if (drawsText(*label)) drawText(*label, frame, rect, look.alpha);
     } else if (!drawsPictures()) {
       continue;
     } else if (auto* image = dynamic_cast<const engine::Image*>(c.get())) {
@@ -262,14 +380,9 @@ void SceneRenderer::Impl::drawText(const engine::Text& label, const Similarity& 
   Vec2 middle = picture->topLeft + picture->size * 0.5f;
   Vec2 center{middle.x * rect.scale.x, middle.y * rect.scale.y};
   Vec2 half{picture->size.x * rect.scale.x / 2, picture->size.y * rect.scale.y / 2};
-  Similarity placed = frame.after(Similarity::shiftBy(center));
-  float fontSize = static_cast<float>(label.fontSize) * picture->fit * std::fabs(rect.scale.y) *
-                   placed.scale() / pixelsPerUnit;
-  drawnTexts.push_back(
-      {&label, boundsOf(placed, half), boundsOf(frame, rect.size * 0.5f), alpha * label.color.a, fontSize});
   if (coverage) color.a = 255;
   use(picture->texture);
-  shapes::rect(mesh, placed, half, color, {});
+  shapes::rect(mesh, frame.after(Similarity::shiftBy(center)), half, color, {});
 }
 
 void SceneRenderer::Impl::drawParticles(const engine::ParticleSystem& system, const Similarity& frame,
@@ -322,8 +435,11 @@ void SceneRenderer::Impl::use(const PictureCache::Picture& picture, bool whole) 
   use(picture.texture);
 }
 
+// Shapes gathered so far are drawn first; a clip that stays keeps them gathering.
 void SceneRenderer::Impl::clipTo(const SDL_Rect& clip) {
+  if (clipping && SDL_RectEquals(&*clipping, &clip)) return;
   use(nullptr);
+  clipping = clip;
   SDL_RenderSetClipRect(renderer, &clip);
 }
 
@@ -347,6 +463,8 @@ SceneRenderer::SceneRenderer(SDL_Renderer* renderer, engine::World& world, Pictu
 SceneRenderer::~SceneRenderer() = default;
 
 void SceneRenderer::draw(int width, int height) { draw(width, height, DrawParts::All); }
+
+void SceneRenderer::drawWholeNext() { impl_->showsPieces = false; }
 
 void SceneRenderer::draw(int width, int height, DrawParts parts,
                          std::function<bool(const engine::Text&)> textFilter) {

@@ -54,7 +54,11 @@ class SceneRenderer {
   SceneRenderer(const SceneRenderer&) = delete;
   SceneRenderer& operator=(const SceneRenderer&) = delete;
 
+  // On a target that keeps its pixels (SDL's software renderer), only what changed since the last frame is
+  // drawn again.
   void draw(int width, int height);
+  // The next frame is drawn whole: the target lost its pixels, or a whole frame's cost is measured.
+  void drawWholeNext();
   // Draws the parts; with a filter only the texts it takes.
   void draw(int width, int height, DrawParts parts, std::function<bool(const engine::Text&)> textFilter = {});
   const std::vector<DrawnText>& drawnTexts() const;

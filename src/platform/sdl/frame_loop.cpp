@@ -92,6 +92,7 @@ bool FrameLoop::drawIfChanged() {
   if (SDL_GetWindowFlags(window_) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) return false;
   uint64_t fingerprint = scene_.fingerprint();
   if (!redraw_ && fingerprint == shown_) return false;
+  if (redraw_) scene_.drawWholeNext();
   draw();
   shown_ = fingerprint;
   redraw_ = false;
@@ -118,6 +119,7 @@ void FrameLoop::redrawInARow(int count) {
   Clock::time_point from = Clock::now();
   for (int i = 0; i < count; ++i) {
     frameStart_ = Clock::now();
+    scene_.drawWholeNext();
     draw();
   }
   bench_.redrawsDone(count, BenchHooks::processCpuMs() - cpu,

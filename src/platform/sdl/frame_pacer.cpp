@@ -7,9 +7,11 @@ namespace sdl {
 namespace {
 using std::chrono::microseconds;
 constexpr microseconds kSixtieth(16667);
-// A waiting present returns near the screen's next refresh: with the loop's own timing just after a
-// refresh, that is most of a period later.
-constexpr int kLooked = 8, kWaitedEnough = 6;
+// On probation every other present is held a third of a period longer. A present that waits for the
+// screen still returns on the screen's beat, a whole number of periods after the one before; one that does
+// not returns as late as it was held.
+constexpr int kLooked = 8, kOnBeatEnough = 7;
+constexpr microseconds kOnBeatWithin(1500);
 // The loop's timer wakes up to a millisecond late; it asks that much early so as to keep up with 60 a
 // second, and the present is held back to its time.
 constexpr microseconds kTimerSlack(1000);
@@ -28,21 +30,25 @@ FramePacer::Clock::time_point FramePacer::nextStart(Clock::time_point start, boo
 
 FramePacer::Clock::time_point FramePacer::presentNotBefore() const {
   if (!any_ || mode_ == Mode::Vsync) return {};
-  return lastBegan_ + period_;
+  return lastBegan_ + period_ + (mode_ == Mode::Probation && looked_ % 2 ? period_ / 3 : Clock::duration{});
 }
 
 void FramePacer::presented(Clock::time_point began, Clock::time_point ended) {
-  bool tooSoon = any_ && ended - lastEnded_ < period_ * 3 / 5;
+  Clock::duration since = ended - lastEnded_;
+  bool first = !any_;
   any_ = true;
   lastBegan_ = began;
   lastEnded_ = ended;
-  if (mode_ == Mode::Vsync && tooSoon) mode_ = Mode::Timer;
+  if (first) return;
+  if (mode_ == Mode::Vsync && since < period_ * 3 / 5) mode_ = Mode::Timer;
   if (mode_ != Mode::Probation) return;
   ++looked_;
-  if (ended - began >= period_ / 4) ++waited_;
-  if (waited_ >= kWaitedEnough)
+  auto beats = std::max<Clock::rep>(1, (since + period_ / 2) / period_);
+  auto off = since - beats * period_;
+  if (off < kOnBeatWithin && off > -kOnBeatWithin) ++onBeat_;
+  if (onBeat_ >= kOnBeatEnough)
     mode_ = Mode::Vsync;
-  else if (looked_ - waited_ > kLooked - kWaitedEnough)
+  else if (looked_ - onBeat_ > kLooked - kOnBeatEnough)
     mode_ = Mode::Timer;
 }
 

@@ -4,9 +4,10 @@
 namespace sdl {
 
 // Keeps the window to one present per display period, and never more than 60 a second. A renderer that
-// says it waits for the screen is believed only once its presents are seen to wait (SDL's software
-// renderer says so and does not); until then, and for good once a present came too soon, the loop keeps
-// time itself and holds a present that would come before its time.
+// says it waits for the screen is believed only once its presents are seen to keep the screen's beat
+// however late they are called (SDL's software renderer says it waits and does not; an OpenGL drawn in
+// software takes long without waiting). Until then, and for good once a present came too soon, the loop
+// keeps time itself and holds a present that would come before its time.
 class FramePacer {
  public:
   using Clock = std::chrono::steady_clock;
@@ -26,7 +27,7 @@ class FramePacer {
   enum class Mode { Timer, Probation, Vsync };
   Clock::duration period_;
   Mode mode_;
-  int looked_ = 0, waited_ = 0;  // presents seen on probation, and those that waited
+  int looked_ = 0, onBeat_ = 0;  // presents seen on probation, and those that kept the screen's beat
   Clock::time_point lastBegan_{}, lastEnded_{};
   bool any_ = false;
 };
