@@ -44,8 +44,8 @@ struct Look {
 constexpr float kPressedScale = 0.94f;
 constexpr float kDisabledAlpha = 0.55f;
 
-// The animator's pose and the button's pressed and disabled looks, on top of the parent's look.
-Look lookOf(const GameObject& object, const engine::WorldRect& rect, const Look& parent) {
+// The animator's pose and the button's pressed and disabled looks.
+engine::AnimPose poseOf(const GameObject& object) {
   engine::AnimPose pose;
   if (auto* animator = object.GetComponent<engine::Animator>(); animator && animator->enabled())
     pose = animator->pose();
@@ -53,6 +53,12 @@ Look lookOf(const GameObject& object, const engine::WorldRect& rect, const Look&
     if (button->pressed()) pose.scale *= kPressedScale;
     if (!button->interactable && button->fadeWhenDisabled) pose.alpha *= kDisabledAlpha;
   }
+  return pose;
+}
+
+// The object's pose on top of the parent's look.
+Look lookOf(const GameObject& object, const engine::WorldRect& rect, const Look& parent) {
+  engine::AnimPose pose = poseOf(object);
   return {parent.effect.after(Similarity::about(rect.center, pose.scale, pose.rotation, pose.offset)),
           parent.alpha * pose.alpha};
 }
@@ -79,30 +85,6 @@ Vec2 fitted(SDL_Texture* texture, Vec2 half) {
   return {std::copysign(static_cast<float>(w) * s, half.x), std::copysign(static_cast<float>(h) * s, half.y)};
 }
 
-// A plain opaque panel over the whole canvas, nothing on the way from the root fading or clipping it.
-bool coversCanvas(const GameObject& object) {
-  auto* image = object.GetComponent<engine::Image>();
-  if (!image || !image->enabled() || image->sprite || !image->drawPanel || image->color.a < 1 ||
-      image->cornerRadius > 0 || (image->fillMethod != engine::Image::Fill::None && image->fillAmount < 1))
-    return false;
-  for (const GameObject* o = &object; o; o = o->parent())
-    if (o->GetComponent<engine::Animator>() || o->GetComponent<engine::Button>() ||
-        o->GetComponent<engine::ScrollView>())
-      return false;
-  engine::WorldRect rect = object.worldRect();
-  return rect.rotation == 0 && std::fabs(rect.size.x) >= kCanvasWidth + 2 * std::fabs(rect.center.x) &&
-         std::fabs(rect.size.y) >= kCanvasHeight + 2 * std::fabs(rect.center.y);
-}
-
-// The last object in drawing order that hides the whole canvas: what comes before it cannot show.
-const GameObject* topmostCover(const engine::World& world) {
-  const GameObject* cover = nullptr;
-  world.forEachActive([&](GameObject& object) {
-    if (coversCanvas(object)) cover = &object;
-  });
-  return cover;
-}
-
 // Grows a rectangle by `by` pixels on every side.
 SDL_Rect grown(const SDL_Rect& r, int by) { return {r.x - by, r.y - by, r.w + 2 * by, r.h + 2 * by}; }
 
@@ -120,6 +102,27 @@ bool isSoftware(SDL_Renderer* renderer) {
 }
 
 }  // namespace
+
+bool coversCanvas(const GameObject& object, const std::function<bool(const engine::Image&)>& opaque) {
+  auto* image = object.GetComponent<engine::Image>();
+  if (!image || !image->enabled() || image->color.a < 1 ||
+      (image->fillMethod != engine::Image::Fill::None && image->fillAmount < 1))
+    return false;
+  if (image->sprite ? image->preserveAspect || object.GetComponent<engine::ScratchCard>()
+                    : !image->drawPanel || image->cornerRadius > 0)
+    return false;
+  for (const GameObject* o = &object; o; o = o->parent()) {
+    engine::AnimPose pose = poseOf(*o);
+    auto* scroll = o->GetComponent<engine::ScrollView>();
+    if ((scroll && scroll->enabled()) || pose.scale != 1 || pose.alpha < 1 || pose.rotation != 0 ||
+        pose.offset.x != 0 || pose.offset.y != 0)
+      return false;
+  }
+  engine::WorldRect rect = object.worldRect();
+  return rect.rotation == 0 && std::fabs(rect.size.x) >= kCanvasWidth + 2 * std::fabs(rect.center.x) &&
+         std::fabs(rect.size.y) >= kCanvasHeight + 2 * std::fabs(rect.center.y) &&
+         (!image->sprite || opaque(*image));
+}
 
 struct SceneRenderer::Impl {
   Impl(SDL_Renderer* r, engine::World& w, PictureLoader* loader)
@@ -156,6 +159,7 @@ struct SceneRenderer::Impl {
   SDL_Rect textBounds(const engine::Text& label, const Similarity& frame, const engine::WorldRect& rect,
                       float alpha);
   void drawArea(const SDL_Rect& area);
+  bool opaquePicture(const engine::Image& image);
   void drawObject(const GameObject& object, const engine::WorldRect& rect, const Look& look);
   void drawImage(const engine::Image& image, const Similarity& frame, const engine::WorldRect& rect,
                  float alpha);
@@ -213,7 +217,10 @@ void SceneRenderer::Impl::draw(int width, int height) {
       {view.scale, 0},
       {view.offsetX + kCanvasWidth / 2.0f * view.scale, view.offsetY + kCanvasHeight / 2.0f * view.scale}};
   SDL_Rect area = boundsOf(canvas, {kCanvasWidth / 2.0f, kCanvasHeight / 2.0f});
-  cover = topmostCover(world);
+  cover = nullptr;
+  world.forEachActive([&](GameObject& object) {
+    if (coversCanvas(object, [&](const engine::Image& image) { return opaquePicture(image); })) cover = &object;
+  });
   drawing = cover == nullptr;
   gather(world.root(), world.root().worldRect(), {canvas, 1}, area);
   bool plain = parts == DrawParts::All && !textFilter;
@@ -304,6 +311,13 @@ SDL_Rect SceneRenderer::Impl::textBounds(const engine::Text& label, const Simila
   SDL_Rect bounds = boundsOf(at, half);
   drawnTexts.push_back({&label, bounds, boundsOf(frame, rect.size * 0.5f), alpha * label.color.a, fontSize});
   return bounds;
+}
+
+bool SceneRenderer::Impl::opaquePicture(const engine::Image& image) {
+  engine::WorldRect rect = image.gameObject().worldRect();
+  const PictureCache::Picture* picture = pictures.get(
+      *image.sprite, {std::fabs(rect.size.x) * pixelsPerUnit, std::fabs(rect.size.y) * pixelsPerUnit});
+  return picture && picture->opaque;
 }
 
 // Draws again what lies in `area`, over black.

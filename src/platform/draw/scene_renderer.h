@@ -9,6 +9,8 @@
 #include "engine/math.h"
 
 namespace engine {
+class GameObject;
+class Image;
 class Text;
 class World;
 }  // namespace engine
@@ -69,6 +71,11 @@ class SceneRenderer {
   struct Impl;
   std::unique_ptr<Impl> impl_;
 };
+
+// Whether the object hides the whole canvas, so that nothing drawn before it shows: a plain opaque panel, or
+// a picture drawn whole that `opaque` says has no transparent pixel, over all of the canvas, nothing on the
+// way from the root fading, moving or clipping it as it stands now.
+bool coversCanvas(const engine::GameObject& object, const std::function<bool(const engine::Image&)>& opaque);
 
 // Draws one frame with SDL's software renderer and writes it as a PNG. False with `error` set on failure.
 bool saveScreenshot(engine::World& world, const std::string& file, int width, int height, std::string& error);
