@@ -246,7 +246,7 @@ void SceneRenderer::Impl::draw(int width, int height) {
 // Nothing below an inactive or fully transparent object is visited.
 void SceneRenderer::Impl::gather(const GameObject& parent, const engine::WorldRect& parentRect,
                                  const Look& parentLook, const SDL_Rect& clip) {
-  for (auto& child : parent.children()) {
+  for (GameObject* child : parent.activeChildren()) {
     if (!child->activeInHierarchy()) continue;
     engine::WorldRect rect = child->worldRectIn(parentRect);
     Look look = lookOf(*child, rect, parentLook);
@@ -257,7 +257,7 @@ void SceneRenderer::Impl::gather(const GameObject& parent, const engine::WorldRe
           boundsOf(look.effect.after(Similarity::place(rect.center, rect.rotation)), rect.size * 0.5f);
       if (!SDL_IntersectRect(&clip, &own, &inner)) continue;
     }
-    drawing = drawing || child.get() == cover;
+    drawing = drawing || child == cover;
     if (drawing) note(*child, rect, look, inner);
     gather(*child, rect, look, inner);
   }
