@@ -56,7 +56,10 @@ std::optional<std::vector<SDL_Rect>> changedAreas(const std::vector<DrawnPiece>&
     any = true;
     last = it->second;
     kept[it->second] = true;
-    if (old.hash == piece.hash && SDL_RectEquals(&old.bounds, &piece.bounds)) continue;
+    if (old.hash == piece.hash && SDL_RectEquals(&old.bounds, &piece.bounds)) {
+      add(areas, piece.changed);
+      continue;
+    }
     add(areas, old.bounds);
     add(areas, piece.bounds);
   }

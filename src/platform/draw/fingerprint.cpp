@@ -38,7 +38,7 @@ void addParticles(Hasher& h, const engine::ParticleSystem& system) {
   }
 }
 
-void addComponent(Hasher& h, const engine::Component& c) {
+void addComponent(Hasher& h, const engine::Component& c, bool erased) {
   h.add(&c);
   if (auto* image = dynamic_cast<const engine::Image*>(&c))
     addImage(h, *image);
@@ -50,15 +50,15 @@ void addComponent(Hasher& h, const engine::Component& c) {
     addParticles(h, *system);
   else if (auto* button = dynamic_cast<const engine::Button*>(&c))
     h.add(button->pressed()), h.add(button->interactable);
-  else if (auto* card = dynamic_cast<const engine::ScratchCard*>(&c))
+  else if (auto* card = dynamic_cast<const engine::ScratchCard*>(&c); card && erased)
     h.add(card->revision());
 }
 
 }  // namespace
 
-void addComponents(Hasher& h, const engine::GameObject& object) {
+void addComponents(Hasher& h, const engine::GameObject& object, bool erased) {
   for (auto& c : object.components())
-    if (c->enabled()) addComponent(h, *c);
+    if (c->enabled()) addComponent(h, *c, erased);
 }
 
 uint64_t sceneFingerprint(const engine::World& world) {

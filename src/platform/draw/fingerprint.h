@@ -37,8 +37,9 @@ class Hasher {
   uint64_t hash_ = 14695981039346656037ull;
 };
 
-// Adds what the scene renderer reads from the object's enabled components.
-void addComponents(Hasher& h, const engine::GameObject& object);
+// Adds what the scene renderer reads from the object's enabled components; what a scratch card has
+// erased only with `erased`.
+void addComponents(Hasher& h, const engine::GameObject& object, bool erased = true);
 
 // A hash of everything the scene renderer reads from the active objects: equal values draw equal frames.
 uint64_t sceneFingerprint(const engine::World& world);

@@ -160,6 +160,8 @@ struct SceneRenderer::Impl {
                       float alpha);
   void drawArea(const SDL_Rect& area);
   bool opaquePicture(const engine::Image& image);
+  SDL_Rect scratchedBounds(const engine::ScratchCard& card, const engine::Sprite& cover, const Similarity& frame,
+                           const engine::WorldRect& rect);
   void drawObject(const GameObject& object, const engine::WorldRect& rect, const Look& look);
   void drawImage(const engine::Image& image, const Similarity& frame, const engine::WorldRect& rect,
                  float alpha);
@@ -268,15 +270,19 @@ void SceneRenderer::Impl::gather(const GameObject& parent, const engine::WorldRe
 void SceneRenderer::Impl::note(const GameObject& object, const engine::WorldRect& rect, const Look& look,
                                const SDL_Rect& clip) {
   Similarity frame = look.effect.after(Similarity::place(rect.center, rect.rotation));
-  SDL_Rect bounds{};
+  SDL_Rect bounds{}, scratched{};
+  const engine::ScratchCard* card = nullptr;
   for (auto& c : object.components()) {
     if (!c->enabled()) continue;
     if (auto* label = dynamic_cast<const engine::Text*>(c.get())) {
       if (drawsText(*label)) bounds = unite(bounds, textBounds(*label, frame, rect, look.alpha));
     } else if (!drawsPictures()) {
       continue;
-    } else if (dynamic_cast<const engine::Image*>(c.get())) {
+    } else if (auto* image = dynamic_cast<const engine::Image*>(c.get())) {
       bounds = unite(bounds, boundsOf(frame, rect.size * 0.5f));
+      if (image->sprite) pictures.keep(*image->sprite);
+      card = image->sprite ? object.GetComponent<engine::ScratchCard>() : nullptr;
+      if (card && card->enabled()) scratched = scratchedBounds(*card, *image->sprite, frame, rect);
     } else if (auto* system = dynamic_cast<const engine::ParticleSystem*>(c.get())) {
       for (auto& p : system->particles()) {
         Vec2 at{p.position.x * rect.scale.x, p.position.y * rect.scale.y};
@@ -293,9 +299,27 @@ void SceneRenderer::Impl::note(const GameObject& object, const engine::WorldRect
   h.add(frame.a.real()), h.add(frame.a.imag()), h.add(frame.b.real()), h.add(frame.b.imag());
   h.add(rect.size), h.add(rect.scale.x), h.add(rect.scale.y), h.add(look.alpha);
   h.add(clip.x), h.add(clip.y), h.add(clip.w), h.add(clip.h);
-  addComponents(h, object);
+  // What a finger erased is drawn again where it was erased, not over the whole card.
+  addComponents(h, object, !card);
+  SDL_Rect changed = grown(scratched, 2);
+  if (!SDL_IntersectRect(&changed, &bounds, &scratched)) scratched = {};
   placed.push_back({&object, rect, look, clip});
-  pieces.push_back({&object, h.value(), bounds});
+  pieces.push_back({&object, h.value(), bounds, scratched});
+}
+
+// The pixels over the card's cells that changed since its cover was last drawn.
+SDL_Rect SceneRenderer::Impl::scratchedBounds(const engine::ScratchCard& card, const engine::Sprite& cover,
+                                              const Similarity& frame, const engine::WorldRect& rect) {
+  engine::GridArea cells = scratches.unshown(card, cover);
+  if (cells.empty() || card.gridWidth() <= 0 || card.gridHeight() <= 0) return {};
+  // The cover is drawn filtered: a changed cell shades the pixels up to the middle of its neighbours.
+  cells = {std::max(cells.x0 - 1, 0), std::max(cells.y0 - 1, 0), std::min(cells.x1 + 1, card.gridWidth()),
+           std::min(cells.y1 + 1, card.gridHeight())};
+  Vec2 cell{rect.size.x / static_cast<float>(card.gridWidth()), rect.size.y / static_cast<float>(card.gridHeight())};
+  Vec2 low{-rect.size.x / 2 + cell.x * static_cast<float>(cells.x0), -rect.size.y / 2 + cell.y * static_cast<float>(cells.y0)};
+  Vec2 high{-rect.size.x / 2 + cell.x * static_cast<float>(cells.x1), -rect.size.y / 2 + cell.y * static_cast<float>(cells.y1)};
+  Vec2 middle = (low + high) * 0.5f;
+  return boundsOf(frame.after(Similarity::shiftBy(middle)), (high - low) * 0.5f);
 }
 
 SDL_Rect SceneRenderer::Impl::textBounds(const engine::Text& label, const Similarity& frame,
