@@ -1,6 +1,7 @@
 #include "platform/sdl/window_app.h"
 
 #include <SDL.h>
+#include <malloc.h>
 
 #include <iostream>
 #include <memory>
@@ -79,6 +80,9 @@ bool invisibleByChance() {
 }  // namespace
 
 int runWindow(engine::World& world, const WindowOptions& options) {
+  // Pictures decode on threads of their own, the sound mixes on another; each would keep a heap of its own,
+  // which holds on to what it once held.
+  mallopt(M_ARENA_MAX, 1);
   auto services = std::make_unique<DesktopServices>();
   DesktopServices& desktop = *services;
   world.setServices(std::move(services));
