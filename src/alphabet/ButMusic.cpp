@@ -42,7 +42,6 @@ void ButMusic::PlaySndButton(int typepesnia) {
   if (hasPictures(letter.Question)) cyclePicture(letter.Question);
   if (auto* frame = imageOf(gameObject(), 1); frame && !GM->colorar.empty()) frame->color = GM->colorar[0];
   if (anim) anim->SetBool("an", true);
-  GM->gspeed = 1;
   letter.Views = Views++;
   if (GM->ID2 >= 0 && GM->ID2 < static_cast<int>(GM->questions.size()))
     GM->questions[static_cast<size_t>(GM->ID2)].Down = false;
@@ -50,6 +49,11 @@ void ButMusic::PlaySndButton(int typepesnia) {
   letter.Down = true;
   GM->bsound = true;
   GM->StartPesnia();
+}
+
+void ButMusic::PlayWhenBuilt(int typepesnia) {
+  if (!GM) Start();
+  if (GM) GM->playWhenBuilt(gameObject(), typepesnia);
 }
 
 // The bubble starts on the button and glides to its parent beside the grid.

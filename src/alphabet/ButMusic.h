@@ -17,6 +17,8 @@ class ButMusic : public engine::Component {
 
   // `typepesnia` 2 marks a letter played by sequence play; taps pass another value.
   void PlaySndButton(int typepesnia);
+  // A tap while the grid pours in: the letter speaks once the grid is complete.
+  void PlayWhenBuilt(int typepesnia);
 
   void Start() override;
 

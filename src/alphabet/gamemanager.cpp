@@ -62,6 +62,8 @@ void gamemanager::PlaySnd(std::string sm) { playOn(music_src.get(), sm); }
 
 void gamemanager::PlaySnd2(std::string sm) { playOn(music_src2.get(), sm); }
 
+void gamemanager::RefusedTap() { PlaySnd2("DM-CGS-01"); }
+
 void gamemanager::StartGame() {
   setActive(Pn_Start.get(), true);
   startBuild();
@@ -81,8 +83,7 @@ void gamemanager::CloseAlphabet() {
   finishBuild();
   if (audio_src) audio_src->Stop();
   destroyBubbles();
-  ButDownBlock3 = false;
-  setActive(BlockText.get(), false);
+  cancelLockHold();
   setActive(Pn_Block.get(), true);
   setActive(FullAlphabet.get(), false);
   setActive(Pn_Start.get(), false);

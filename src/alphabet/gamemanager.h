@@ -87,7 +87,7 @@ class gamemanager : public engine::Component {
   bool buildcat = false;  // a grid build is running
   bool startnew = true;
   bool brnd = true;
-  float gspeed = 1;
+  float gspeed = 1;  // the speed chosen for the letters: 0.6, 1 or 1.5
   int fid = 0;
   int bc = 1;
   int bc_ugadai = 0;
@@ -114,6 +114,12 @@ class gamemanager : public engine::Component {
   // --- operations ----------------------------------------------------------------------------------
   void PlaySnd(std::string sm);
   void PlaySnd2(std::string sm);
+  // The soft click of a control that cannot do anything at the moment: it looks inactive and still
+  // answers the tap.
+  void RefusedTap();
+  // A letter tapped while the grid pours in clicks and speaks as soon as the grid is complete (the
+  // latest such tap; a new build drops it with its button).
+  void playWhenBuilt(engine::GameObject& button, int typepesnia);
   void ChangeZvuki(std::string lng_zvuki);
   void StartPesnia();
   void StartGame();
@@ -187,6 +193,7 @@ class gamemanager : public engine::Component {
   void setLettersInteractable(bool interactable);
   void showBackground();
   void destroyLetterButtons();
+  void playWaitingLetter();
   void destroyBubbles();
   void buildLetterButton(int id);
   void firstRunMarker(const char* key, const char* event);
@@ -196,21 +203,21 @@ class gamemanager : public engine::Component {
 
   engine::Routine PlaySndPesnia();
   engine::Routine BuildTableCharacters();
-  // Where the guessing games judge the tapped letter against `target`, and where sequence play goes on
-  // to the next letter.
-  engine::Routine judgeGuess(int target, Guess kind);
+  // Where the guessing games judge the tapped letter, and where sequence play goes on to the next letter.
+  void judgeGuess();
+  void stopJudging();
   engine::Routine sequenceStep();
   engine::Routine PlaySndPesnia2();
   engine::Routine Start_UgadaiZvukIE();
   engine::Routine Start_UgadaiKartinkuIE();
-  engine::Routine rightGuess(Guess kind);
-  engine::Routine wrongGuess();
+  engine::Routine rightGuess(bool round);
+  engine::Routine wrongGuess(int target, Guess kind);
   engine::Routine Night();
   void applyPosition();
   void playSequenceLetter();
   void changePage(int step);
-  void setSpeed(float speed, float captionSpeed, float letterSpeed);
-  void resetSpeed();
+  void setSpeed(float speed);
+  void showSpeed();
   void setLooping(bool on);
   void buildGuessQueue();
   int drawPictureTarget();
@@ -221,9 +228,13 @@ class gamemanager : public engine::Component {
   void setCountdownText(const std::string& text, size_t colour);
   void showLanguage(int cycle);
   void showLockHint();
+  void cancelLockHold();
   float lockHeldSeconds() const;
 
   int letterType_ = 0;
-  int buildIndex_ = 0;  // the next id the running build makes a button for
+  int buildIndex_ = 0;               // the next id the running build makes a button for
+  bool helpUnderShareNote_ = false;  // the owl's help gave way to the share note
+  engine::Ref<engine::GameObject> waitingLetter_;
+  int waitingType_ = 0;
   Guess guessKind_ = Guess::None;
 };

@@ -10,11 +10,6 @@ namespace {
 constexpr size_t kPauseIcon = 6, kPlayIcon = 7;
 constexpr engine::Vec3 kRest{1, 1, 1}, kOn{1.3f, 1.3f, 1};
 
-void setInteractable(engine::GameObject* object, bool interactable) {
-  if (auto* button = object ? object->GetComponent<engine::Button>() : nullptr)
-    button->interactable = interactable;
-}
-
 void setInteractable(engine::Button* button, bool interactable) {
   if (button) button->interactable = interactable;
 }
@@ -32,10 +27,6 @@ void gamemanager::refreshControls() {
   auto* play = soundman ? soundman->GetComponent<engine::Image>() : nullptr;
   if (play && icon < buttonSprites.size()) play->sprite = buttonSprites[icon];
 
-  // Slow and fast change the sound that plays; without one they would do nothing.
-  bool sounding = audio_src && audio_src->isPlaying();
-  setInteractable(Bt1.get(), sounding);
-  setInteractable(Bt2.get(), sounding);
   showOn(Bt1.get(), gspeed > 1);
   showOn(Bt2.get(), gspeed < 1);
 

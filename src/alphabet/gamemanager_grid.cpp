@@ -28,10 +28,11 @@ void gamemanager::startBuild() {
   StartRoutine(BuildTableCharacters(), "BuildTableCharacters");
 }
 
-// The rest of the running build's buttons at once, silently.
+// The rest of the running build's buttons at once, silently; a letter waiting for it keeps quiet too.
 void gamemanager::finishBuild() {
   if (!IsRoutineRunning("BuildTableCharacters")) return;
   StopRoutine("BuildTableCharacters");
+  waitingLetter_ = nullptr;
   int count = buttonCount();
   while (buildIndex_ < count) buildLetterButton(buildIndex_++);
   endBuild();
@@ -90,6 +91,7 @@ void gamemanager::beginBuild() {
   buildcat = true;
   chey_i = 101;
   showBackground();
+  waitingLetter_ = nullptr;
   destroyLetterButtons();
   destroyBubbles();
   if (auto* layout = FullAlphabetGrid ? FullAlphabetGrid->GetComponent<engine::GridLayout>() : nullptr)
@@ -112,6 +114,21 @@ engine::Routine gamemanager::BuildTableCharacters() {
     if (startnew || brnd) PlaySnd2("PLAY");
   }
   endBuild();
+  playWaitingLetter();
+}
+
+void gamemanager::playWhenBuilt(engine::GameObject& button, int typepesnia) {
+  RefusedTap();
+  if (!buildcat) return;
+  waitingLetter_ = &button;
+  waitingType_ = typepesnia;
+}
+
+void gamemanager::playWaitingLetter() {
+  engine::GameObject* button = waitingLetter_.get();
+  waitingLetter_ = nullptr;
+  auto* music = button && !button->destroyed() ? button->GetComponent<ButMusic>() : nullptr;
+  if (music) music->PlaySndButton(waitingType_);
 }
 
 // Hidden ones too: a build while the screen is closed must not leave the old buttons behind.

@@ -56,14 +56,16 @@ engine::Routine gamemanager::Start_UgadaiZvukIE() {
   PlaySnd(zvuki == 2 ? letter + "0" : letter);
 }
 
-// A letter of the current page that has a picture, or of the whole list when the page has none; -1 when
-// no letter has one.
+// A letter of the current page whose picture's word begins with it (a child hearing «сыр» taps С, not
+// Ы), or of the whole list when the page has none; -1 when no letter has one.
 int gamemanager::drawPictureTarget() {
   auto pictured = [this](int first, int last) {
     std::vector<int> ids;
-    for (int id = first; id < last; ++id)
+    for (int id = first; id < last; ++id) {
+      if (!pictureWordStartsWithLetter(questions[static_cast<size_t>(id)])) continue;
       if (std::string picture = pictureOf(id); !picture.empty() && world().resources().LoadSprite(picture))
         ids.push_back(id);
+    }
     return ids;
   };
   int count = buttonCount();
@@ -112,18 +114,35 @@ void gamemanager::colourFrame(size_t colour) {
   if (image && colour < colorar.size()) image->color = colorar[colour];
 }
 
-// Right is the letter asked for, or the letter of the picture; only guess-the-sound keeps a queue.
-engine::Routine gamemanager::judgeGuess(int target, Guess kind) {
-  if (ID2 == target)
-    co_await rightGuess(kind);
-  else
-    co_await wrongGuess();
+void gamemanager::stopJudging() {
+  StopRoutine("rightGuess");
+  StopRoutine("wrongGuess");
+  finishzvuk = false;
 }
 
-engine::Routine gamemanager::rightGuess(Guess kind) {
-  bool round = kind == Guess::Sound;
-  if (round && !guessQueue.empty() && guessQueue.front() == ID2) guessQueue.erase(guessQueue.begin());
-  colourFrame(3);
+// The tapped letter is right when it is the letter asked for, or the letter of the picture. Each answer
+// is judged on its own, whatever is tapped next: a right answer closes the question and silences the
+// telling-off of a wrong one before it; a wrong answer leaves the question open while the child is told
+// so, so that a quick second try counts too.
+void gamemanager::judgeGuess() {
+  if (chey_i > 99) return;
+  int target = chey_i;
+  Guess kind = guessKind_;
+  StopRoutine("wrongGuess");
+  if (ID2 == target) {
+    chey_i = 100;
+    guessKind_ = Guess::None;
+    if (kind == Guess::Sound && !guessQueue.empty() && guessQueue.front() == ID2)
+      guessQueue.erase(guessQueue.begin());
+    colourFrame(3);
+    StartRoutine(rightGuess(kind == Guess::Sound), "rightGuess");
+  } else {
+    colourFrame(4);
+    StartRoutine(wrongGuess(target, kind), "wrongGuess");
+  }
+}
+
+engine::Routine gamemanager::rightGuess(bool round) {
   co_await engine::WaitSeconds{1.5f};
   if (!audioVins.empty() && audio_src)
     audio_src->PlayOneShot(audioVins[static_cast<size_t>(world().random().Range(0, int(audioVins.size())))]);
@@ -138,10 +157,14 @@ engine::Routine gamemanager::rightGuess(Guess kind) {
   finishzvuk = false;
 }
 
-engine::Routine gamemanager::wrongGuess() {
+// Once told, the question is closed (unless another has been asked meanwhile).
+engine::Routine gamemanager::wrongGuess(int target, Guess kind) {
   co_await engine::WaitSeconds{1.5f};
   PlaySnd("DM-CGS-02");
-  colourFrame(4);
   co_await engine::WaitSeconds{0.5f};
   PlaySnd("плохо2");
+  if (chey_i == target && guessKind_ == kind) {
+    chey_i = 100;
+    guessKind_ = Guess::None;
+  }
 }

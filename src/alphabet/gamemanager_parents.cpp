@@ -14,6 +14,8 @@ namespace {
 constexpr double kTimeEpsilon = 1e-6;  // the frames of a simulated clock add up to a hair under 1.5 s
 constexpr const char* kLockHintRu = "Для открытия дополнительных кнопок зажмите замочек на 1,5 секунды:";
 constexpr const char* kLockHintEn = "To open additional actions, hold down the lock button 1.5 SECONDS:";
+constexpr const char* kLockHintDe =
+    "Um weitere Tasten freizuschalten, halten Sie das Schloss 1,5 Sekunden gedrückt:";
 
 bool shown(const engine::GameObject* object) { return object && object->activeSelf(); }
 
@@ -44,15 +46,21 @@ void gamemanager::ButDown() {
   ButDownBlock3 = true;
   timeNow = static_cast<float>(time().realtimeSinceStartup());
   setActive(BlockText.get(), true);
+  showLockHint();
 }
 
-// Only the Russian and the English hint exist; in another language the label keeps what it said.
+// The hint in the language of the screen, with the seconds held; a language without a hint of its own
+// reads the English one.
 void gamemanager::showLockHint() {
   auto* label = labelOf(BlockText.get());
   if (!label) return;
   float held = std::floor(lockHeldSeconds() * 10) / 10;
-  if (lng == "ru") label->text = std::string(kLockHintRu) + " \n  " + seconds(held, ',');
-  if (lng == "en") label->text = std::string(kLockHintEn) + " \n  " + seconds(held, '.');
+  if (lng == "ru")
+    label->text = std::string(kLockHintRu) + " \n  " + seconds(held, ',');
+  else if (lng == "de")
+    label->text = std::string(kLockHintDe) + " \n  " + seconds(held, ',');
+  else
+    label->text = std::string(kLockHintEn) + " \n  " + seconds(held, '.');
 }
 
 void gamemanager::Update() {
@@ -62,19 +70,23 @@ void gamemanager::Update() {
 // Held long enough, the lock uncovers the extra buttons or covers them again.
 void gamemanager::ButUp() {
   if (!ButDownBlock3) return;
-  ButDownBlock3 = false;
   if (lockHeldSeconds() >= kLockHoldSeconds) {
-    bool covered = shown(Pn_Block.get());
-    setActive(Pn_Block.get(), !covered);
+    setActive(Pn_Block.get(), !shown(Pn_Block.get()));
     PlaySnd("DM-CGS-21");
-    if (auto* label = labelOf(BlockText.get()); label && covered) label->text.clear();
   }
+  cancelLockHold();
+}
+
+void gamemanager::cancelLockHold() {
+  ButDownBlock3 = false;
   timeNow = 0;
   setActive(BlockText.get(), false);
 }
 
-// Back closes the exit or the language panel, and otherwise opens the exit panel.
+// Back while the lock is held lets go of it (its release then does nothing); otherwise it closes the exit
+// or the language panel, or opens the exit panel.
 void gamemanager::OnBackKey() {
+  if (ButDownBlock3) return cancelLockHold();
   if (shown(Pn_Exit.get()) || shown(PnLng.get()))
     CloseExit();
   else

@@ -13,23 +13,22 @@ void setSounding(engine::GameObject* button, bool on) {
 
 }  // namespace
 
-// A new letter cuts the running one off; a closing celebration it cuts short frees guess-the-sound.
+// A new letter cuts the running one off; the judging of an answer and a celebration go on.
 void gamemanager::StartPesnia() {
   StopRoutine("PlaySndPesnia");
-  finishzvuk = false;
   StartRoutine(PlaySndPesnia(), "PlaySndPesnia");
 }
 
 // The letter's button stops pulsing with it.
 void gamemanager::stopLetterPlayback() {
   StopRoutine("PlaySndPesnia");
-  finishzvuk = false;
   setSounding(Last.get(), false);
 }
 
 // Everything that plays on this screen, but neither the grid build nor the sleep timer.
 void gamemanager::stopPlayback() {
   stopLetterPlayback();
+  stopJudging();
   StopRoutine("PlaySndPesnia2");
   StopRoutine("Start_UgadaiZvukIE");
   StopRoutine("Start_UgadaiKartinkuIE");
@@ -40,18 +39,15 @@ void gamemanager::Stopik() { stopLetterPlayback(); }
 engine::Routine gamemanager::PlaySndPesnia() {
   bool letterKnown = ID2 >= 0 && ID2 < static_cast<int>(questions.size());
   if (!buildcat && letterKnown && audio_src) {
-    audio_src->setPitch(1);
+    audio_src->setPitch(gspeed);
+    showSpeed();
     const std::string& letter = questions[static_cast<size_t>(ID2)].Question;
     if (zvuki == 1) audio_src->clip = world().resources().LoadClip("Music/" + letter);
     if (zvuki == 2) audio_src->clip = world().resources().LoadClip("Music/" + letter + "0");
     audio_src->Play();
-    // The guess is taken before its waits, so that a second tap meanwhile is not judged too.
-    int target = !bfirststart && chey_i <= 99 ? chey_i : 100;
-    Guess kind = guessKind_;
+    // Only the child's taps answer: the letters of a sequence are no answer.
+    if (TypePesnia != 2 && !bfirststart) judgeGuess();
     bfirststart = false;
-    chey_i = 100;
-    guessKind_ = Guess::None;
-    if (target <= 99) co_await judgeGuess(target, kind);
     co_await engine::WaitSeconds{1};
     setSounding(Last.get(), true);
     co_await engine::WaitUntil{[this] { return !audio_src || !audio_src->isPlaying(); }};

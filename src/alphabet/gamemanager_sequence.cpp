@@ -54,7 +54,6 @@ void gamemanager::Stop() {
 }
 
 void gamemanager::SndRandom() {
-  resetSpeed();
   setLooping(false);
   stopPlayback();
   StartRoutine(PlaySndPesnia2(), "PlaySndPesnia2");
@@ -63,11 +62,7 @@ void gamemanager::SndRandom() {
 
 engine::Routine gamemanager::PlaySndPesnia2() {
   TypePesnia = 2;
-  resetSpeed();
-  if (audio_src) {
-    audio_src->setPitch(1);
-    audio_src->Stop();
-  }
+  if (audio_src) audio_src->Stop();
   applyPosition();
   startBuild();
   co_await gridComplete();
@@ -107,9 +102,12 @@ void gamemanager::LeftPesni() { changePage(-1); }
 void gamemanager::RightPesni() { changePage(1); }
 
 // The buttons are built anew for the new order, also when a build is running: none keeps an old letter.
+// The selected letter stays selected where it has moved to, so that the next tap unselects it.
 void gamemanager::Random() {
-  for (int i = static_cast<int>(questions.size()) - 1; i >= 1; --i)
-    std::swap(questions[static_cast<size_t>(i)],
-              questions[static_cast<size_t>(world().random().Range(0, i))]);
+  for (int i = static_cast<int>(questions.size()) - 1; i >= 1; --i) {
+    int j = world().random().Range(0, i);
+    std::swap(questions[static_cast<size_t>(i)], questions[static_cast<size_t>(j)]);
+    if (ID2 == i || ID2 == j) ID2 = ID2 == i ? j : i;
+  }
   startBuild();
 }

@@ -8,8 +8,16 @@
 
 namespace {
 
-constexpr float kSlow = 0.6f, kNormal = 1, kFast = 1.5f;
+// The pitch of the letter sound, and the animation speeds of the caption and of the letter's button.
+struct Speed {
+  float pitch, caption, letter;
+};
+constexpr Speed kSlow{0.6f, 0.6f, 0.6f}, kNormal{1, 2, 1.2f}, kFast{1.5f, 6, 2};
 constexpr engine::Vec3 kRest{1, 1, 1}, kLooping{1.3f, 1.3f, 1.3f};
+
+const Speed& speedOf(float pitch) {
+  return pitch < kNormal.pitch ? kSlow : pitch > kNormal.pitch ? kFast : kNormal;
+}
 
 void scale(engine::GameObject* button, engine::Vec3 s) {
   if (button) button->rect.localScale = s;
@@ -20,9 +28,6 @@ void animationSpeed(engine::GameObject* object, float speed) {
 }
 
 }  // namespace
-
-// Normal speed; the slow and fast buttons follow (refreshControls).
-void gamemanager::resetSpeed() { gspeed = kNormal; }
 
 void gamemanager::setLooping(bool on) {
   if (audio_src) audio_src->setLoop(on);
@@ -39,32 +44,31 @@ void gamemanager::SndLoop() {
   setLooping(on);
 }
 
-// The sound goes on from where it was, at the new pitch.
-void gamemanager::setSpeed(float speed, float captionSpeed, float letterSpeed) {
+// The letter's button and the caption move at the pace of the sound.
+void gamemanager::showSpeed() {
+  if (!Last) return;
+  const Speed& speed = speedOf(gspeed);
+  animationSpeed(NamePesnia.get(), speed.caption);
+  animationSpeed(Last.get(), speed.letter);
+}
+
+// The speed chosen holds for every letter played after it, until the turtle or the rabbit is pressed
+// again; a sound that plays goes on from where it was, at the new pitch.
+void gamemanager::setSpeed(float speed) {
   gspeed = speed;
   if (audio_src) {
     audio_src->Pause();
     audio_src->setPitch(speed);
     audio_src->UnPause();
   }
-  if (!Last) return;
-  animationSpeed(NamePesnia.get(), captionSpeed);
-  animationSpeed(Last.get(), letterSpeed);
+  showSpeed();
 }
 
-void gamemanager::SndNormal() { setSpeed(kNormal, 2, 1.2f); }
+void gamemanager::SndNormal() { setSpeed(kNormal.pitch); }
 
-void gamemanager::SndBad() {
-  if (!audio_src || !audio_src->isPlaying()) return;
-  if (gspeed < kNormal) return SndNormal();
-  setSpeed(kSlow, kSlow, kSlow);
-}
+void gamemanager::SndBad() { setSpeed(gspeed < kNormal.pitch ? kNormal.pitch : kSlow.pitch); }
 
-void gamemanager::SndFast() {
-  if (!audio_src || !audio_src->isPlaying()) return;
-  if (gspeed == kFast) return SndNormal();
-  setSpeed(kFast, 6, 2);
-}
+void gamemanager::SndFast() { setSpeed(gspeed == kFast.pitch ? kNormal.pitch : kFast.pitch); }
 
 void gamemanager::ShowPesnia() {
   if (ID2 < 0 || ID2 >= static_cast<int>(questions.size())) return;

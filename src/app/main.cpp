@@ -99,8 +99,9 @@ int main(int argc, char** argv) {
   std::optional<app::PlayerData> player = app::openPlayerData(cl->dataDir);
   if (!player) return 1;
   engine::usePersistentDataPath(player->dir);
-  if (cl->skipFirstStart) markFirstStartSeen(*player->store);
-  engine::PlayerPrefs::Use(player->store.get());
+  if (cl->skipFirstStart) markFirstStartSeen(player->store());
+  Family::Use(player->family.get());
+  engine::PlayerPrefs::Use(&player->store());
   clearStaleHandOverKeys();
   if (cl->verbose)
     engine::setDebugLogSink([](const std::string& line) { std::cerr << "bukva: " << line << "\n"; });
@@ -123,5 +124,6 @@ int main(int argc, char** argv) {
   world.quit();
   engine::Analytics::Deactivate();
   engine::PlayerPrefs::Use(nullptr);
+  Family::Use(nullptr);
   return code;
 }

@@ -3,20 +3,22 @@
 #include <optional>
 #include <string>
 
+#include "core/Family.h"
 #include "engine/data_dir.h"
 #include "engine/prefs.h"
 
 namespace app {
 
-// The player's store and the lock on its folder, held while the game runs (the store goes first).
+// The family's stores and the lock on their folder, held while the game runs (the stores go first).
 struct PlayerData {
   std::unique_ptr<engine::DataDirLock> lock;
-  std::unique_ptr<engine::Prefs> store;
+  std::unique_ptr<Family> family;
   std::string dir;  // empty when the progress is kept in memory only
+  engine::Prefs& store() { return family->playing(); }
 };
 
-// Opens the store in the folder given on the command line, or in the default one when `dataDir` is
-// empty. Trouble with the default folder leaves the game on a store in memory, with a line on stderr; a
+// Opens the family in the folder given on the command line, or in the default one when `dataDir` is
+// empty. Trouble with the default folder leaves the game on stores in memory, with a line on stderr; a
 // folder given on the command line that cannot hold a store, or a folder that another copy of the game
 // is using, is a line on stderr and nothing.
 std::optional<PlayerData> openPlayerData(const std::string& dataDir);

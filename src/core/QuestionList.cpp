@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/ruAlphabet.h"
 #include "engine/resources.h"
 
 namespace {
@@ -17,7 +18,19 @@ std::string stringMember(const nlohmann::json& entry, const char* name) {
   return it != entry.end() && it->is_string() ? it->get<std::string>() : std::string{};
 }
 
+// The capital of a Russian letter; any other character as it is.
+char16_t capital(char16_t c) {
+  if (c >= u'а' && c <= u'я') return static_cast<char16_t>(c - (u'а' - u'А'));
+  return c == u'ё' ? u'Ё' : c;
+}
+
 }  // namespace
+
+bool pictureWordStartsWithLetter(const QuestionList& letter) {
+  if (!letter.wordRule.empty()) return letter.wordRule == "starts_with";
+  char16_t first = ruAlphabet::firstLetter(letter.Image_Name);
+  return first != 0 && capital(first) == ruAlphabet::firstLetter(letter.Question);
+}
 
 std::string letterListResource(int type) {
   return type >= 0 && type < static_cast<int>(kLists.size()) ? kLists[static_cast<size_t>(type)] : kLists[1];
@@ -36,6 +49,7 @@ std::vector<QuestionList> readLetterList(engine::Resources& resources, const std
     QuestionList q;
     q.Image_Name = stringMember(entry, "image1");
     q.Question = stringMember(entry, "string1");
+    q.wordRule = stringMember(entry, "word_rule");
     list.push_back(std::move(q));
   }
   return list;

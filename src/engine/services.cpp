@@ -31,9 +31,9 @@ bool openWebAddress(World& world, const std::string& url) {
   return true;
 }
 
-void shareText(World& world, const std::string& text) {
+bool shareText(World& world, const std::string& text) {
   world.emit({{"ev", "share"}, {"text", text}});
-  world.services().shareText(text);
+  return world.services().shareText(text);
 }
 
 void reportAnalytics(World& world, const std::string& eventName) {

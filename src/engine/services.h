@@ -11,16 +11,17 @@ class Services {
   virtual ~Services() = default;
   virtual void keepScreenOn(bool) {}
   virtual void openUrl(const std::string&) {}
-  // Offers plain text to other apps (on the desktop: the clipboard, with a note on screen).
-  virtual void shareText(const std::string&) {}
+  // Offers plain text to other apps (on the desktop: the clipboard); false when it could not.
+  virtual bool shareText(const std::string&) { return false; }
   virtual void analyticsEvent(const std::string&) {}
   virtual void quitApp() {}
 };
 
 // The game's way to these services: each reports an event ("open", "share", "analytics") and then asks
-// the platform; analytics events also go to the local event log (engine/analytics.h). Only http and https addresses are opened; anything else is refused with a line on stderr.
+// the platform; analytics events also go to the local event log (engine/analytics.h). Only http and https
+// addresses are opened; anything else is refused with a line on stderr.
 bool openWebAddress(World& world, const std::string& url);
-void shareText(World& world, const std::string& text);
+bool shareText(World& world, const std::string& text);
 void reportAnalytics(World& world, const std::string& eventName);
 bool isWebAddress(const std::string& url);
 

@@ -27,6 +27,8 @@ class MenuHandler : public engine::Component {
   int kidsGamesPrice = 6;
   int wordPassStar = 3;
   std::vector<engine::Ref<LevelLauncher>> lvlSpawner;  // the four games, in the order of their buttons
+  // Games beside the path (writing the letter): bound and marked like the four, counted nowhere.
+  std::vector<engine::Ref<LevelLauncher>> sideSpawners;
   engine::Ref<engine::Button> boardLetterButton;
   engine::Ref<engine::Button> _nextLevelButton, _prefLevelButton;
   engine::Ref<engine::ParticleSystem> pnConfetti;

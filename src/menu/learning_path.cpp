@@ -229,10 +229,15 @@ void MenuHandler::showStarBalance() {
 void MenuHandler::bindLaunchers(int currentWordIndex) {
   auto& store = engine::PlayerPrefs::store();
   int letterIndex = ruAlphabet::indexOf(_currentLetter);
+  // The path's games keep a star count at every letter shown; a game beside the path stores only what it wins.
   for (auto& launcher : lvlSpawner) {
+    std::string starsKey = launcher ? composedKey(launcher->levelKey, currentWordIndex) : "";
+    if (launcher && !store.HasKey(starsKey)) PrefsStore::SetVariable(starsKey, 0);
+  }
+  std::vector<engine::Ref<LevelLauncher>> all = lvlSpawner;
+  all.insert(all.end(), sideSpawners.begin(), sideSpawners.end());
+  for (auto& launcher : all) {
     if (!launcher) continue;
-    std::string starsKey = composedKey(launcher->levelKey, currentWordIndex);
-    if (!store.HasKey(starsKey)) PrefsStore::SetVariable(starsKey, 0);
     if (auto* play = launcher->PlayGame.get()) {
       play->onClick.RemoveAllListeners();
       engine::Ref<LevelLauncher> target = launcher;

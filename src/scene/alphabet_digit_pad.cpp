@@ -10,6 +10,11 @@ void DigitPad::Type(std::string digit) {
   if (text.size() < maxDigits) text += digit;
 }
 
+void DigitPad::OnEnable() {
+  if (display) display->text.clear();
+  showKeys();
+}
+
 void DigitPad::Erase() {
   if (display && !display->text.empty()) display->text.pop_back();
 }

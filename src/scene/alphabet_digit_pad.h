@@ -9,8 +9,9 @@
 
 namespace scene {
 
-// Types a number of a few digits into a label with buttons, so that no keyboard is needed. A key that
-// could do nothing (a digit when the number is full, erase when it is empty) looks inactive.
+// Types a number of a few digits into a label with buttons, so that no keyboard is needed. Each opening
+// starts an entry of its own, empty. A key that could do nothing (a digit when the number is full, erase
+// when it is empty) looks inactive.
 class DigitPad : public engine::Component {
  public:
   engine::Ref<engine::Text> display;
@@ -20,7 +21,7 @@ class DigitPad : public engine::Component {
 
   void Type(std::string digit);
   void Erase();
-  void OnEnable() override { showKeys(); }
+  void OnEnable() override;
   void LateUpdate() override { showKeys(); }
 
  private:

@@ -13,6 +13,7 @@ void registerAlphabetOperations(engine::Registry& registry) {
   registry.addClass<gamemanager>("gamemanager", [] { return gamemanager::Instance.get(); });
   registry.add("gamemanager", "PlaySnd", &gamemanager::PlaySnd);
   registry.add("gamemanager", "PlaySnd2", &gamemanager::PlaySnd2);
+  registry.add("gamemanager", "RefusedTap", &gamemanager::RefusedTap);
   registry.add("gamemanager", "ChangeZvuki", &gamemanager::ChangeZvuki);
   registry.add("gamemanager", "StartPesnia", &gamemanager::StartPesnia);
   registry.add("gamemanager", "StartGame", &gamemanager::StartGame);
@@ -60,6 +61,7 @@ void registerAlphabetOperations(engine::Registry& registry) {
   registry.add("gamemanager", "ConfirmReset", &gamemanager::ConfirmReset);
   registry.add("gamemanager", "DellPlayerPreff", &gamemanager::DellPlayerPreff);
   registry.add("ButMusic", "PlaySndButton", &ButMusic::PlaySndButton);
+  registry.add("ButMusic", "PlayWhenBuilt", &ButMusic::PlayWhenBuilt);
   registry.add("PuzirDvig", "death", &PuzirDvig::death);
   registry.add("PanelCloser", "Close", &PanelCloser::Close);
   registry.add("DigitPad", "Type", &DigitPad::Type);

@@ -9,6 +9,7 @@
 #include "engine/audio.h"
 #include "engine/object.h"
 #include "engine/ui/back_key.h"
+#include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/layout.h"
 #include "scene/alphabet_controls.h"
@@ -44,6 +45,9 @@ constexpr engine::Vec2 kBubblesCentre{-610, 400};
 constexpr engine::Vec2 kBubblesArea{230, 230};
 constexpr engine::Vec2 kHelpCentre{-380, 215};
 constexpr engine::Vec2 kHelpSize{640, 84};
+// Over the help, clear of the grid, the lock, the bubbles and the song panel's button.
+constexpr engine::Vec2 kShareNoteCentre{-390, 215};
+constexpr engine::Vec2 kShareNoteSize{660, 110};
 
 // Letters in sound mode (and a tapped frame), unused, letters in letter-name mode, a right guess, vowels.
 const std::vector<engine::Color> kLetterColours = {{0.13f, 0.4f, 0.86f, 1},
@@ -165,13 +169,24 @@ void buildGreeting(engine::GameObject& screen, gamemanager& gm) {
   gm.Pn_Start2 = &shade.gameObject();
 }
 
-// Shown for a moment after sharing: on the desktop the share text goes to the clipboard.
-void buildShareNote(engine::GameObject& layer, gamemanager& gm) {
-  auto& note = panel(layer, "ShareNote", {0, 440}, {1100, 120}, style::kInk, 60);
-  label(note.gameObject(), "ShareNoteText", "Ссылка на игру скопирована — вставьте её в сообщение", {0, 0},
-        {1060, 110}, 40, style::kWhite);
+// Shown for a moment after sharing, where the owl's help speaks, under the panels that open over the
+// screen: it covers none of the controls and lets every tap through.
+void buildShareNote(engine::GameObject& screen, gamemanager& gm) {
+  auto& note =
+      panel(screen, "ShareNote", kShareNoteCentre, kShareNoteSize, style::kInk, kShareNoteSize.y / 2);
+  note.raycastTarget = false;
+  label(note.gameObject(), "ShareNoteText", "", {0, 0}, kShareNoteSize - engine::Vec2{50, 12}, 32,
+        style::kWhite)
+      .bestFit = true;
   note.gameObject().SetActive(false);
   gm.ShareNote = &note.gameObject();
+}
+
+// Every control of the screen answers every tap: one that cannot do anything at the moment looks
+// inactive and clicks softly when tapped (the letters say why they wait in their own way).
+void answerRefusedTaps(engine::GameObject& layer, gamemanager& gm) {
+  for (auto* button : layer.GetComponentsInChildren<engine::Button>(true))
+    if (button->onRefusedClick.bindingCount() == 0) button->onRefusedClick.Bind(gm, "RefusedTap");
 }
 
 }  // namespace
@@ -188,6 +203,7 @@ void buildAlphabetScreen(engine::GameObject& alphabetLayer) {
   buildAlphabetControls(screen, gm);
   buildParentsCorner(screen, gm);
   gm.Pn_game = &node(screen, "Pn_game", kBubblesCentre, kBubblesArea);
+  buildShareNote(screen, gm);
   buildSongPanel(screen, gm);
   buildParentsPanels(screen, gm);
   buildGreeting(screen, gm);
@@ -195,7 +211,7 @@ void buildAlphabetScreen(engine::GameObject& alphabetLayer) {
   speaks(screen, {"alphabet"});
   screen.SetActive(false);
   buildExitPanel(alphabetLayer, gm);
-  buildShareNote(alphabetLayer, gm);
+  answerRefusedTaps(alphabetLayer, gm);
 }
 
 }  // namespace scene

@@ -53,7 +53,9 @@ engine::GameObject& buildLetterButton(engine::GameObject& grid, engine::Vec2 cel
   anim.motion = engine::motions::pulseWhile("an", 0.1f, 0.5f);
   auto& music = tile.AddComponent<ButMusic>();
   music.anim = &anim;
-  tile.AddComponent<engine::Button>().onClick.Bind(music, "PlaySndButton", {1});
+  auto& tap = tile.AddComponent<engine::Button>();
+  tap.onClick.Bind(music, "PlaySndButton", {1});
+  tap.onRefusedClick.Bind(music, "PlayWhenBuilt", {1});
   return tile;
 }
 

@@ -24,6 +24,8 @@ const std::vector<GameInfo>& games() {
        "FindWordGameLvl", "Music/Prompts/find_word", "find_word", "ActiveFindWordLvlPn", 0, true, 2},
       {"ScratchLauncher", "scratchLvl", "Стиралка", "sparkles", style::kGrape, "ScratchGame",
        "ScratchLetterGameLvl", "Music/Prompts/scratch", "scratch", "ActiveScratchLvlPn", 1, false, 4},
+      {"TraceLauncher", "traceGamePn", "Пишем", "pencil", style::kOrange, "TraceGame", "TraceGameLvl",
+       "Music/Prompts/write", "write", "", 0, false, 2, false},
   };
   return all;
 }
@@ -38,7 +40,8 @@ engine::Button& closeButton(engine::GameObject& parent, const char* name, const 
 namespace {
 
 // The letter with its neighbours in a row, the game cards under it, with room between them for a finger.
-constexpr float kCardWidth = 400, kCardHeight = 400;
+constexpr float kCardWidth = 344, kCardHeight = 400, kCardStep = 366;
+constexpr float kBadgeAt = kCardWidth / 2 - 60;
 constexpr float kLetterRowY = -195, kCardsY = 225;
 constexpr float kLetterCard = 330;
 constexpr engine::Color kStepOff{0.78f, 0.8f, 0.86f, 1};
@@ -66,12 +69,12 @@ LevelSpawner& buildLauncher(engine::GameObject& parent, const GameInfo& game, fl
   auto& play = button(object, "PlayGame", {0, 0}, {kCardWidth, kCardHeight}, game.color, 60);
   picture(play.gameObject(), "GameIcon", std::string("Icons/") + game.icon, {0, -40}, {170, 170})
       .raycastTarget = false;
-  label(play.gameObject(), "GameTitle", game.title, {0, 120}, {kCardWidth - 20, 90}, 50,
+  label(play.gameObject(), "GameTitle", game.title, {0, 120}, {kCardWidth - 20, 90}, 44,
         style::captionOn(game.color));
-  panel(object, "LetterBadge", {-140, -140}, {110, 110}, style::kWhite, 55).raycastTarget = false;
+  panel(object, "LetterBadge", {-kBadgeAt, -140}, {110, 110}, style::kWhite, 55).raycastTarget = false;
   auto& letter =
-      label(object, "lastOpenLetter", "", {-140, -140}, {110, 110}, 70, style::letterOn(game.color));
-  auto& passed = picture(object, "PassGameImage", "Icons/check", {140, -140}, {110, 110});
+      label(object, "lastOpenLetter", "", {-kBadgeAt, -140}, {110, 110}, 70, style::letterOn(game.color));
+  auto& passed = picture(object, "PassGameImage", "Icons/check", {kBadgeAt, -140}, {110, 110});
   passed.raycastTarget = false;
 
   auto& res = parent.world().resources();
@@ -133,8 +136,11 @@ void buildGamePanel(engine::GameObject& menuLayer, MenuHandler& menu, PanelSwitc
       &label(board.gameObject(), "currentWord", "", {0, 0}, {kLetterCard, kLetterCard}, 260, style::kInk);
 
   const auto& all = games();
-  for (size_t g = 0; g < all.size(); ++g)
-    menu.lvlSpawner.emplace_back(&buildLauncher(pn, all[g], (static_cast<float>(g) - 1.5f) * 445));
+  const float middle = static_cast<float>(all.size() - 1) / 2;
+  for (size_t g = 0; g < all.size(); ++g) {
+    auto& launcher = buildLauncher(pn, all[g], (static_cast<float>(g) - middle) * kCardStep);
+    (all[g].onPath ? menu.lvlSpawner : menu.sideSpawners).emplace_back(&launcher);
+  }
   menu.wordProgressTxt = &label(pn, "wordProgressTxt", "", {0, 480}, {1700, 90}, 48, style::kInk);
   pn.AddComponent<engine::BackKeyHandler>();
   speaks(pn, [&menu] { return menu.letterPanelTask(); });

@@ -5,6 +5,7 @@
 #include "games/letters/ItemLetterBoard.h"
 #include "games/letters/LetterBoard.h"
 #include "games/letters/LevelSpawner.h"
+#include "games/letters/TraceBoard.h"
 #include "games/words/FindWordManager.h"
 #include "games/words/ScratchCardCreator.h"
 #include "games/words/StickerManager.h"
@@ -38,6 +39,7 @@ void registerMenuOperations(engine::Registry& registry) {
   registry.addClass<ItemLetterBoard>("ItemLetterBoard", [] { return ItemLetterBoard::Instance.get(); });
   registry.add("ItemLetterBoard", "ExitToMenu", &ItemLetterBoard::ExitToMenu);
   registry.add("ItemLetterBoard", "BackToLetterPanel", &ItemLetterBoard::BackToLetterPanel);
+  registry.add("TraceBoard", "BackToLetterPanel", &TraceBoard::BackToLetterPanel);
   registry.add("FindWordManager", "SayLetter", &FindWordManager::SayLetter);
   registry.add("FindWordManager", "ExitToMenu", &FindWordManager::ExitToMenu);
   registry.add("FindWordManager", "LeaveToLetterPanel", &FindWordManager::LeaveToLetterPanel);

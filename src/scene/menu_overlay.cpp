@@ -12,6 +12,7 @@
 #include "scene/menu_letter_game.h"
 #include "scene/menu_parts.h"
 #include "scene/menu_path_game.h"
+#include "scene/menu_trace_game.h"
 #include "scene/menu_word_games.h"
 #include "scene/style.h"
 #include "scene/widgets.h"
@@ -76,6 +77,8 @@ void buildGamePanels(engine::GameObject& overlay, MenuHandler& menu,
       buildFindWordPanel(overlay, menu, game, lockedButtons);
     else if (panelName == "scratchLvl")
       buildScratchGamePanel(overlay, menu, game, lockedButtons);
+    else if (panelName == "traceGamePn")
+      buildTraceGamePanel(overlay, menu, game, lockedButtons);
   }
   auto& world = overlay.world();
   for (const auto& game : games())

@@ -41,10 +41,13 @@ struct GameInfo {
   int handOverOnExit;        // written by the exit control
   bool saveHandOver;
   float victoryDelay;
+  // Counted on the learning path: its stars open the next letter. A game beside the path is opened and
+  // marked like the others, but leaves the way on as it is.
+  bool onPath = true;
 };
 const std::vector<GameInfo>& games();
 
-// The four game panels; the buttons that the victory panel locks are added to `lockedButtons`.
+// The game panels; the buttons that the victory panel locks are added to `lockedButtons`.
 void buildGamePanels(engine::GameObject& overlay, MenuHandler& menu,
                      std::vector<engine::Ref<engine::Button>>& lockedButtons);
 // The controls every game panel shares: its exit at the bottom left (calling `exitOperation` of `game`),

@@ -17,6 +17,7 @@
 #include "scene/collection_motions.h"
 #include "scene/guidance.h"
 #include "scene/menu_parts.h"
+#include "scene/menu_trace_game.h"
 #include "scene/scene0.h"
 #include "scene/sticker_collection.h"
 #include "scene/style.h"
@@ -190,7 +191,7 @@ void buildMenuScreen(engine::GameObject& menuLayer, engine::GameObject& overlayL
   menu::buildKidGamesPanels(menuLayer, menu, panels);
   buildConfetti(menuLayer, menu);
   menu::buildStickerBoard(overlayLayer, stickers);
-  menu::buildSlideShow(overlayLayer, panels);
+  menu::connectSlideShowToTracing(overlayLayer, menu::buildSlideShow(overlayLayer, panels));
   menu::buildTrainer(overlayLayer, openTrainer, letters);
   menu::buildStickerReward(overlayLayer, menu, panels, stickers);
   buildNewLetterBanner(overlayLayer, menu);

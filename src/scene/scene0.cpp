@@ -1,29 +1,35 @@
 #include "scene/scene0.h"
 
+#include "core/Family.h"
 #include "engine/analytics.h"
 #include "engine/object.h"
 #include "engine/ui/image.h"
 #include "engine/world.h"
+#include "scene/family_screens.h"
 #include "scene/guidance.h"
 #include "scene/style.h"
 
 namespace scene {
 
 void buildScene0(engine::World& world) {
+  // Who plays changes only here, once the scene that the last child played in is gone.
+  if (Family* family = Family::current()) family->applyPending();
   auto& canvas = world.CreateObject("Canvas");
   canvas.rect.size = {1920, 1080};
   canvas.AddComponent<engine::Image>().color = style::kPaper;
   auto& menuLayer = canvas.AddChild("MenuLayer");
   auto& alphabetLayer = canvas.AddChild("AlphabetLayer");
   auto& overlayLayer = canvas.AddChild("OverlayLayer");
+  auto& familyLayer = canvas.AddChild("FamilyLayer");
   auto& firstStartLayer = canvas.AddChild("FirstStartLayer");
-  for (auto* layer : {&menuLayer, &alphabetLayer, &overlayLayer, &firstStartLayer})
+  for (auto* layer : {&menuLayer, &alphabetLayer, &overlayLayer, &familyLayer, &firstStartLayer})
     layer->rect.size = canvas.rect.size;
   canvas.AddChild("GameAnalytics").AddComponent<engine::GameAnalytics>();
   buildGuideVoice(canvas);
   buildAlphabetScreen(alphabetLayer);
   buildMenuScreen(menuLayer, overlayLayer);
   buildMenuBackgroundChooser(menuLayer);
+  buildFamilyScreens(familyLayer, menuLayer);
   buildFirstStartScreen(firstStartLayer);
 }
 

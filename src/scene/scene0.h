@@ -10,6 +10,7 @@ class World;
 //   "MenuLayer"      the main menu, the learning path's game panel and the catalogue (menu_screen.cpp)
 //   "AlphabetLayer"  the talking alphabet with "GameManager" (alphabet_screen.cpp)
 //   "OverlayLayer"   the mini-game panels and the victory panel (menu_screen.cpp)
+//   "FamilyLayer"    «Кто играет?» and the parents' family panel (family_screens.cpp)
 //   "FirstStartLayer" the splash and the onboarding for parents, above everything (first_start_screen.cpp)
 namespace scene {
 

@@ -1,6 +1,7 @@
 #include "scene/scenes.h"
 
 #include "engine/world.h"
+#include "scene/family_screens.h"
 #include "scene/scene0.h"
 
 namespace scene {
@@ -9,6 +10,7 @@ void registerAll(engine::World& world) {
   world.RegisterScene(0, buildScene0);
   registerAlphabetOperations(world.registry());
   registerMenuOperations(world.registry());
+  registerFamilyOperations(world.registry());
   registerKidScenes(world);
 }
 

@@ -36,7 +36,7 @@ engine::Image& picture(engine::GameObject& parent, const std::string& name, cons
                        engine::Vec2 pos, engine::Vec2 size) {
   auto& o = node(parent, name, pos, size);
   auto& img = o.AddComponent<engine::Image>();
-  img.sprite = o.world().resources().LoadSprite(spritePath);
+  if (!spritePath.empty()) img.sprite = o.world().resources().LoadSprite(spritePath);
   img.drawPanel = false;
   return img;
 }

@@ -20,7 +20,8 @@ engine::Image& panel(engine::GameObject& parent, const std::string& name, engine
                      engine::Color color, float radius = 0);
 engine::Text& label(engine::GameObject& parent, const std::string& name, const std::string& text,
                     engine::Vec2 pos, engine::Vec2 size, int fontSize, engine::Color color);
-// A picture from the resources; nothing is drawn when it is missing.
+// A picture from the resources; nothing is drawn when it is missing. With an empty path the picture is
+// set later.
 engine::Image& picture(engine::GameObject& parent, const std::string& name, const std::string& spritePath,
                        engine::Vec2 pos, engine::Vec2 size);
 // A rounded button; its panel is the object's Image.

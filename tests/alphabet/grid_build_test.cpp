@@ -43,12 +43,15 @@ TEST_F(GridBuildTest, TenLettersTakeSevenTenthsOfASecondWithThePopOfEach) {
   EXPECT_EQ(letterButtons().size(), 10u);
   EXPECT_TRUE(gm().buildcat);
   EXPECT_TRUE(controlsLocked());
-  tap("_ChangeZvuki0");  // a mode button while the grid pours in does nothing
+  tap("_ChangeZvuki0");  // a mode button while the grid pours in only clicks softly
   EXPECT_EQ(gm().zvukitype, 3);
   EXPECT_FALSE(gm().buildcat);
   EXPECT_TRUE(controlsInteractable());
   EXPECT_EQ(gm().chey_i, 101);
-  EXPECT_EQ(clipsOn("music_src2"), std::vector<std::string>(10, "Music/PLAY"));
+  auto clicks = clipsOn("music_src2");
+  std::vector<std::string> expected(9, "Music/PLAY");
+  expected.insert(expected.end(), {"Music/DM-CGS-01", "Music/PLAY"});
+  EXPECT_EQ(clicks, expected);
 }
 
 TEST_F(GridBuildTest, LettersAreColouredByVoicingAndVowels) {

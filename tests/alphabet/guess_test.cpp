@@ -27,6 +27,12 @@ class GuessTest : public AlphabetTest {
     run(1.7f);
   }
   std::string button(int id) { return "Level" + std::to_string(id); }
+  // The bubble picture of every letter's word, for guess the picture.
+  void givePictureBubbles() {
+    for (const auto& letter : fullAlphabet())
+      std::filesystem::copy_file(content_.path() / "Sprites/Б1.png",
+                                 content_.path() / "Sprites" / (letter + "_pic1.png"));
+  }
   engine::Color frameOf(int id) { return object(button(id)).child(1)->GetComponent<engine::Image>()->color; }
   bool said(const std::string& clip) {
     auto clips = clipsOn("music_src");
@@ -100,6 +106,43 @@ TEST_F(GuessTest, AWrongTapIsScoldedTwiceAndTheSameLetterIsAskedAgain) {
   EXPECT_EQ(clipsOn("music_src").back(), "Music/" + gm().questions[static_cast<size_t>(target)].Question);
 }
 
+// A quick second try is judged too: the wrong tap is marked wrong, the right one 0.3 s later right and
+// praised, and the telling-off of the first gives way to the praise.
+TEST_F(GuessTest, AWrongTapAndARightTapJustAfterAreBothJudged) {
+  ask();
+  int target = gm().chey_i;
+  int wrong = target == 0 ? 1 : 0;
+  forgetSounds();
+  tap(button(wrong));
+  EXPECT_EQ(frameOf(wrong), gm().colorar[4]);
+  run(0.3f);
+  tap(button(target));
+  EXPECT_EQ(frameOf(target), gm().colorar[3]);
+  EXPECT_EQ(frameOf(wrong), gm().colorar[4]);
+  EXPECT_EQ(gm().chey_i, 100) << "the right answer closes the question";
+  run(3);
+  auto clips = clipsOn("audio_src");
+  EXPECT_EQ(clips.back().substr(0, 13), "Music/Praise/");
+  EXPECT_FALSE(said("DM-CGS-02"));
+  EXPECT_FALSE(said("плохо2"));
+  EXPECT_EQ(gm().guessQueue.size(), 32u);
+}
+
+// The letters of a sequence are no answer: the question waits for the child's tap.
+TEST_F(GuessTest, ASequenceLetterLeavesTheQuestionToTheChild) {
+  givePictureBubbles();
+  tap("soundman");
+  run(2.5f);
+  ASSERT_TRUE(gm().sequencePlaying());
+  tap("Start_UgadaiKartinku");
+  run(0.6f);
+  int target = gm().chey_i;
+  ASSERT_LE(target, 99);
+  run(3);  // letters of the sequence go on playing
+  EXPECT_EQ(gm().chey_i, target);
+  EXPECT_FALSE(said("DM-CGS-02"));
+}
+
 TEST_F(GuessTest, APageChangeBuildsANewFullQueue) {
   ask();
   tap(button(gm().chey_i));
@@ -130,9 +173,7 @@ TEST_F(GuessTest, OnlyTheFirstTapAfterAQuestionIsJudged) {
 }
 
 TEST_F(GuessTest, GuessThePictureSendsABubbleOfAWordFromThePage) {
-  for (const auto& letter : fullAlphabet())
-    std::filesystem::copy_file(content_.path() / "Sprites/Б1.png",
-                               content_.path() / "Sprites" / (letter + "_pic1.png"));
+  givePictureBubbles();
   tap("Level1");
   run(2);
   tap("RightPesni");

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "alphabet/PuzirDvig.h"
 #include "alphabet/support/alphabet_world.h"
 #include "engine/object.h"
@@ -105,23 +107,42 @@ TEST_F(LetterTapTest, TheButtonPulsesWhileItsLetterSoundsAndAtLeastOneSecond) {
   EXPECT_FALSE(sounding("Level0"));
 }
 
-// A letter could not speak while the grid pours in; it looks inactive until the grid is complete.
-TEST_F(LetterTapTest, LettersLookInactiveWhileTheGridIsBuilt) {
+// A letter cannot speak while the grid pours in: it looks inactive, clicks softly when tapped, and speaks
+// as soon as the grid is complete (the latest letter tapped meanwhile).
+TEST_F(LetterTapTest, ALetterTappedWhileTheGridPoursInClicksAndSpeaksOnceTheGridIsComplete) {
   tap("Level1");
   run(2);
   gm().OpenFullAlphabet();
   run(0.1f);
   forgetSounds();
   EXPECT_FALSE(object("Level0").GetComponent<engine::Button>()->interactable);
+  tap("Level1");
   tap("Level0");
-  for (const auto& clip : clipsOn("music_src2")) EXPECT_EQ(clip, "Music/PLAY") << "no click";
+  auto clicks = clipsOn("music_src2");
+  EXPECT_EQ(std::count(clicks.begin(), clicks.end(), "Music/DM-CGS-01"), 2) << "a soft click for each tap";
   EXPECT_TRUE(clipsOn("audio_src").empty());
   EXPECT_EQ(gm().ID2, 1);
   run(0.3f);
+  EXPECT_FALSE(gm().buildcat);
   for (const auto& name : letterButtons())
     EXPECT_TRUE(object(name).GetComponent<engine::Button>()->interactable) << name;
+  EXPECT_EQ(clipsOn("audio_src"), std::vector<std::string>{"Music/А"}) << "the last letter tapped speaks";
+  EXPECT_EQ(gm().ID2, 0);
+}
+
+TEST_F(LetterTapTest, ALetterWaitingForTheGridIsDroppedWithItsButton) {
+  gm().OpenFullAlphabet();
+  run(0.1f);
   tap("Level0");
-  EXPECT_EQ(clipsOn("audio_src"), std::vector<std::string>{"Music/А"});
+  gm().ChangeZvuki("буквы");  // a new list: the tapped button is gone
+  run(1);
+  forgetSounds();
+  gm().OpenFullAlphabet();
+  run(0.1f);
+  tap("Level0");
+  gm().CloseAlphabet();  // leaving the screen completes the grid silently
+  run(1);
+  EXPECT_TRUE(clipsOn("audio_src").empty());
 }
 
 TEST_F(LetterTapTest, TheTapCountsAreKept) {
@@ -131,7 +152,6 @@ TEST_F(LetterTapTest, TheTapCountsAreKept) {
   run(0.6f);
   tap("Level1");
   EXPECT_EQ(gm().questions[1].Views, 1);
-  EXPECT_EQ(gm().gspeed, 1);
   EXPECT_TRUE(gm().bsound);
   EXPECT_EQ(gm().TypePesnia, 1);
 }

@@ -18,6 +18,8 @@ namespace {
 constexpr const char* kExtras[] = {"ShowTimer", "ButLng", "OnShareClicked", "ConfirmReset", "Exit"};
 constexpr const char* kRuHint = "Для открытия дополнительных кнопок зажмите замочек на 1,5 секунды:";
 constexpr const char* kEnHint = "To open additional actions, hold down the lock button 1.5 SECONDS:";
+constexpr const char* kDeHint =
+    "Um weitere Tasten freizuschalten, halten Sie das Schloss 1,5 Sekunden gedrückt:";
 
 class QuitRecorder : public engine::Services {
  public:
@@ -89,27 +91,57 @@ TEST_F(ParentsTest, TheCoverHidesTheExtraButtonsUntilUnlocked) {
   EXPECT_TRUE(covered()) << "a child coming back finds them locked";
 }
 
-TEST_F(ParentsTest, TheHintCountsTheSecondsHeldInRussianOrEnglishAndOtherwiseKeepsItsText) {
+// Each language has its hint, also on every hold after the cover has been lifted and put back.
+TEST_F(ParentsTest, TheHintCountsTheSecondsHeldInEachLanguageOnEveryHold) {
   struct Case {
     const char* language;
-    std::string hint;  // while held for 0.7 s; empty: the label keeps what it said
+    std::string hint;  // while held for 0.7 s
   };
-  const Case cases[] = {
-      {"ru", std::string(kRuHint) + " \n  0,7"}, {"en", std::string(kEnHint) + " \n  0.7"}, {"de", ""}};
+  const Case cases[] = {{"ru", std::string(kRuHint) + " \n  0,7"},
+                        {"en", std::string(kEnHint) + " \n  0.7"},
+                        {"de", std::string(kDeHint) + " \n  0,7"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.language);
     gm().ChangeLng(c.language);
-    std::string before = textOf("BlockText");
+    for (int round = 0; round < 3; ++round) {
+      SCOPED_TRACE("round " + std::to_string(round));
+      engine::Vec2 at = object("Lock").worldCenter();
+      world().input().pointerDown(at);
+      run(0.75f);
+      EXPECT_TRUE(active("BlockText"));
+      EXPECT_EQ(textOf("BlockText"), c.hint);
+      EXPECT_GT(gm().LockRing->fillAmount, 0.4f);
+      run(0.9f);  // long enough: the cover is lifted or put back
+      world().input().pointerUp(at);
+      frames(1);
+      EXPECT_FALSE(active("BlockText"));
+      EXPECT_EQ(gm().LockRing->fillAmount, 0);
+    }
+  }
+}
+
+// Back lets go of a held lock: no exit panel, and the release toggles nothing.
+TEST_F(ParentsTest, BackWhileTheLockIsHeldCancelsTheHold) {
+  for (bool unlockedFirst : {false, true}) {
+    SCOPED_TRACE(unlockedFirst ? "unlocked" : "locked");
+    if (unlockedFirst) unlock();
+    bool before = covered();
     engine::Vec2 at = object("Lock").worldCenter();
     world().input().pointerDown(at);
-    run(0.75f);
-    EXPECT_TRUE(active("BlockText"));
-    EXPECT_EQ(textOf("BlockText"), c.hint.empty() ? before : c.hint);
-    EXPECT_GT(gm().LockRing->fillAmount, 0.4f);
-    world().input().pointerUp(at);
-    frames(1);
+    run(1);
+    back();
+    EXPECT_FALSE(active("Pn_Exit"));
     EXPECT_FALSE(active("BlockText"));
     EXPECT_EQ(gm().LockRing->fillAmount, 0);
+    run(1);
+    forgetSounds();
+    world().input().pointerUp(at);
+    frames(1);
+    EXPECT_EQ(covered(), before);
+    EXPECT_TRUE(clipsOn("music_src").empty());
+    back();
+    EXPECT_TRUE(active("Pn_Exit")) << "the next Back opens the exit panel";
+    back();
   }
 }
 

@@ -1,10 +1,15 @@
 // A child at the alphabet screen: thousands of random taps on every control, held presses, the Back key
-// and pauses of every length, with the screen's rules checked after each step.
+// and pauses of every length, with the screen's rules checked after each step: besides the rules of
+// screen_checks, every tap on a control that looks inactive clicks softly, a letter tapped while the grid
+// pours in speaks once the grid is complete, the turtle and the rabbit set the speed the next letters
+// play at, the timer's pad opens empty and Back lets go of a held lock.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <deque>
 #include <functional>
+#include <optional>
 #include <random>
 #include <sstream>
 
@@ -16,6 +21,7 @@
 #include "engine/object.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
+#include "engine/ui/text.h"
 
 namespace alphabet_test {
 namespace {
@@ -109,31 +115,64 @@ class RandomTapsTest : public AlphabetTest {
     if (!holds && !failed_) fail(why);
   }
 
-  // A press and a release at a point, through the real hit test, and one frame.
+  // A press and a release at a point, through the real hit test, and one frame. A control that looks
+  // inactive clicks softly all the same; a letter that does waits for the grid.
   void tapAt(engine::Vec2 at) {
+    engine::Button* button = buttonAt(at);
+    bool refused = button && !button->interactable;
+    if (auto* music = refused ? button->gameObject().GetComponent<ButMusic>() : nullptr) waitFor(*music);
+    size_t clicks = softClicksSoFar();
     world().input().pointerDown(at);
     world().input().pointerUp(at);
     world().step(0.01f);
+    if (refused)
+      expect(softClicksSoFar() > clicks, button->gameObject().name + " looks inactive and kept silent");
+  }
+  // The button a tap at the point clicks: the first up from what the hit test reaches.
+  engine::Button* buttonAt(engine::Vec2 at) {
+    for (auto* hit = world().input().raycast(at); hit; hit = hit->parent())
+      if (auto* button = hit->GetComponent<engine::Button>()) return button;
+    return nullptr;
+  }
+  size_t softClicksSoFar() {
+    auto clips = clipsOn("music_src2");
+    return static_cast<size_t>(std::count(clips.begin(), clips.end(), "Music/DM-CGS-01"));
   }
   bool hits(engine::Vec2 at, const engine::GameObject& object) {
     for (auto* hit = world().input().raycast(at); hit; hit = hit->parent())
       if (hit == &object) return true;
     return false;
   }
-  size_t letterSoundsSoFar() {
-    size_t count = 0;
-    for (const auto& clip : clipsOn("audio_src"))
-      if (clip.rfind("Music/Praise/", 0) != 0) ++count;
-    return count;
+  // What the letter channel played, without the praise laid over it.
+  std::vector<std::string> letterSounds() {
+    std::vector<std::string> out;
+    for (const auto& sound : soundsOn("audio_src"))
+      if (sound.how == "play") out.push_back(sound.clip);
+    return out;
+  }
+  size_t letterSoundsSoFar() { return letterSounds().size(); }
+  void waitFor(ButMusic& letter) {
+    const std::string& shown = gm().questions[static_cast<size_t>(letter.ID)].Question;
+    waiting_ =
+        Waiting{&letter.gameObject(), "Music/" + shown + (gm().zvuki == 2 ? "0" : ""), letterSoundsSoFar()};
   }
 
   void tapLetter();
+  void checkWaitingLetter();
+  void checkSpeedButton(const std::string& name, float before);
   void tapControl(const std::string& name);
   void holdLock();
   void setTimer();
   void pause();
   void randomStep();
 
+  // The letter tapped while the grid poured in, which must speak once the grid is complete.
+  struct Waiting {
+    engine::Ref<engine::GameObject> button;
+    std::string sound;
+    size_t soundsBefore = 0;
+  };
+  std::optional<Waiting> waiting_;
   uint32_t seed_ = kDefaultSeed;
   std::mt19937 rng_;
   std::deque<std::string> steps_;
@@ -141,8 +180,9 @@ class RandomTapsTest : public AlphabetTest {
   bool failed_ = false;
 };
 
-// A tap on a letter of a complete grid speaks it, unless it sends its picture out; a pending guess is
-// judged right exactly when the tapped letter is the one asked for.
+// A tap on a letter of a complete grid speaks it at the chosen speed, unless it sends its picture out; a
+// pending guess is judged right exactly when the tapped letter is the one asked for. A letter still
+// pouring in waits for the grid.
 void RandomTapsTest::tapLetter() {
   auto buttons = letterButtonsOf(gm());
   if (buttons.empty()) return pause();
@@ -150,24 +190,47 @@ void RandomTapsTest::tapLetter() {
   engine::Vec2 at = button->worldCenter();
   auto* music = button->GetComponent<ButMusic>();
   const QuestionList letter = gm().questions[static_cast<size_t>(music->ID)];
-  bool reached = hits(at, *button) && !gm().buildcat;
+  bool hit = hits(at, *button);
+  bool reached = hit && !gm().buildcat;
   bool picture = letter.Question != "Ы" && letter.Question != "Ь" && letter.Question != "Ъ" &&
                  (music->kart == 1 || music->kart == 2);
   auto guess = gm().pendingGuess();
   int target = gm().chey_i;
   bool speaks = reached && !(letter.Down && picture && guess == gamemanager::Guess::None);
   std::string sound = "Music/" + letter.Question + (gm().zvuki == 2 ? "0" : "");
-  note("tap " + button->name + " (" + letter.Question + ")" + (reached ? "" : " covered or pouring in"));
+  note("tap " + button->name + " (" + letter.Question + ")" +
+       (reached ? "" : hit ? " pouring in" : " covered"));
   size_t before = letterSoundsSoFar();
   tapAt(at);
   if (!speaks) return;
-  auto clips = clipsOn("audio_src");
-  expect(letterSoundsSoFar() == before + 1 && clips.back() == sound,
+  auto clips = letterSounds();
+  expect(clips.size() == before + 1 && clips.back() == sound,
          button->name + " did not say " + sound + " but " + (clips.empty() ? "nothing" : clips.back()));
+  expect(gm().audio_src->pitch() == gm().gspeed, button->name + " does not speak at the speed chosen");
   if (guess == gamemanager::Guess::None) return;
   auto* frame = button->child(1)->GetComponent<engine::Image>();
-  engine::Color judged = gm().colorar[music->ID == target ? 3 : 0];
+  engine::Color judged = gm().colorar[music->ID == target ? 3 : 4];
   expect(frame->color == judged, button->name + " was judged against the wrong letter");
+}
+
+// Once the grid it waited for is complete, the letter has spoken; it is dropped with its button (a new
+// build) and when the screen closes.
+void RandomTapsTest::checkWaitingLetter() {
+  if (!waiting_ || gm().buildcat) return;
+  Waiting w = *waiting_;
+  waiting_.reset();
+  if (!w.button || w.button->destroyed() || !active("Pn_Start")) return;
+  auto sounds = letterSounds();
+  bool spoke = std::find(sounds.begin() + static_cast<long>(std::min(w.soundsBefore, sounds.size())),
+                         sounds.end(), w.sound) != sounds.end();
+  expect(spoke, w.button->name + " was tapped while the grid poured in and never said " + w.sound);
+}
+
+// The rabbit makes the letters fast and the turtle slow; pressed again, each gives back normal speed.
+void RandomTapsTest::checkSpeedButton(const std::string& name, float before) {
+  float expected = name == "Bt1" ? (before == 1.5f ? 1 : 1.5f) : (before < 1 ? 1 : 0.6f);
+  expect(gm().gspeed == expected,
+         name + " chose the speed " + std::to_string(gm().gspeed) + " after " + std::to_string(before));
 }
 
 void RandomTapsTest::tapControl(const std::string& name) {
@@ -179,21 +242,39 @@ void RandomTapsTest::tapControl(const std::string& name) {
   reached = reached && (!button || button->interactable);
   note("tap " + name + (reached ? "" : " (covered or inactive)"));
   bool playing = gm().sequencePlaying();
+  float speed = gm().gspeed;
   tapAt(at);
-  if (name == "soundman" && reached)
+  if (!reached) return;
+  if (name == "soundman")
     expect(gm().sequencePlaying() != playing,
            playing ? "pause did not stop the sequence" : "play did not start");
+  if (name == "Bt1" || name == "Bt2") checkSpeedButton(name, speed);
+  if (name == "ShowTimer")
+    expect(gm().InputText->GetComponent<engine::Text>()->text.empty(), "the timer's pad opens with a number");
 }
 
+// Now and then Back comes while the lock is held: it lets go of the lock, and the release changes nothing.
 void RandomTapsTest::holdLock() {
   engine::GameObject* lock = world().Find("Lock");
   if (!lock) return pause();
   float held = between(0.3f, 2.2f);
-  note("hold Lock " + std::to_string(held) + " s");
+  bool back = below(4) == 0;
+  note("hold Lock " + std::to_string(held) + " s" + (back ? ", Back meanwhile" : ""));
+  bool pressed = hits(lock->worldCenter(), *lock);
+  bool covered = gm().Pn_Block->activeSelf();
+  bool exitShown = active("Pn_Exit");
   world().input().pointerDown(lock->worldCenter());
-  run(held, 1.0f / 30);
+  run(held / 2, 1.0f / 30);
+  if (back) {
+    world().pressBackKey();
+    world().step(0.01f);
+  }
+  run(held / 2, 1.0f / 30);
   world().input().pointerUp(lock->worldCenter());
   world().step(0.01f);
+  if (!back || !pressed) return;
+  expect(active("Pn_Exit") == exitShown, "Back during the hold opened or closed the exit panel");
+  expect(gm().Pn_Block->activeSelf() == covered, "the release after Back toggled the cover");
 }
 
 // A parent sets the sleep timer, mostly to one minute, by the panel's keys (when the screen is unlocked).
@@ -250,6 +331,7 @@ void RandomTapsTest::randomStep() {
 TEST_F(RandomTapsTest, EveryRuleHoldsAfterThousandsOfRandomTapsAndPauses) {
   for (step_ = 1; step_ <= kSteps && !failed_; ++step_) {
     randomStep();
+    checkWaitingLetter();
     auto faults = screenFaults(world(), gm());
     if (!faults.empty() && !failed_) {
       std::string all;

@@ -109,25 +109,52 @@ TEST_F(SequenceTest, PageButtonsWrapByModeAndDoNothingInTheShortModes) {
   }
 }
 
-TEST_F(SequenceTest, SlowAndFastToggleBackToNormalAndNeedASound) {
+// Chosen in silence, a speed holds for the next letter tapped and the next sequence, until its button is
+// pressed again; pressed while a letter sounds, it changes that sound at once, and a second press returns
+// to normal.
+TEST_F(SequenceTest, TheTurtleAndTheRabbitSetTheSpeedOfWhatPlaysNextUntilPressedAgain) {
   struct Case {
     const char* button;
-    const char* scaled;
+    const char* other;
     float speed;
   };
-  for (const Case& c : {Case{"Bt1", "Bt1", 1.5f}, Case{"Bt2", "Bt2", 0.6f}}) {
+  for (const Case& c : {Case{"Bt1", "Bt2", 1.5f}, Case{"Bt2", "Bt1", 0.6f}}) {
     SCOPED_TRACE(c.button);
     run(2);
+    ASSERT_FALSE(gm().audio_src->isPlaying());
+    EXPECT_TRUE(object(c.button).GetComponent<engine::Button>()->interactable);
     tap(c.button);
-    EXPECT_EQ(gm().gspeed, 1) << "nothing plays";
-    EXPECT_EQ(scaleOf(c.scaled), 1);
+    EXPECT_FLOAT_EQ(gm().gspeed, c.speed) << "chosen in silence";
+    EXPECT_FLOAT_EQ(scaleOf(c.button), 1.3f) << "the chosen speed shows";
+    EXPECT_EQ(scaleOf(c.other), 1);
     tap("Level0");
+    EXPECT_FLOAT_EQ(gm().audio_src->pitch(), c.speed) << "the next letter";
+    run(2);
+    tap("Level2");
+    EXPECT_FLOAT_EQ(gm().audio_src->pitch(), c.speed) << "and the one after";
+    run(2);
+    forgetSounds();
+    tap("soundman");
+    while (clipsOn("audio_src").empty() && world().time().time < 60) frames(1);
+    ASSERT_TRUE(gm().sequencePlaying());
+    EXPECT_FLOAT_EQ(gm().audio_src->pitch(), c.speed) << "the next sequence";
+    tap("soundman");
+    run(2);
+    tap(c.button);
+    EXPECT_EQ(gm().gspeed, 1) << "pressed again: normal";
+    EXPECT_EQ(scaleOf(c.button), 1);
+    tap("Level0");
+    EXPECT_EQ(gm().audio_src->pitch(), 1);
+
     tap("Level1");  // Б sounds 1.5 s
+    ASSERT_EQ(clipsOn("audio_src").back(), "Music/Б");
     tap(c.button);
-    EXPECT_FLOAT_EQ(gm().gspeed, c.speed);
-    EXPECT_FLOAT_EQ(gm().audio_src->pitch(), c.speed);
-    EXPECT_FLOAT_EQ(scaleOf(c.scaled), 1.3f);
-    tap(c.button);
+    EXPECT_FLOAT_EQ(gm().audio_src->pitch(), c.speed) << "the sounding letter changes at once";
+    EXPECT_TRUE(gm().audio_src->isPlaying());
+    tap(c.other);
+    EXPECT_FLOAT_EQ(scaleOf(c.other), 1.3f) << "the other speed takes over";
+    EXPECT_EQ(scaleOf(c.button), 1);
+    tap(c.other);
     EXPECT_EQ(gm().gspeed, 1);
     EXPECT_EQ(gm().audio_src->pitch(), 1);
     EXPECT_EQ(scaleOf("Bt1"), 1);
@@ -164,6 +191,19 @@ TEST_F(SequenceTest, ShuffleKeepsTheLettersAndRebuildsTheGrid) {
   std::sort(sorted.begin(), sorted.end());
   EXPECT_EQ(shown, sorted);
   EXPECT_EQ(object("Level0").child(2)->GetComponent<engine::Text>()->text, gm().questions[0].Question);
+}
+
+// The selected letter stays the one selected where it has moved, and a tap on another letter unselects it.
+TEST_F(SequenceTest, AShuffleKeepsTheSelectedLetterSelected) {
+  tap("Level1");
+  run(2);
+  for (int round = 0; round < 3; ++round) {
+    tap("Random");
+    run(2.5f);
+    ASSERT_EQ(gm().questions[static_cast<size_t>(gm().ID2)].Question, "Б");
+  }
+  tap(gm().ID2 == 0 ? "Level1" : "Level0");
+  EXPECT_EQ(std::count_if(gm().questions.begin(), gm().questions.end(), [](auto& q) { return q.Down; }), 1);
 }
 
 TEST_F(SequenceTest, SongPanelShowsThePictureOfTheSelectedLetterAndCloses) {

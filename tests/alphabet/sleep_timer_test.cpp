@@ -148,11 +148,17 @@ TEST_F(SleepTimerTest, TheKeysTypeUpToThreeDigitsAndShowWhatTheyCanDo) {
   tap("TimerOn");
   EXPECT_EQ(countdown().text, "4:00");
   tap("ShowTimer");
+  EXPECT_EQ(typed().text, "") << "each entry starts empty";
   tap("Digit2");
   tap("TimerOn");
-  EXPECT_EQ(countdown().text, "42:00") << "a new start replaces the countdown";
+  EXPECT_EQ(countdown().text, "2:00") << "a new start replaces the countdown";
   run(1.5f);
-  EXPECT_EQ(countdown().text, "41 : 59");
+  EXPECT_EQ(countdown().text, "1 : 59");
+  tap("ShowTimer");
+  tap("Digit7");
+  tap("Pn_TimerCardClose");
+  tap("ShowTimer");
+  EXPECT_EQ(typed().text, "") << "closed without a start, the number is dropped too";
 }
 
 TEST_F(SleepTimerTest, ThePanelClosesByItsButtonAndTheBackKey) {

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <set>
 
 #include "alphabet/support/alphabet_world.h"
@@ -247,18 +248,34 @@ TEST_F(TapOrderTest, ALetterCutOffByGuessTheSoundStopsPulsing) {
   }
 }
 
-TEST_F(TapOrderTest, SlowAndFastLookInactiveWhileNoLetterSounds) {
-  EXPECT_FALSE(interactable("Bt1"));
-  EXPECT_FALSE(interactable("Bt2"));
-  tap(button(1));
-  EXPECT_TRUE(interactable("Bt1"));
-  EXPECT_TRUE(interactable("Bt2"));
-  run(2);
-  EXPECT_FALSE(interactable("Bt1"));
-  tap("Bt4");  // a looping letter sounds on: speed works all along
-  tap(button(2));
-  run(5);
-  EXPECT_TRUE(interactable("Bt2"));
+// A control that cannot do anything at the moment looks so, and a tap on it still clicks softly.
+TEST_F(TapOrderTest, EveryControlThatLooksInactiveClicksSoftlyWhenTapped) {
+  struct Case {
+    const char* when;
+    std::function<void()> setUp;
+    std::vector<const char*> controls;
+  };
+  const Case cases[] = {
+      {"vowel mode", [&] { gm().ChangeZvuki("гласные"), run(2.5f); }, {"LeftPesni", "RightPesni"}},
+      {"the grid pours in",
+       [&] { gm().OpenFullAlphabet(), run(0.1f); },
+       {"_ChangeZvuki0", "ButKto", "Level0"}},
+      {"an empty pad", [&] { unlock(), tap("ShowTimer"); }, {"TimerOn", "DigitErase", "TimerOFF"}},
+      {"a full pad", [&] { tap("Digit1"), tap("Digit2"), tap("Digit3"); }, {"Digit4", "Digit0"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.when);
+    c.setUp();
+    for (const char* control : c.controls) {
+      SCOPED_TRACE(control);
+      ASSERT_FALSE(interactable(control));
+      forgetSounds();
+      tap(control);
+      EXPECT_EQ(clipsOn("music_src2"), std::vector<std::string>{"Music/DM-CGS-01"});
+    }
+  }
+  EXPECT_EQ(gm().zvukitype, 3) << "the refused taps changed nothing";
+  EXPECT_EQ(gm().bc, 1);
 }
 
 }  // namespace

@@ -3,6 +3,10 @@
 #include <nlohmann/json.hpp>
 
 #include "core/AppSettings.h"
+#include "engine/input.h"
+#include "engine/object.h"
+#include "engine/services.h"
+#include "engine/ui/text.h"
 #include "support/alphabet_world.h"
 
 namespace alphabet_test {
@@ -43,24 +47,66 @@ TEST_F(WebAndShareTest, RateOpensTheStorePageOfTheBuild) {
   EXPECT_EQ(opened[0]["url"], "https://store.example/bukva");
 }
 
-TEST_F(WebAndShareTest, SharingReportsTheTextAndSaysSoOnScreenForAWhile) {
-  gm().OnShareClicked();
-  auto shared = eventsOf("share");
-  ASSERT_EQ(shared.size(), 1u);
-  EXPECT_EQ(shared[0]["text"], "Букварь для малышей \n https://store.example/bukva");
-  EXPECT_TRUE(active("ShareNote"));
-  run(2.9f);
-  EXPECT_TRUE(active("ShareNote"));
-  run(0.2f);
-  EXPECT_FALSE(active("ShareNote"));
+// The clipboard of a desktop, which may refuse the text.
+class Clipboard : public engine::Services {
+ public:
+  explicit Clipboard(bool works) : works_(works) {}
+  bool shareText(const std::string&) override { return works_; }
+
+ private:
+  bool works_;
+};
+
+// The note says what the clipboard really holds: the link, only the game's name in a build without a
+// store page, or nothing; for three seconds, over none of the screen's controls.
+TEST_F(WebAndShareTest, TheShareNoteSaysWhatWasCopiedForAWhileAndCoversNoControl) {
+  struct Case {
+    const char* store;
+    bool clipboardWorks;
+    const char* text;
+    const char* note;
+  };
+  const Case cases[] = {
+      {"https://store.example/bukva", true, "Букварь для малышей \n https://store.example/bukva",
+       "Ссылка на игру скопирована — вставьте её в сообщение"},
+      {"", true, "Букварь для малышей", "Название игры скопировано — ссылки на игру нет"},
+      {"https://store.example/bukva", false, "Букварь для малышей \n https://store.example/bukva",
+       "Скопировать не получилось: поделиться игрой сейчас нельзя"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.note);
+    AppSettings::use({c.store, "Букварь для малышей", "key"});
+    build();
+    world().setServices(std::make_unique<Clipboard>(c.clipboardWorks));
+    openScreen();
+    unlock();
+    ASSERT_TRUE(active("Pn_Help"));
+    size_t before = eventsOf("share").size();
+    tap("OnShareClicked");
+    auto shared = eventsOf("share");
+    ASSERT_EQ(shared.size(), before + 1);
+    EXPECT_EQ(shared.back()["text"], c.text);
+    EXPECT_TRUE(active("ShareNote"));
+    EXPECT_FALSE(active("Pn_Help")) << "the note stands in place of the owl's help";
+    EXPECT_EQ(object("ShareNoteText").GetComponent<engine::Text>()->text, c.note);
+    for (const char* control :
+         {"soundman", "Bt2", "Bt1", "ShowTimer", "ButLng", "OnShareClicked", "Exit", "Lock"}) {
+      engine::GameObject* hit = world().input().raycast(object(control).worldCenter());
+      while (hit && hit->name != control) hit = hit->parent();
+      EXPECT_TRUE(hit) << control << " can be tapped under the note";
+    }
+    run(2.9f);
+    EXPECT_TRUE(active("ShareNote"));
+    run(0.2f);
+    EXPECT_FALSE(active("ShareNote"));
+    EXPECT_TRUE(active("Pn_Help")) << "and the help comes back";
+    world().setServices(nullptr);
+  }
 }
 
-TEST_F(WebAndShareTest, WithoutAStorePageTheShareTextIsTheTitleAndRateOpensNothing) {
+TEST_F(WebAndShareTest, WithoutAStorePageRateOpensNothing) {
   AppSettings::use({"", "Букварь для малышей", "key"});
-  gm().OnShareClicked();
   gm().ExitRate();
-  ASSERT_EQ(eventsOf("share").size(), 1u);
-  EXPECT_EQ(eventsOf("share")[0]["text"], "Букварь для малышей");
   EXPECT_TRUE(eventsOf("open").empty());
 }
 

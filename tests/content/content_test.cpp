@@ -136,6 +136,25 @@ TEST(LetterLists, HoldTheLettersTheGamesCountOn) {
   EXPECT_EQ(letters_of(read_json("music.json")), alphabet);
 }
 
+// Guess the picture asks only for letters under the "starts_with" rule: their picture's word begins with
+// them. Ъ, Ы and Ь begin no word of a child's.
+TEST(LetterLists, NameTheWordRuleOfEveryLetter) {
+  for (const json& entry : read_json("music_zvuki.json")) {
+    SCOPED_TRACE(entry.dump());
+    const std::string letter = entry.value("string1", "");
+    const std::string rule = entry.value("word_rule", "");
+    ASSERT_TRUE(rule == "starts_with" || rule == "contains");
+    const auto at = std::find(alphabet.begin(), alphabet.end(), letter) - alphabet.begin();
+    const std::string& lower = lower_alphabet[static_cast<size_t>(at)];
+    if (rule == "starts_with") {
+      EXPECT_EQ(entry.value("image1", "").rfind(lower, 0), 0u);
+    }
+    if (letter == "Ъ" || letter == "Ы" || letter == "Ь") {
+      EXPECT_EQ(rule, "contains");
+    }
+  }
+}
+
 TEST(LetterLists, SplitTheAlphabetIntoVowelsAndVoicedAndVoicelessConsonants) {
   const auto vowels = as_set(letters_of(read_json("music_glasn.json")));
   const auto consonants = as_set(letters_of(read_json("music_soglas.json")));

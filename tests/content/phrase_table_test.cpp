@@ -34,14 +34,15 @@ Letter letter(const char* capital, const char* name, bool inside) {
   return l;
 }
 
-TEST(PhraseTable, APhraseIsMadeOncePerLetterAndPerCountUnderItsKey) {
+TEST(PhraseTable, APhraseIsMadeOncePerLetterPerCountAndPerNameUnderItsKey) {
   ContentSource source;
   source.letters = {letter("Б", "бэ", false), letter("Ь", "мягкий знак", true)};
   source.phrases = {
-      {"where", "Где буква?", "", false, {"Music/gdebukva"}, {}},
-      {"find", "Найди слово на букву {name}.", "Найди слово с буквой {name}.", false, {}, {}},
-      {"left", "Осталось пройти {count} {игру|игры|игр}.", "", false, {}, {"одну", "две"}},
-      {"open", "Ещё {count} {игра|игры|игр} до буквы {name}.", "", false, {}, {"одна", "две"}},
+      {"where", "Где буква?", "", false, {"Music/gdebukva"}, {}, {}},
+      {"find", "Найди слово на букву {name}.", "Найди слово с буквой {name}.", false, {}, {}, {}},
+      {"left", "Осталось пройти {count} {игру|игры|игр}.", "", false, {}, {"одну", "две"}, {}},
+      {"open", "Ещё {count} {игра|игры|игр} до буквы {name}.", "", false, {}, {"одна", "две"}, {}},
+      {"hello", "Привет, {child}!", "", false, {}, {}, {"Аня", "Ваня"}},
   };
   std::vector<std::pair<std::vector<std::string>, std::string>> made;
   for (const auto& p : spoken_phrases(source)) made.push_back({p.resources, p.text});
@@ -55,6 +56,8 @@ TEST(PhraseTable, APhraseIsMadeOncePerLetterAndPerCountUnderItsKey) {
       {{"Music/Say/open/2/Б"}, "Ещё две игры до буквы бэ."},
       {{"Music/Say/open/1/Ь"}, "Ещё одна игра до буквы мягкий знак."},
       {{"Music/Say/open/2/Ь"}, "Ещё две игры до буквы мягкий знак."},
+      {{"Music/Say/hello/Аня"}, "Привет, Аня!"},
+      {{"Music/Say/hello/Ваня"}, "Привет, Ваня!"},
   };
   EXPECT_EQ(made, expected);
 }
@@ -104,6 +107,9 @@ TEST_F(PhraseTableFile, ABrokenEntryIsReportedWithItsFileAndKey) {
       {R"({"key": "find", "text": "Найди", "inside": "Найди с буквой {name}"})", "phrase find: \"inside\""},
       {R"({"key": "find", "text": "Найди {name}", "also": ["Music/x"]})", "phrase find: \"also\""},
       {R"({"key": "hi", "text": "Hi", "voice": "de"})", "phrase hi: the voice"},
+      {R"({"key": "hi", "text": "Привет, {child}!"})", "phrase hi: {child}"},
+      {R"({"key": "hi", "text": "Привет!", "names": ["Аня"]})", "phrase hi: {child}"},
+      {R"({"key": "hi", "text": "Привет, {child}!", "names": ["../x"]})", "is not a first name"},
       {R"({"key": "hi", "text": "Привет"}, {"key": "hi", "text": "Здравствуй"})", "\"hi\" is used twice"},
   };
   for (const auto& c : cases) {

@@ -12,6 +12,8 @@
 #include "menu/support/menu_game.h"
 #include "menu/support/path_board.h"
 #include "menu/support/screen_audit.h"
+#include "menu/support/test_family.h"
+#include "menu/support/trace_board.h"
 #include "menu/support/word_games.h"
 
 namespace {
@@ -168,6 +170,42 @@ TEST_F(ScreensTest, TheFourGamesOfALetterAndTheirVictory) {
   look("victory-exam");
 }
 
+// The three rounds of writing a letter, each looked at with the first stroke done and the finger half way
+// along the second.
+TEST_F(ScreensTest, TheLetterWritingGame) {
+  start();
+  for (auto [letter, name] : {std::pair{0, "A"}, {4, "D"}, {7, "Zh"}, {26, "Shch"}}) {
+    game->call("MenuHandler", "SetCurrentLevel", {letter});
+    game->tap("OpenLearningPath");
+    game->tap("pnGame/TraceLauncher/PlayGame");
+    game->run(1.2f);
+    TraceBoard& board = traceBoard(*game);
+    for (int round = 0; round < TraceBoard::kRounds; ++round) {
+      traceCurrentStroke(*game);
+      game->run(0.8f);
+      const StrokeLine& next = board.currentStrokes()[static_cast<size_t>(board.strokeIndex())];
+      auto& input = game->world.input();
+      input.pointerDown(board.canvasPoint(next.front()));
+      game->frame();
+      for (float share = 0.1f; share <= 0.5f; share += 0.1f) {
+        input.pointerMove(board.canvasPoint(strokeInk::pointAlong(next, share)));
+        game->frame();
+      }
+      look(std::string("write-") + name + "-round" + std::to_string(round + 1));
+      input.pointerUp(board.canvasPoint(strokeInk::pointAlong(next, 0.5f)));
+      game->run(0.5f);
+      traceForm(*game);
+      game->run(1.3f);
+      traceForm(*game);
+      game->run(round + 1 < TraceBoard::kRounds ? 2.3f : 2.5f);
+    }
+    ASSERT_TRUE(game->active("victoryPn"));
+    if (letter == 0) look("write-victory");
+    game->tap("VictoryHome");
+    game->run(0.5f);
+  }
+}
+
 TEST_F(ScreensTest, TheStickers) {
   start();
   game->tap("OpenStickers");
@@ -209,6 +247,44 @@ TEST_F(ScreensTest, TheKidGames) {
   look("balloons-won");
 }
 
+// «Кто играет?» for one child to six (names short, long and none), the picture in the menu's corner, and
+// the parents' family panel with its pictures, names and question.
+TEST_F(ScreensTest, TheFamilyScreens) {
+  const char* names[] = {"Аня", "", "Александрина", "Ева", "Василиса", "Ваня"};
+  for (int count = 1; count <= Family::kMostChildren; ++count) {
+    TestFamily family;
+    family.firstStartSeen();
+    family->setName(0, names[0]);
+    for (int i = 1; i < count; ++i) family.add(names[i], i * 2);
+    audit.reset();
+    launchAsItIs();
+    if (count == 1) {
+      look("menu-playing-child");
+      game->tap("PlayingChild");
+    }
+    game->run(1);
+    look("who-plays-" + std::to_string(count));
+    if (count < 3) continue;
+    press("FamilyLock");
+    game->run(0.8f);
+    look("who-plays-lock-hint");
+    game->run(0.8f);
+    release("FamilyLock");
+    look("family-panel-" + std::to_string(count));
+    if (count < 6) continue;
+    game->tap("FamilyName2");
+    look("family-name");
+    game->tap("NameCancel");
+    game->tap("FamilyPicture1");
+    look("family-pictures");
+    game->tap("pnChildPictureCardClose");
+    game->tap("FamilyRemove1");
+    look("family-remove");
+    game->tap("FamilyConfirmNo");
+    game.reset();
+  }
+}
+
 TEST_F(ScreensTest, TheTrainerAndTheSlideShow) {
   start();
   game->tap("OpenTrainer");
@@ -245,6 +321,10 @@ TEST_F(ScreensTest, TheTalkingAlphabet) {
     game->run(3);
     look(screen);
   }
+  game->tap("Bt1");  // chosen in silence for the letters to come
+  game->run(0.2f);
+  look("alphabet-fast");
+  game->tap("Bt1");
   game->tap("Level1");
   game->tap("Bt2");
   game->tap("Bt4");
@@ -271,6 +351,10 @@ TEST_F(ScreensTest, TheAlphabetsCornerForParents) {
   release("Lock");
   game->run(0.5f);
   look("alphabet-parents");
+  game->tap("OnShareClicked");
+  game->run(0.2f);
+  look("alphabet-share-note");
+  game->run(3);
   game->tap("ShowTimer");
   game->tap("Digit5");
   look("alphabet-timer");
@@ -279,7 +363,12 @@ TEST_F(ScreensTest, TheAlphabetsCornerForParents) {
   look("alphabet-countdown");
   game->tap("ButLng");
   look("alphabet-language");
-  game->tap("PnLngCardClose");
+  game->tap("Language_de");
+  press("Lock");
+  game->run(0.8f);
+  look("alphabet-lock-hint-de");
+  release("Lock");
+  game->run(0.5f);
   game->tap("ConfirmReset");
   look("alphabet-reset");
   game->tap("ResetNo");

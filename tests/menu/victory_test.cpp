@@ -48,7 +48,9 @@ TEST_F(MenuTest, TheVictoryTextNamesTheGameOrTheExam) {
 TEST_F(MenuTest, TheFireworksNeverCoverTheStarsOrTheCongratulation) {
   set("GameCatalog", 1);
   launch();
-  for (const auto& [launcher, panel] : kGames) {
+  auto withStars = kGames;
+  withStars.push_back({"TraceLauncher", "traceGamePn"});  // the game beside the path has its stars too
+  for (const auto& [launcher, panel] : withStars) {
     SCOPED_TRACE(panel);
     reload();
     game->tap("pnGame/" + launcher + "/PlayGame");

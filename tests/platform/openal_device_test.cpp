@@ -319,7 +319,7 @@ TEST(OpenAlDeviceOpenTest, WithoutASoundDeviceGivesNullAndTheReason) {
         std::cerr << "[" << error << "]";
         std::exit(device ? 1 : 0);
       },
-      ::testing::ExitedWithCode(0), "\\[cannot open a sound device \\(OpenAL: .+\\)\\]");
+      ::testing::ExitedWithCode(0), "^\\[no sound card or sound server was found\\]$");
   setenv("ALSOFT_DRIVERS", "null", 1);
 }
 

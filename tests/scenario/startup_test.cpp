@@ -161,8 +161,10 @@ TEST(StartUp, AReadOnlyDataFolderShowsTheProgressAndSaysOnceThatItIsNotSaved) {
   EXPECT_EQ(got[1]["ok"], false);
   EXPECT_THAT(got[1].value("error", ""), HasSubstr("not saved"));
   EXPECT_EQ(got[2]["value"], 15);
-  EXPECT_THAT(run.errors, HasSubstr("will not be saved"));
-  EXPECT_EQ(std::count(run.errors.begin(), run.errors.end(), '\n'), 1) << run.errors;
+  // One line for each store of the folder: the family's and the child's.
+  EXPECT_THAT(run.errors, HasSubstr("family.sqlite cannot be written"));
+  EXPECT_THAT(run.errors, HasSubstr("prefs.sqlite cannot be written"));
+  EXPECT_EQ(std::count(run.errors.begin(), run.errors.end(), '\n'), 2) << run.errors;
   EXPECT_EQ(folderContents(data.path()), before);
 }
 
@@ -190,7 +192,8 @@ TEST(StartUp, AFullDiskShowsTheProgressAndReportsEveryFailedSave) {
   TempFolder empty;
   ProcessRun none = runProcess(BUKVA_BINARY, driveArguments(empty.path().string()), "quit\n", full);
   EXPECT_EQ(none.exitCode, 1);
-  EXPECT_THAT(none.errors, HasSubstr(empty.file("prefs.sqlite")));
+  EXPECT_THAT(none.errors, HasSubstr(empty.file("family.sqlite")));
+  EXPECT_FALSE(fs::exists(empty.file("family.sqlite")));
   EXPECT_FALSE(fs::exists(empty.file("prefs.sqlite")));
 }
 

@@ -136,7 +136,15 @@ Phrase read_phrase(const Reader& reader, const json& entry) {
   }
   p.also = optional_texts(reader, entry, "also", where);
   p.counts = optional_texts(reader, entry, "counts", where);
+  p.names = optional_texts(reader, entry, "names", where);
   const bool per_letter = has(p.text, "{name}");
+  if (p.names.empty() == has(p.text, "{child}"))
+    reader.fail(where + ": {child} in the text and a list of \"names\" come together");
+  if (!p.names.empty() && (per_letter || !p.counts.empty() || !p.also.empty()))
+    reader.fail(where + ": a phrase with {child} has no {name}, {count} or \"also\"");
+  for (const std::string& name : p.names)
+    if (name.empty() || name.find('/') != std::string::npos || name.find('.') != std::string::npos)
+      reader.fail(where + ": \"" + name + "\" is not a first name");
   if (!p.inside.empty() && (!per_letter || !has(p.inside, "{name}")))
     reader.fail(where + ": \"inside\" belongs to a text with {name} and holds {name} too");
   if (p.counts.empty() == has(p.text, "{count}"))

@@ -42,6 +42,7 @@ struct Phrase {
   bool english = false;             // said with the English voice
   std::vector<std::string> also;    // older resource names that code plays, made from the same recipe
   std::vector<std::string> counts;  // the spoken numbers for {count}: 1, 2, ... in the phrase's case
+  std::vector<std::string> names;   // the children's first names for {child}, one clip each
 };
 
 struct ContentSource {

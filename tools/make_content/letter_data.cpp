@@ -55,7 +55,9 @@ std::vector<LetterListFile> letter_list_files(const ContentSource& source) {
 json letter_list(const ContentSource& source, const std::vector<std::string>* letters) {
   json list = json::array();
   auto add = [&](const Letter& letter) {
-    list.push_back({{"string1", letter.letter}, {"image1", letter.words.front().text}});
+    list.push_back({{"string1", letter.letter},
+                    {"image1", letter.words.front().text},
+                    {"word_rule", letter.inside ? "contains" : "starts_with"}});
   };
   if (!letters) {
     std::for_each(source.letters.begin(), source.letters.end(), add);

@@ -67,6 +67,9 @@ std::vector<SpokenPhrase> spoken_phrases(const ContentSource& source) {
   std::vector<SpokenPhrase> out;
   for (const Phrase& phrase : source.phrases) {
     const std::string resource = say_folder + phrase.key;
+    for (const std::string& name : phrase.names)
+      out.push_back({{resource + "/" + name}, replaced(phrase.text, "{child}", name), phrase.english});
+    if (!phrase.names.empty()) continue;
     if (phrase.text.find("{name}") == std::string::npos) {
       add_counted(out, phrase, phrase.text, resource);
       continue;

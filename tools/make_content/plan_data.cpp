@@ -52,6 +52,7 @@ std::vector<Job> plan_data(const PlanContext& context) {
   for (const auto& font : fonts)
     add_copy(jobs, font.output, font.source, std::string("install the Debian package ") + font.package);
   add_copy(jobs, "CREDITS.md", context.source_dir / "CREDITS.md", "it belongs in the content folder");
+  add_copy(jobs, "strokes.json", context.source_dir / "strokes.json", "the tracing game draws its letters from it");
   return jobs.take();
 }
 

@@ -26,6 +26,8 @@ class DriverServices : public engine::Services {
  public:
   explicit DriverServices(engine::World& world) : world_(world) {}
   void quitApp() override { world_.requestQuit(); }
+  // The reader of the driver's events gets the shared text (the "share" event).
+  bool shareText(const std::string&) override { return true; }
 
  private:
   engine::World& world_;

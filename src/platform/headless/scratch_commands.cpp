@@ -1,4 +1,5 @@
-// The driver's commands for scratch cards: strokes across a card and its erased share.
+// The driver's commands for a finger drawn across an object: strokes across a scratch card and its erased
+// share, and a trace on any object (the tracing board).
 #include <charconv>
 #include <cmath>
 
@@ -63,13 +64,18 @@ json share(DriverState& state, const Arguments& args) {
   return shareOf(cardOf(activeObject(state.world, args[0])));
 }
 
-json stroke(DriverState& state, const Arguments& args) {
-  engine::GameObject& object = activeObject(state.world, args[0]);
-  engine::ScratchCard& card = cardOf(object);
-  if (args.size() % 2 == 0) throw CommandError("stroke wants pairs of x y after the card");
+std::vector<Vec2> fingerPoints(const engine::GameObject& object, const Arguments& args, const char* command) {
+  if (args.size() % 2 == 0) throw CommandError(std::string(command) + " wants pairs of x y after the object");
   std::vector<Vec2> points;
   for (size_t i = 1; i + 1 < args.size(); i += 2)
     points.push_back(pointOn(object, numberArgument(args[i], -1, 1), numberArgument(args[i + 1], -1, 1)));
+  return points;
+}
+
+json stroke(DriverState& state, const Arguments& args) {
+  engine::GameObject& object = activeObject(state.world, args[0]);
+  engine::ScratchCard& card = cardOf(object);
+  std::vector<Vec2> points = fingerPoints(object, args, "stroke");
   engine::Ref<engine::ScratchCard> alive(card);
   fingerStroke(state, points);
   if (!alive) return {};
@@ -90,9 +96,16 @@ json scratch(DriverState& state, const Arguments& args) {
   return shareOf(card);
 }
 
+// Presses at the first point, moves through the others and lifts the finger at the last.
+json trace(DriverState& state, const Arguments& args) {
+  fingerStroke(state, fingerPoints(activeObject(state.world, args[0]), args, "trace"));
+  return {};
+}
+
 constexpr CommandInfo kCommands[] = {
     {"share", 1, 1, share},
     {"stroke", 5, kAnyNumber, stroke},
+    {"trace", 3, kAnyNumber, trace},
     {"scratch", 1, 2, scratch},
 };
 

@@ -49,11 +49,13 @@ void DesktopServices::openUrl(const std::string& url) {
   openers_.push_back(pid);
 }
 
-void DesktopServices::shareText(const std::string& text) {
-  if (SDL_SetClipboardText(text.c_str()) != 0)
+bool DesktopServices::shareText(const std::string& text) {
+  if (SDL_SetClipboardText(text.c_str()) != 0) {
     engine::logError(std::string("cannot put the shared text on the clipboard: ") + SDL_GetError());
-  else
-    engine::logDebug("the shared text is on the clipboard");
+    return false;
+  }
+  engine::logDebug("the shared text is on the clipboard");
+  return true;
 }
 
 void DesktopServices::quitApp() {

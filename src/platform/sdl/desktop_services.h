@@ -22,7 +22,7 @@ class DesktopServices : public engine::Services {
   void keepScreenOn(bool on) override;
   void displayOpened();
   void openUrl(const std::string& url) override;
-  void shareText(const std::string& text) override;
+  bool shareText(const std::string& text) override;
   void quitApp() override;
 
  private:

@@ -9,6 +9,7 @@
 
 #include "engine/log.h"
 #include "platform/sdl/sound_file.h"
+#include "platform/sdl/stderr_capture.h"
 
 namespace sdl {
 
@@ -156,21 +157,27 @@ void OpenAlDevice::update(engine::VoiceId voice, float pitch, float gain, bool l
   checkAl("changing a sound");
 }
 
+// The libraries' own account of a failed opening goes to the debug log; OpenAL's error code then says
+// little (a missing sound card reads "Out of Memory").
 std::unique_ptr<engine::AudioDevice> openAudioDevice(std::string& error) {
+  StderrCapture capture;
   OpenAlDevice::DeviceHandle device(alcOpenDevice(nullptr));
+  std::string said = capture.release();
+  if (!said.empty()) engine::logDebug("opening the sound device: " + said);
   if (!device) {
-    error = "cannot open a sound device (OpenAL: " + alcErrorText(nullptr) + ")";
+    engine::logDebug("OpenAL opens no device: " + alcErrorText(nullptr));
+    error = "no sound card or sound server was found";
     return nullptr;
   }
   OpenAlDevice::ContextHandle context(alcCreateContext(device.get(), nullptr));
   if (!context || !alcMakeContextCurrent(context.get())) {
-    error = "cannot start sound on " + std::string(alcGetString(device.get(), ALC_DEVICE_SPECIFIER)) +
-            " (OpenAL: " + alcErrorText(device.get()) + ")";
+    error = "the sound card " + std::string(alcGetString(device.get(), ALC_DEVICE_SPECIFIER)) +
+            " does not start (OpenAL: " + alcErrorText(device.get()) + ")";
     return nullptr;
   }
   std::vector<ALuint> sources = makeSources(OpenAlDevice::kPoolSize);
   if (sources.empty()) {
-    error = "the sound device gives no sources";
+    error = "the sound card plays no sounds for the game";
     return nullptr;
   }
   return std::unique_ptr<engine::AudioDevice>(

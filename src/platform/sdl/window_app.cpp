@@ -66,7 +66,7 @@ void startSound(engine::World& world) {
   if (auto device = openAudioDevice(error))
     world.audio().setDevice(std::move(device));
   else
-    std::cerr << "bukva: no sound: " << error << "\n";
+    std::cerr << "bukva: the game plays without sound: " << error << "\n";
 }
 
 // SDL falls back to its offscreen driver when there is no display; a window nobody can see is only

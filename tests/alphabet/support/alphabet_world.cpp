@@ -82,7 +82,8 @@ void AlphabetTest::build() {
     if (e.value("ev", "") == "analytics") analytics_.push_back(e.value("name", ""));
     if (e.value("ev", "") != "sound") return;
     sounds_.push_back({e["clip"].is_string() ? e["clip"].get<std::string>() : "",
-                       e["source"].is_string() ? e["source"].get<std::string>() : "", e.value("t", 0.0)});
+                       e["source"].is_string() ? e["source"].get<std::string>() : "", e.value("t", 0.0),
+                       e.value("how", "")});
   });
   scene::registerAlphabetOperations(world_->registry());
   engine::World::BuildScope scope(*world_);

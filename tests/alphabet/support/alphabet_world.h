@@ -34,6 +34,7 @@ struct Sound {
   std::string clip;    // empty for a missing clip
   std::string source;  // the channel's object name; empty for a free-standing sound
   double t = 0;
+  std::string how;  // "play", or "oneshot" for a sound laid over what the channel plays
 };
 
 // Content made of the fixture letter lists and short sounds and pictures of known lengths:

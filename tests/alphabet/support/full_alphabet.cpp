@@ -1,6 +1,7 @@
 #include "alphabet/support/full_alphabet.h"
 
 #include <fstream>
+#include <map>
 #include <nlohmann/json.hpp>
 
 namespace fs = std::filesystem;
@@ -14,10 +15,17 @@ const std::vector<std::string>& fullAlphabet() {
   return letters;
 }
 
+// Ъ, Ы and Ь stand inside their words, as in the real content.
 void writeFullAlphabet(const fs::path& content, const std::vector<std::string>& sounds) {
+  const std::map<std::string, std::string> inside = {{"Ъ", "объятие"}, {"Ы", "сыр"}, {"Ь", "лошадь"}};
   auto list = nlohmann::json::array();
-  for (const auto& letter : fullAlphabet())
-    list.push_back({{"string1", letter}, {"image1", letter + "_pic"}});
+  for (const auto& letter : fullAlphabet()) {
+    auto word = inside.find(letter);
+    if (word == inside.end())
+      list.push_back({{"string1", letter}, {"image1", letter + "_pic"}, {"word_rule", "starts_with"}});
+    else
+      list.push_back({{"string1", letter}, {"image1", word->second}, {"word_rule", "contains"}});
+  }
   std::ofstream(content / "music_zvuki.json") << list.dump();
   fs::path shortSound = content / "Music/К.wav";
   auto copy = [&](const std::string& name) {

@@ -8,8 +8,9 @@ namespace alphabet_test {
 // The 33 letters in alphabet order.
 const std::vector<std::string>& fullAlphabet();
 
-// Replaces list 0 in `content` with all 33 letters (pictures "<letter>_pic") and gives each letter, and
-// each name in `sounds`, a short sound copied from "Music/К".
+// Replaces list 0 in `content` with all 33 letters (pictures "<letter>_pic", and for Ъ, Ы and Ь words
+// that only contain them: «объятие», «сыр», «лошадь», with the content's word rules) and gives each letter,
+// and each name in `sounds`, a short sound copied from "Music/К".
 void writeFullAlphabet(const std::filesystem::path& content, const std::vector<std::string>& sounds = {});
 
 // The same, and everything else the screen shows or says: each letter's name sound ("<letter>0"), its two

@@ -8,6 +8,7 @@
 
 #include "alphabet/ButMusic.h"
 #include "alphabet/PuzirDvig.h"
+#include "alphabet/support/full_alphabet.h"
 #include "engine/animator.h"
 #include "engine/input.h"
 #include "engine/object.h"
@@ -21,6 +22,14 @@ namespace {
 
 using Faults = std::vector<std::string>;
 
+// The first letter of a word as a capital: «сыр» gives С.
+std::string capitalOfFirst(const std::string& word) {
+  static const std::string small = "абвгдеёжзийклмнопрстуфхцчшщъыьэюя";
+  for (size_t i = 0, at = 0; i < fullAlphabet().size(); ++i, at += 2)
+    if (word.compare(0, 2, small, at, 2) == 0) return fullAlphabet()[i];
+  return word.substr(0, 2);
+}
+
 bool overlap(const engine::WorldRect& a, const engine::WorldRect& b) {
   return std::fabs(a.center.x - b.center.x) * 2 < a.size.x + b.size.x &&
          std::fabs(a.center.y - b.center.y) * 2 < a.size.y + b.size.y;
@@ -30,6 +39,11 @@ bool inside(const engine::WorldRect& inner, const engine::WorldRect& outer) {
   constexpr float kSlack = 1;
   return std::fabs(inner.center.x - outer.center.x) * 2 <= outer.size.x - inner.size.x + kSlack &&
          std::fabs(inner.center.y - outer.center.y) * 2 <= outer.size.y - inner.size.y + kSlack;
+}
+
+// A bubble that has reached the middle of its place.
+bool settled(const engine::GameObject& bubble) {
+  return std::hypot(bubble.rect.localPosition.x, bubble.rect.localPosition.y) < 2;
 }
 
 bool interactable(engine::GameObject* object) {
@@ -94,11 +108,12 @@ void checkControls(gamemanager& gm, Faults& out) {
   if (spritePath(*gm.soundman) != (playing ? "Icons/pause" : "Icons/play"))
     out.push_back("the play button shows " + spritePath(*gm.soundman) + (playing ? " during" : " without") +
                   " a sequence");
-  bool sounding = gm.audio_src->isPlaying();
-  for (auto* speed : {gm.Bt1.get(), gm.Bt2.get()})
-    if (interactable(speed) != sounding)
-      out.push_back(speed->name +
-                    (sounding ? " looks inactive while a letter sounds" : " looks active in silence"));
+  for (auto* speed : {gm.Bt1.get(), gm.Bt2.get()}) {
+    if (!interactable(speed)) out.push_back(speed->name + " looks inactive");
+    bool chosen = speed == gm.Bt1.get() ? gm.gspeed > 1 : gm.gspeed < 1;
+    if ((speed->rect.localScale.x > 1) != chosen)
+      out.push_back(speed->name + (chosen ? " hides" : " shows") + " the speed " + std::to_string(gm.gspeed));
+  }
   bool paging = gm.zvukitype == 1 || gm.zvukitype == 2 || gm.zvukitype == 4;
   for (auto& page : gm.PageButtons)
     if (page->interactable != paging) out.push_back(page->gameObject().name + " looks wrong for the mode");
@@ -106,7 +121,9 @@ void checkControls(gamemanager& gm, Faults& out) {
   for (auto* button : letterButtonsOf(gm))
     if (button->GetComponent<engine::Animator>()->GetBool("an") &&
         (button != gm.Last.get() || !gm.IsRoutineRunning("PlaySndPesnia")))
-      out.push_back(button->name + " pulses with no letter of its own sounding");
+      out.push_back(button->name + " pulses with no letter of its own sounding (the selected button: " +
+                    (gm.Last ? gm.Last->name : "none") +
+                    (gm.IsRoutineRunning("PlaySndPesnia") ? ", sounding)" : ", silent)"));
 }
 
 void checkBubbles(engine::World& world, gamemanager& gm, Faults& out) {
@@ -120,19 +137,27 @@ void checkBubbles(engine::World& world, gamemanager& gm, Faults& out) {
   auto letters = letterButtonsOf(gm);
   for (auto* bubble : bubbles) {
     auto* puzir = bubble->GetComponent<PuzirDvig>();
-    bool settled = std::hypot(bubble->rect.localPosition.x, bubble->rect.localPosition.y) < 2;
-    if (settled)
+    if (settled(*bubble))
       for (auto* letter : letters)
         if (overlap(bubble->worldRect(), letter->worldRect()))
           out.push_back("a bubble covers " + letter->name);
     if (!picture || puzir->Death) continue;
     const QuestionList& asked = gm.questions[static_cast<size_t>(target)];
+    if (capitalOfFirst(asked.Image_Name) != asked.Question)
+      out.push_back("the picture guess shows «" + asked.Image_Name + "» for " + asked.Question);
     if (puzir->sname != asked.Image_Name) out.push_back("the picture bubble says " + puzir->sname);
     if (spritePath(*bubble) != "Sprites/" + asked.Image_Name + "1")
       out.push_back("the picture bubble shows " + spritePath(*bubble) + " for " + asked.Question);
   }
   if (picture && bubbles.size() > 1)
     out.push_back(std::to_string(bubbles.size()) + " bubbles with a picture guess");
+}
+
+// Nothing on the screen is grey and silent: a control that looks inactive answers a tap all the same.
+void checkRefusedTaps(gamemanager& gm, Faults& out) {
+  for (auto* button : gm.Pn_Start->parent()->GetComponentsInChildren<engine::Button>())
+    if (!button->interactable && button->onRefusedClick.bindingCount() == 0)
+      out.push_back(button->gameObject().name + " looks inactive and keeps silent when tapped");
 }
 
 bool allDigits(std::string_view v, size_t most) {
@@ -144,7 +169,8 @@ bool allDigits(std::string_view v, size_t most) {
 bool readsAsCountdown(std::string_view shown) {
   if (shown.ends_with(":00")) return allDigits(shown.substr(0, shown.size() - 3), 10);
   size_t sep = shown.find(" : ");
-  return sep != std::string_view::npos && allDigits(shown.substr(0, sep), 10) && allDigits(shown.substr(sep + 3), 2);
+  return sep != std::string_view::npos && allDigits(shown.substr(0, sep), 10) &&
+         allDigits(shown.substr(sep + 3), 2);
 }
 
 void checkTimer(gamemanager& gm, Faults& out) {
@@ -157,7 +183,35 @@ void checkTimer(gamemanager& gm, Faults& out) {
   if (counting && !readsAsCountdown(shown)) out.push_back("the countdown reads " + shown);
 }
 
+bool reaches(engine::World& world, engine::GameObject& control, engine::GameObject& target) {
+  for (auto* hit = world.input().raycast(control.worldCenter()); hit; hit = hit->parent())
+    if (hit == &target) return true;
+  return false;
+}
+
+// A panel over the whole screen, or a control on one: such panels open above the screen's own controls.
+bool onAPanelOverTheScreen(engine::GameObject& control, gamemanager& gm) {
+  for (auto* o = &control; o && o != gm.Pn_Start.get(); o = o->parent())
+    if (o->worldRect().size.x >= gm.Pn_Start->worldRect().size.x) return true;
+  return false;
+}
+
+// The note after sharing covers no control of the screen and takes no tap.
+void checkShareNote(engine::World& world, gamemanager& gm, Faults& out) {
+  if (!gm.ShareNote->activeInHierarchy()) return;
+  for (auto* button : gm.Pn_Start->GetComponentsInChildren<engine::Button>()) {
+    auto& control = button->gameObject();
+    if (onAPanelOverTheScreen(control, gm)) continue;
+    if (control.tag == "Finish" && !settled(control)) continue;  // a bubble on its way glides under it
+    if (overlap(control.worldRect(), gm.ShareNote->worldRect()))
+      out.push_back("the share note covers " + control.name);
+    if (reaches(world, control, *gm.ShareNote))
+      out.push_back("the share note takes the taps of " + control.name);
+  }
+}
+
 void checkParents(engine::World& world, gamemanager& gm, Faults& out) {
+  checkShareNote(world, gm, out);
   if (gm.Pn_Games->activeSelf() != gm.Pn_Exit->activeSelf())
     out.push_back("the games panel is apart from the exit panel");
   if (!gm.Pn_Block->activeInHierarchy()) return;
@@ -185,6 +239,7 @@ std::vector<std::string> screenFaults(engine::World& world, gamemanager& gm) {
   checkBubbles(world, gm, out);
   checkTimer(gm, out);
   checkParents(world, gm, out);
+  checkRefusedTaps(gm, out);
   return out;
 }
 

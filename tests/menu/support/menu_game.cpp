@@ -9,6 +9,7 @@
 #include "engine/ui/text.h"
 #include "menu/support/letter_field.h"
 #include "menu/support/path_board.h"
+#include "menu/support/trace_board.h"
 #include "menu/support/word_games.h"
 #include "platform/draw/picture_pixels.h"
 #include "scene/scenes.h"
@@ -114,6 +115,7 @@ void MenuTest::winGame(const std::string& launcher, const std::string& panel) {
   game->tap("pnGame/" + launcher + "/PlayGame");
   if (panel == "findWordPn") return winFindWord(*game);
   if (panel == "scratchLvl") return winScratch(*game);
+  if (panel == "traceGamePn") return winTrace(*game);
   for (int round = 0; round < 3; ++round) {
     if (round > 0) game->run(1.1f);
     if (panel == "pathGamePn")
