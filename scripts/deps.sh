@@ -14,7 +14,7 @@ packages=(cmake ninja-build g++ pkg-config libsdl2-dev libsdl2-ttf-dev libsdl2-i
 # A nodejs from NodeSource brings its own npm and conflicts with Debian's npm package.
 command -v npm >/dev/null || packages+=(npm)
 if [ "$mode" = test ]; then
-  packages+=(googletest libgtest-dev)
+  packages+=(googletest libgtest-dev desktop-file-utils)
 fi
 packages+=("${@:2}")
 

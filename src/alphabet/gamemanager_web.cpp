@@ -39,4 +39,6 @@ void gamemanager::OnShareClicked() {
   });
 }
 
-void gamemanager::Exit() { world().services().quitApp(); }
+void gamemanager::Exit() {
+  if (world().mayClose()) world().services().quitApp();
+}

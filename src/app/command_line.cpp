@@ -29,7 +29,11 @@ const char* usage() {
          "       bukva --headless --drive [--data-dir DIR] [--content DIR] [--seed N] [--skip-first-start]\n"
          "       bukva --screenshot FILE [--after SECONDS] [--data-dir DIR] [--content DIR] [--seed N] "
          "[--skip-first-start]\n"
-         "--skip-first-start starts as if the first-start screens had been seen\n";
+         "       bukva --progress-report [--data-dir DIR]\n"
+         "       bukva --progress-picture FILE [--data-dir DIR] [--content DIR]\n"
+         "--skip-first-start starts as if the first-start screens had been seen\n"
+         "--progress-report prints what each child has learned as JSON; --progress-picture writes the\n"
+         "playing child's page of the parents' corner as a PNG\n";
 }
 
 std::optional<CommandLine> parseCommandLine(const std::vector<std::string>& args, std::string& error) {
@@ -63,6 +67,10 @@ std::optional<CommandLine> parseCommandLine(const std::vector<std::string>& args
       if (!value(cl.contentDir)) return std::nullopt;
     } else if (a == "--screenshot") {
       if (!value(cl.screenshot)) return std::nullopt;
+    } else if (a == "--progress-report") {
+      cl.progressReport = true;
+    } else if (a == "--progress-picture") {
+      if (!value(cl.progressPicture)) return std::nullopt;
     } else if (a == "--after") {
       if (!value(v)) return std::nullopt;
       if (!number(v, cl.after) || cl.after < 0 || cl.after > 3600) {

@@ -15,6 +15,8 @@ struct CommandLine {
   std::string dataDir;
   std::string contentDir;
   std::string screenshot;
+  bool progressReport = false;
+  std::string progressPicture;
   float after = 1;
   uint32_t seed = 0;
   bool seedGiven = false;

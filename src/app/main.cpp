@@ -11,16 +11,20 @@
 
 #include "app/command_line.h"
 #include "app/player_data.h"
+#include "app/progress_report.h"
 #include "build_settings.h"
 #include "core/AppSettings.h"
 #include "core/ContentCheck.h"
 #include "core/HandOverKeys.h"
+#include "core/ParentSettings.h"
 #include "core/PrefsKeys.h"
 #include "engine/analytics.h"
+#include "engine/data_dir.h"
 #include "engine/log.h"
 #include "engine/prefs.h"
 #include "engine/world.h"
 #include "platform/headless/driver.h"
+#include "platform/sdl/front_request.h"
 #include "platform/sdl/window_app.h"
 #include "scene/scenes.h"
 
@@ -55,7 +59,8 @@ bool canWrite(const std::string& file, std::string& error) {
 
 // Once per start, before the first scene: first activation not reported as an update, the service's
 // logging, location tracking and data sending on (the service keeps events on this machine only).
-// A log that cannot be written is only a debug line: the store has already said what is wrong with the folder.
+// A log that cannot be written is only a debug line: the store has already said what is wrong with the
+// folder.
 void activateAnalytics(const std::string& dir) {
   std::string error;
   if (!engine::Analytics::Activate(build_settings::kAnalyticsKey, {false, true, true, true}, dir, error))
@@ -67,6 +72,26 @@ void markFirstStartSeen(engine::Prefs& store) {
   store.SetInt(PrefsKeys::FirstStart, 1);
   store.SetInt(PrefsKeys::OneLoading, 1);
   store.Save();
+}
+
+// On the command line, or as the parents set it in their corner.
+bool startsFullscreen(const app::CommandLine& cl) {
+  return cl.fullscreen || parentSettings::read(engine::PlayerPrefs::store()).startFullscreen;
+}
+
+// The playing child's page of the parents' corner, drawn without a window.
+int writeProgressPicture(app::PlayerData& player, const std::string& content, const std::string& file) {
+  Family::Use(player.family.get());
+  engine::PlayerPrefs::Use(&player.store());
+  int code;
+  {
+    engine::World world({content, 1});
+    scene::registerAll(world);
+    code = headless::runScenePicture(world, file, scene::kParentsPageScene);
+  }
+  engine::PlayerPrefs::Use(nullptr);
+  Family::Use(nullptr);
+  return code;
 }
 
 }  // namespace
@@ -84,6 +109,13 @@ int main(int argc, char** argv) {
     return 2;
   }
 
+  if (cl->progressReport) {  // needs no content: only the stores
+    std::optional<app::PlayerData> player = app::openPlayerData(cl->dataDir);
+    if (!player) return 1;
+    app::printProgressReport(*player->family, std::cout);
+    return 0;
+  }
+
   std::string content = cl->contentDir.empty() ? defaultContentDir(argv[0]) : cl->contentDir;
   std::error_code ec;
   if (!fs::is_directory(content, ec)) {
@@ -92,14 +124,22 @@ int main(int argc, char** argv) {
     return 1;
   }
 
-  if (!cl->screenshot.empty() && !canWrite(cl->screenshot, error)) {
-    std::cerr << "bukva: " << error << "\n";
+  for (const std::string* picture : {&cl->screenshot, &cl->progressPicture})
+    if (!picture->empty() && !canWrite(*picture, error)) {
+      std::cerr << "bukva: " << error << "\n";
+      return 1;
+    }
+  std::optional<app::PlayerData> player = app::openPlayerData(cl->dataDir);
+  if (!player) {
+    // Another copy uses the folder: from the desktop menu the child sees that one come to the front.
+    bool window = !cl->drive && cl->screenshot.empty();
+    if (window && sdl::askToComeToFront(cl->dataDir.empty() ? engine::defaultDataDir() : cl->dataDir))
+      std::cerr << "bukva: the running game's window is brought to the front\n";
     return 1;
   }
-  std::optional<app::PlayerData> player = app::openPlayerData(cl->dataDir);
-  if (!player) return 1;
   engine::usePersistentDataPath(player->dir);
   if (cl->skipFirstStart) markFirstStartSeen(player->store());
+  if (!cl->progressPicture.empty()) return writeProgressPicture(*player, content, cl->progressPicture);
   Family::Use(player->family.get());
   engine::PlayerPrefs::Use(&player->store());
   clearStaleHandOverKeys();
@@ -120,7 +160,7 @@ int main(int argc, char** argv) {
   else if (!cl->screenshot.empty())
     code = headless::runScreenshot(world, cl->screenshot, cl->after);
   else  // a window shows the game first: reading every file's header takes longer than the first frame
-    code = sdl::runWindow(world, {cl->width, cl->height, cl->fullscreen, cl->verbose, cl->renderer, check});
+    code = sdl::runWindow(world, {cl->width, cl->height, startsFullscreen(*cl), cl->verbose, cl->renderer, check});
   world.quit();
   engine::Analytics::Deactivate();
   engine::PlayerPrefs::Use(nullptr);

@@ -6,13 +6,8 @@
 namespace app {
 
 std::optional<PlayerData> openPlayerData(const std::string& dataDir) {
-  bool given = !dataDir.empty();
-  std::string dir = given ? dataDir : engine::defaultDataDir();
-  auto unusable = [given](const std::string& why) -> std::optional<PlayerData> {
-    if (given) {
-      std::cerr << "bukva: " << why << "\n";
-      return std::nullopt;
-    }
+  std::string dir = dataDir.empty() ? engine::defaultDataDir() : dataDir;
+  auto unusable = [](const std::string& why) -> std::optional<PlayerData> {
     std::cerr << "bukva: " << why << "; progress will not be kept\n";
     return PlayerData{nullptr, std::make_unique<Family>(engine::makeMemoryStoreFolder()), ""};
   };

@@ -18,9 +18,8 @@ struct PlayerData {
 };
 
 // Opens the family in the folder given on the command line, or in the default one when `dataDir` is
-// empty. Trouble with the default folder leaves the game on stores in memory, with a line on stderr; a
-// folder given on the command line that cannot hold a store, or a folder that another copy of the game
-// is using, is a line on stderr and nothing.
+// empty. A folder or a store that cannot be used leaves the game on stores in memory, with a line on
+// stderr; a folder that another copy of the game is using is a line on stderr and nothing.
 std::optional<PlayerData> openPlayerData(const std::string& dataDir);
 
 }  // namespace app

@@ -4,6 +4,7 @@
 #include <set>
 
 #include "core/HandOverKeys.h"
+#include "core/ParentSettings.h"
 #include "core/PrefsKeys.h"
 #include "engine/log.h"
 
@@ -92,7 +93,7 @@ Family* Family::current() { return currentFamily; }
 bool Family::isFamilyKey(std::string_view key) {
   for (std::string_view prefix : {"FirstStart", "OneLoading", "Onboarding"})
     if (key.starts_with(prefix)) return true;
-  return false;
+  return parentSettings::isSettingKey(key);
 }
 
 engine::Prefs& Family::storeOf(int index) {

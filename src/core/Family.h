@@ -49,7 +49,7 @@ class Family {
   engine::Prefs& familyStore() { return *familyStore_; }
   // The store the game uses: the family's keys in the family's store, every other in the chosen child's.
   engine::Prefs& playing();
-  // True for the keys of the whole family (the first start and its steps).
+  // True for the keys of the whole family (the first start and its steps, the parents' settings).
   static bool isFamilyKey(std::string_view key);
 
   bool validIndex(int index) const { return index >= 0 && index < static_cast<int>(children_.size()); }

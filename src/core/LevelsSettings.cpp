@@ -1,5 +1,6 @@
 #include "core/LevelsSettings.h"
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 
 namespace {
@@ -21,14 +22,15 @@ std::vector<std::shared_ptr<T>> resourcesOf(const json& level, const char* membe
   return out;
 }
 
-// Keeps the default unless the member is three or four numbers.
+// Keeps the default unless the member is three or four numbers; each is held to 0..1 (a float cannot
+// hold every number a file may give).
 void readColor(const json& level, engine::Color& color) {
   auto it = level.find("backGroundColor");
   if (it == level.end() || !it->is_array() || it->size() < 3 || it->size() > 4) return;
   for (const auto& c : *it)
     if (!c.is_number()) return;
-  const json& c = *it;
-  color = {c[0].get<float>(), c[1].get<float>(), c[2].get<float>(), c.size() == 4 ? c[3].get<float>() : 1.0f};
+  auto part = [&](size_t n) { return static_cast<float>(std::clamp(it->at(n).get<double>(), 0.0, 1.0)); };
+  color = {part(0), part(1), part(2), it->size() == 4 ? part(3) : 1.0f};
 }
 
 Level readLevel(engine::Resources& resources, const json& entry) {

@@ -1,10 +1,13 @@
 #include "engine/analytics.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cctype>
 #include <chrono>
 #include <ctime>
 #include <filesystem>
-#include <fstream>
 #include <nlohmann/json.hpp>
 
 #include "engine/log.h"
@@ -52,10 +55,15 @@ bool append(nlohmann::json record) {
   auto size = fs::file_size(log, ec);
   if (!ec && size + line.size() > Analytics::kRotateBytes)
     fs::rename(log, s.folder / Analytics::kOldLogName, ec);
-  std::ofstream out(log, std::ios::app | std::ios::binary);
-  out << line;
-  out.flush();
-  return static_cast<bool>(out);
+  // Opened without waiting and written only when it is a plain file: a FIFO under the log's name would hold
+  // the game until something reads it.
+  int fd = open(log.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0644);
+  if (fd < 0) return false;
+  struct stat info {};
+  bool written = fstat(fd, &info) == 0 && S_ISREG(info.st_mode) &&
+                 write(fd, line.data(), line.size()) == static_cast<ssize_t>(line.size());
+  close(fd);
+  return written;
 }
 
 fs::path logFile() { return service().folder / Analytics::kLogName; }

@@ -34,7 +34,7 @@ AudioSystem::Voice& AudioSystem::add(Kind kind, AudioSource* source, std::shared
   v.volume = volume;
   v.loop = loop;
   report(v, howName(kind));
-  if (device_ && v.clip && !v.clip->missing) device_->start(v.id, *v.clip, 0, pitch, volume, loop);
+  if (device_ && v.clip && !v.clip->missing) device_->start(v.id, *v.clip, 0, pitch, gain(v), loop);
   voices_.push_back(std::move(v));
   if (kind != Kind::Play) {
     shortVoices_.push_back(voices_.back().id);
@@ -44,12 +44,19 @@ AudioSystem::Voice& AudioSystem::add(Kind kind, AudioSource* source, std::shared
   return voices_.back();
 }
 
+void AudioSystem::setGainOf(std::function<float(const AudioClip&)> gainOf) {
+  gainOf_ = std::move(gainOf);
+  if (!device_) return;
+  for (auto& v : voices_)
+    if (v.clip && !v.clip->missing) device_->update(v.id, v.pitch, gain(v), v.loop);
+}
+
 void AudioSystem::setDevice(std::unique_ptr<AudioDevice> device) {
   device_ = std::move(device);
   if (!device_) return;
   for (auto& v : voices_) {
     if (!v.clip || v.clip->missing) continue;
-    device_->start(v.id, *v.clip, static_cast<float>(v.position), v.pitch, v.volume, v.loop);
+    device_->start(v.id, *v.clip, static_cast<float>(v.position), v.pitch, gain(v), v.loop);
     if (v.paused) device_->pause(v.id, true);
   }
 }
@@ -204,7 +211,7 @@ void AudioSource::pushParams() {
       v.volume = volume_;
       v.loop = loop_;
     }
-    if (audio.device_) audio.device_->update(v.id, v.pitch, v.volume, v.loop);
+    if (audio.device_) audio.device_->update(v.id, v.pitch, audio.gain(v), v.loop);
   }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -60,6 +61,9 @@ class AudioSystem {
   void advance(float dt);
   // Seconds of game time until the first sound that does not loop ends; infinity when none will.
   double secondsToNextEnd() const;
+  // A gain over every voice by what its clip is, on top of the voice's own volume (the player's volume
+  // settings for speech and for effects); sounding voices follow a new one at once.
+  void setGainOf(std::function<float(const AudioClip&)> gainOf);
   // Lets the device rest when nothing sounds (a window that is about to sleep calls it).
   void rest() {
     if (voices_.empty() && device_) device_->rest();
@@ -75,6 +79,7 @@ class AudioSystem {
   std::vector<Voice>::iterator locate(VoiceId id);
   void report(const Voice& v, const char* how) const;
   void capShortVoices();
+  float gain(const Voice& v) const { return gainOf_ && v.clip ? v.volume * gainOf_(*v.clip) : v.volume; }
 
   World& world_;
   std::unique_ptr<AudioDevice> device_;
@@ -82,6 +87,7 @@ class AudioSystem {
   std::deque<VoiceId> shortVoices_;  // one-shots and free sounds, oldest first (some may have ended)
   size_t shortCount_ = 0;            // of those still sounding
   VoiceId nextId_ = 1;
+  std::function<float(const AudioClip&)> gainOf_;
 };
 
 // A sound player on a scene object: one clip of its own, plus one-shots that overlap it.

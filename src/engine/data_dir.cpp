@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 
 namespace engine {
 namespace {
@@ -30,7 +31,29 @@ bool recordHolder(int fd) {
   return ftruncate(fd, 0) == 0 && pwrite(fd, pid.data(), pid.size(), 0) == static_cast<ssize_t>(pid.size());
 }
 
+// XDG_PICTURES_DIR from user-dirs.dirs: a line XDG_PICTURES_DIR="$HOME/Pictures" or "/absolute/path".
+std::string configuredPicturesDir(const std::string& home) {
+  const char* config = absoluteEnv("XDG_CONFIG_HOME");
+  std::ifstream dirs((config ? std::string(config) : home + "/.config") + "/user-dirs.dirs");
+  const std::string key = "XDG_PICTURES_DIR=\"";
+  for (std::string line; std::getline(dirs, line);) {
+    if (line.rfind(key, 0) != 0 || line.size() < key.size() + 1 || line.back() != '"') continue;
+    std::string value = line.substr(key.size(), line.size() - key.size() - 1);
+    if (value.rfind("$HOME", 0) == 0) value = home + value.substr(5);
+    if (!value.empty() && value[0] == '/') return value;
+  }
+  return "";
+}
+
 }  // namespace
+
+std::string picturesDir() {
+  const char* home = absoluteEnv("HOME");
+  if (!home) return "";
+  std::string configured = configuredPicturesDir(home);
+  std::error_code ec;
+  return !configured.empty() && std::filesystem::is_directory(configured, ec) ? configured : home;
+}
 
 std::string defaultDataDir() {
   if (const char* dataHome = absoluteEnv("XDG_DATA_HOME")) return std::string(dataHome) + "/bukva";

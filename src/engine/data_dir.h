@@ -8,6 +8,10 @@ namespace engine {
 // neither variable gives an absolute path.
 std::string defaultDataDir();
 
+// The user's pictures folder: XDG_PICTURES_DIR of the user's folder settings (user-dirs.dirs) when it
+// names a folder that exists, else $HOME; empty when there is no home.
+std::string picturesDir();
+
 // Creates the folder when missing and checks that files can be written in it; on failure returns false
 // with `error` naming the folder and the reason.
 bool ensureDataDir(const std::string& dir, std::string& error);

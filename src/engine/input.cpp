@@ -88,6 +88,7 @@ void Input::dispatch() {
 
 void Input::handleDown(Vec2 p) {
   if (pressed_) handleUp(event_.position);
+  lastAction_ = world_.time().unscaledTime;
   pressed_ = true;
   event_ = PointerEvent{p, p, {0, 0}, false};
   GameObject* hit = raycast(p);
@@ -136,6 +137,7 @@ void Input::handleUp(Vec2 p) {
 }
 
 void Input::handleKey(Key key) {
+  lastAction_ = world_.time().unscaledTime;
   IKeyDownHandler* topmost = nullptr;
   world_.forEachActive([&](GameObject& o) {
     if (auto* h = handlerOn<IKeyDownHandler>(o)) topmost = h;

@@ -1,5 +1,6 @@
 #pragma once
 #include <deque>
+#include <limits>
 #include <set>
 #include <vector>
 
@@ -52,6 +53,8 @@ class Input {
   void pointerUp(Vec2 canvasPoint);
   void keyDown(Key key);
   bool pointerIsDown() const { return pressed_; }
+  // The real time (since start) of the last press or key handled; -infinity before the first.
+  double lastActionTime() const { return lastAction_; }
   // Events wait to be handled in the next frame.
   bool pending() const { return !queue_.empty(); }
 
@@ -79,6 +82,7 @@ class Input {
   Ref<GameObject> press_, click_, drag_;
   std::vector<Ref<GameObject>> hovered_;
   bool eligibleForClick_ = false;
+  double lastAction_ = -std::numeric_limits<double>::infinity();
 };
 
 }  // namespace engine

@@ -1,6 +1,11 @@
 #include "engine/prefs_sqlite_file.h"
 
+#include <stdlib.h>
+#include <sys/stat.h>
+
+#include <cerrno>
 #include <cmath>
+#include <cstring>
 #include <ctime>
 #include <filesystem>
 #include <limits>
@@ -185,9 +190,69 @@ void bindValue(sqlite::Statement& statement, int index, const Prefs::Value& valu
   }
 }
 
+// The store and its journal files must be plain files (or links to them): SQLite would wait for ever on
+// a FIFO and read a device. Refused before SQLite opens any of them.
+void refuseUnlessPlainFiles(const std::string& path) {
+  for (const char* suffix : {"", "-wal", "-shm", "-journal"}) {
+    std::string file = path + suffix;
+    struct stat link = {};
+    struct stat target = {};
+    if (lstat(file.c_str(), &link) != 0) continue;  // not there: SQLite makes it
+    if (stat(file.c_str(), &target) != 0)
+      throw sqlite::Error(file + " is a link to nothing (" + std::strerror(errno) + ")");
+    if (S_ISREG(target.st_mode)) continue;
+    const char* kind = S_ISDIR(target.st_mode)    ? "a folder"
+                       : S_ISFIFO(target.st_mode) ? "a FIFO"
+                       : S_ISSOCK(target.st_mode) ? "a socket"
+                                                  : "a device";
+    throw sqlite::Error(file + " is " + kind + ", not a file");
+  }
+}
+
+bool hasJournal(const std::string& path) {
+  std::error_code absent;
+  return std::filesystem::file_size(path + "-wal", absent) > 0 && !absent;
+}
+
+Values readRowsOf(sqlite::Db db, const std::string& path) {
+  db.queryInt("PRAGMA user_version");
+  Rows rows = readRows(db, true);
+  reportUnreadable(path, rows.unreadable, false);
+  return std::move(rows.values);
+}
+
+// What the store and its journal hold together, read from a copy of both in a temporary folder, where the
+// journal's index can be made.
+Values readCopyWithJournal(const std::string& path) {
+  std::string pattern = (std::filesystem::temp_directory_path() / "bukva-store-XXXXXX").string();
+  if (!mkdtemp(pattern.data())) throw sqlite::Error("cannot make a folder to read the store's journal in");
+  std::filesystem::path folder(pattern);
+  std::string copy = (folder / "prefs.sqlite").string();
+  std::error_code error;
+  std::filesystem::copy_file(path, copy, error);
+  if (!error) std::filesystem::copy_file(path + "-wal", copy + "-wal", error);
+  auto removeCopy = [&] {
+    std::error_code ignored;
+    std::filesystem::remove_all(folder, ignored);
+  };
+  if (error) {
+    removeCopy();
+    throw sqlite::Error("cannot copy the store to read its journal: " + error.message());
+  }
+  try {
+    Values values = readRowsOf(sqlite::Db(copy), path);
+    removeCopy();
+    return values;
+  } catch (const sqlite::Error&) {
+    removeCopy();
+    throw;
+  }
+}
+
 }  // namespace
 
 Opened openForWriting(const std::string& path) {
+  refuseUnlessPlainFiles(path);
   try {
     return openStore(path);
   } catch (const sqlite::BrokenFile& broken) {
@@ -206,20 +271,15 @@ Opened openForWriting(const std::string& path) {
 }
 
 Values readWithoutWriting(const std::string& path) {
-  // A read-only connection needs the journal's index; where that cannot be made, the file is read as
-  // immutable, without what its journal holds that is not yet folded into it.
-  for (bool immutable : {false, true}) {
-    try {
-      sqlite::Db db = sqlite::Db::readOnly(path, immutable);
-      db.queryInt("PRAGMA user_version");
-      Rows rows = readRows(db, true);
-      reportUnreadable(path, rows.unreadable, false);
-      return std::move(rows.values);
-    } catch (const sqlite::Error&) {
-      if (immutable) throw;
-    }
+  refuseUnlessPlainFiles(path);
+  // A read-only connection needs the journal's index; where that cannot be made, a journal's committed
+  // saves are read from a copy, and a store without one is read as immutable.
+  try {
+    return readRowsOf(sqlite::Db::readOnly(path, false), path);
+  } catch (const sqlite::Error&) {
+    if (hasJournal(path)) return readCopyWithJournal(path);
   }
-  return {};
+  return readRowsOf(sqlite::Db::readOnly(path, true), path);
 }
 
 void writeKeys(sqlite::Db& db, const Values& values, const std::set<std::string>& keys, bool clearFirst) {

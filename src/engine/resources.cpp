@@ -8,9 +8,8 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
-
 #include <nlohmann/json.hpp>
+#include <sstream>
 
 #include "engine/log.h"
 
@@ -32,7 +31,9 @@ bool Resources::isContentName(const std::string& path) {
   return std::none_of(name.begin(), name.end(), [](const fs::path& part) { return part == ".."; });
 }
 
-void Resources::report(const std::string& path, const std::string& message) { report(std::vector{path}, message); }
+void Resources::report(const std::string& path, const std::string& message) {
+  report(std::vector{path}, message);
+}
 
 void Resources::report(const std::vector<std::string>& paths, const std::string& message) {
   bool fresh = false;
@@ -68,9 +69,10 @@ std::shared_ptr<Sprite> Resources::LoadSprite(const std::string& path) {
     sprite = std::make_shared<Sprite>();
     sprite->path = path;
     sprite->file = file;
-    bool jpeg = fs::path(file).extension() == ".jpg";
-    if (!(jpeg ? readJpegSize : readPngSize)(file, sprite->width, sprite->height))
-      report(path, std::string(jpeg ? "not a JPEG picture: " : "not a PNG picture: ") + file);
+    // The kind is told by what the file holds, as the platform reads it.
+    if (!readPngSize(file, sprite->width, sprite->height) &&
+        !readJpegSize(file, sprite->width, sprite->height))
+      report(path, "neither a PNG nor a JPEG picture: " + file);
   } else if (!refuse(path)) {
     report(path, "missing picture " + path + " (no " + (fs::path(root_) / path).string() + ".png)");
   }
@@ -122,6 +124,10 @@ std::shared_ptr<AudioClip> Resources::LoadClip(const std::string& path) {
   } else if (!readWavInfo(clip->file, *clip)) {
     clip->missing = true;
     report(path, "not a PCM WAV file: " + clip->file);
+  } else if (std::string why = soundBeyondLimits(clip->channels, clip->frequency, clip->samples);
+             !why.empty()) {
+    *clip = AudioClip{path, clip->file, true};
+    report(path, "the sound " + clip->file + " is refused: " + why);
   }
   clips_[path] = clip;
   return clip;
@@ -132,6 +138,12 @@ std::optional<std::string> Resources::LoadText(const std::string& path) {
   std::string file = fileFor(path, {".json", ".txt"});
   if (file.empty()) {
     logDebug("missing text " + path);
+    return std::nullopt;
+  }
+  std::error_code error;
+  if (uintmax_t size = fs::file_size(file, error); !error && size > kLargestTextBytes) {
+    report(path, "the text " + file + " is refused: " + std::to_string(size) + " bytes, more than the " +
+                     std::to_string(kLargestTextBytes) + " the game reads");
     return std::nullopt;
   }
   std::ifstream in(file, std::ios::binary);
@@ -153,12 +165,36 @@ std::optional<nlohmann::json> Resources::LoadJson(const std::string& path) {
   }
   auto text = LoadText(path);
   if (!text) return std::nullopt;
+  // The content's lists are a few levels deep; a file nested far deeper only costs memory.
+  struct TooDeep : std::runtime_error {
+    TooDeep() : std::runtime_error("nested deeper than " + std::to_string(kDeepestJson) + " levels") {}
+  };
+  auto depthLimit = [](int depth, nlohmann::json::parse_event_t, nlohmann::json&) {
+    if (depth > kDeepestJson) throw TooDeep();
+    return true;
+  };
   try {
-    return nlohmann::json::parse(*text);
-  } catch (const nlohmann::json::parse_error& e) {
+    return nlohmann::json::parse(*text, depthLimit);
+  } catch (const std::exception& e) {  // a syntax error, a number beyond a double's range, too deep
     report(path, "malformed JSON in " + fileFor(path, {".json", ".txt"}) + ": " + e.what());
     return std::nullopt;
   }
+}
+
+std::string pictureBeyondLimits(int width, int height) {
+  if (width <= kLargestPictureSide && height <= kLargestPictureSide) return {};
+  return std::to_string(width) + "x" + std::to_string(height) + " pixels, larger than the " +
+         std::to_string(kLargestPictureSide) + "x" + std::to_string(kLargestPictureSide) + " the game reads";
+}
+
+std::string soundBeyondLimits(int channels, int rate, int64_t frames) {
+  constexpr int kHighestRate = 48000;  // five minutes of stereo at most 58 MB
+  if (channels < 1 || channels > 2)
+    return std::to_string(channels) + " channels (the game plays mono and stereo)";
+  if (rate < 1 || rate > kHighestRate) return "a sample rate of " + std::to_string(rate) + " Hz";
+  if (static_cast<double>(frames) / rate <= kLongestSoundSeconds) return {};
+  return std::to_string(frames / rate) + " seconds long; the game plays sounds of at most " +
+         std::to_string(static_cast<int>(kLongestSoundSeconds)) + " seconds";
 }
 
 namespace {
@@ -228,7 +264,8 @@ bool readJpegSize(const std::string& file, int& width, int& height) {
 bool readWavInfo(const std::string& file, AudioClip& clip) {
   RawFile in(file);
   unsigned char header[12];
-  if (!in.read(0, header, 12) || std::memcmp(header, "RIFF", 4) != 0 || std::memcmp(header + 8, "WAVE", 4) != 0)
+  if (!in.read(0, header, 12) || std::memcmp(header, "RIFF", 4) != 0 ||
+      std::memcmp(header + 8, "WAVE", 4) != 0)
     return false;
   int channels = 0, rate = 0, bits = 0, format = 0;
   unsigned char chunk[8];
@@ -247,7 +284,7 @@ bool readWavInfo(const std::string& file, AudioClip& clip) {
       uint64_t bytes = std::min<uint64_t>(size, in.size() - (at + 8));
       clip.channels = channels;
       clip.frequency = rate;
-      clip.samples = static_cast<int>(bytes / static_cast<uint64_t>(channels * (bits / 8)));
+      clip.samples = static_cast<int64_t>(bytes / static_cast<uint64_t>(channels * (bits / 8)));
       clip.length = static_cast<float>(clip.samples) / static_cast<float>(rate);
       return true;
     }

@@ -33,7 +33,7 @@ struct AudioClip {
   float length = 0;  // seconds at pitch 1
   int frequency = 0;
   int channels = 0;
-  int samples = 0;  // per channel
+  int64_t samples = 0;  // per channel
   // The name, as an engine would show it: the last part of the path.
   std::string name() const;
 };
@@ -89,6 +89,19 @@ class Resources {
   };
   std::vector<ReadOpacity> opacities_;  // newest last
 };
+
+// The largest picture the game reads (what the largest screen needs) and the longest sound it plays: a file
+// beyond them is refused by its header, before anything is decoded.
+constexpr int kLargestPictureSide = 4096;
+constexpr double kLongestSoundSeconds = 300;
+// The largest content text (a JSON list) and the deepest nesting of a JSON file the game reads.
+constexpr uintmax_t kLargestTextBytes = 1 << 20;
+constexpr int kDeepestJson = 32;
+// Why a picture of that size is refused; empty when it is within the limit.
+std::string pictureBeyondLimits(int width, int height);
+// Why a sound of that shape is refused (too long, more channels than stereo, an odd rate); empty when the
+// game plays it.
+std::string soundBeyondLimits(int channels, int rate, int64_t frames);
 
 // Reads length and format from a RIFF/WAVE file's header; false when it is not one.
 bool readWavInfo(const std::string& file, AudioClip& clip);

@@ -15,6 +15,12 @@ class Services {
   virtual bool shareText(const std::string&) { return false; }
   virtual void analyticsEvent(const std::string&) {}
   virtual void quitApp() {}
+  virtual bool fullscreen() const { return false; }
+  // Writes the world as it looks now into a PNG file; false with `error` set when it cannot.
+  virtual bool savePicture(World&, const std::string&, std::string& error) {
+    error = "no pictures of the screen can be made here";
+    return false;
+  }
 };
 
 // The game's way to these services: each reports an event ("open", "share", "analytics") and then asks
@@ -23,6 +29,7 @@ class Services {
 bool openWebAddress(World& world, const std::string& url);
 bool shareText(World& world, const std::string& text);
 void reportAnalytics(World& world, const std::string& eventName);
+// An http or https address of printable ASCII with a well-formed host (and port) and no user name.
 bool isWebAddress(const std::string& url);
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <ctime>
 
 #include <nlohmann/json.hpp>
 
@@ -28,6 +29,7 @@ World::World(WorldOptions options)
       input_(std::make_unique<Input>(*this)),
       physics_(std::make_unique<Physics2D>(*this)),
       services_(std::make_unique<Services>()) {
+  wallClockStart_ = static_cast<double>(std::time(nullptr));
   root_->rect.size = {1920, 1080};
   root_->activeInHierarchy_ = true;
 }
@@ -81,6 +83,7 @@ void World::replaceScene(int buildIndex) {
 // --- application -------------------------------------------------------------------------------------
 
 void World::focusChanged(bool focused) {
+  focused_ = focused;
   std::vector<Ref<Component>> all;
   for (size_t i = 0; i < live_.size(); ++i)
     if (Component* c = live_[i]) all.emplace_back(c);

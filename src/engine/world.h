@@ -103,9 +103,18 @@ class World {
 
   // --- application ---------------------------------------------------------------------------------
   void focusChanged(bool focused);
+  bool focused() const { return focused_; }
+  // The wall clock: seconds since the epoch, moving with the real (in the headless world the simulated)
+  // time since start. It starts at the machine's clock; a test or script may set where it starts.
+  double wallClock() const { return wallClockStart_ + time_.unscaledTime; }
+  void setWallClockStart(double secondsSinceEpoch) { wallClockStart_ = secondsSinceEpoch; }
   // The orderly quit: quit handlers run, then the store saves.
   void quit();
   bool quitRequested() const { return quitRequested_; }
+  // Leaving asked for (the window's close, the game's own exit): a guard the game sets may refuse it, and
+  // ask a parent first. Without one the game may always close.
+  void setCloseGuard(std::function<bool()> mayClose) { closeGuard_ = std::move(mayClose); }
+  bool mayClose() const { return !closeGuard_ || closeGuard_(); }
   void requestQuit() { quitRequested_ = true; }
   // Runs once at quit, after the components' OnApplicationQuit, whichever scene is loaded then. A second
   // registration under the same name replaces the first.
@@ -226,6 +235,8 @@ class World {
   bool quitRequested_ = false;
   bool quitDone_ = false;
   bool backKeyDown_ = false;
+  bool focused_ = true;
+  double wallClockStart_;
   uint64_t revision_ = 1;
   uint64_t work_ = 0;  // counts what frames do beyond their hooks: routine steps, calls, starts, input
   bool busy_ = false;  // the last frame did some
@@ -238,6 +249,7 @@ class World {
   std::unique_ptr<Physics2D> physics_;
   std::unique_ptr<Services> services_;
   EventSink events_;
+  std::function<bool()> closeGuard_;
 };
 
 }  // namespace engine

@@ -4,10 +4,12 @@
 
 #include "core/PrefsKeys.h"
 #include "engine/prefs.h"
+#include "menu/DailyLimit.h"
 
 int earnStar(int earned, const std::string& lvlKey, int level,
              const std::vector<engine::Ref<engine::Image>>& stars,
              const std::shared_ptr<engine::Sprite>& litSprite, engine::Color litColor) {
+  countRoundEnded();
   int count = std::min(earned + 1, kStarsToWin);
   std::string starsKey = composedKey(lvlKey, level);
   auto& store = engine::PlayerPrefs::store();

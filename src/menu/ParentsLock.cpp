@@ -21,17 +21,16 @@ void ParentsLock::OnPointerDown(engine::PointerEvent&) {
 void ParentsLock::OnPointerUp(engine::PointerEvent&) {
   if (!held_) return;
   bool long_enough = heldSeconds() >= kHoldSeconds;
-  cancel();
+  Cancel();
   (long_enough ? onUnlocked : onShortTap).Invoke();
 }
 
 void ParentsLock::Update() {
   if (!held_) return;
-  if (world().backKeyDown()) return cancel();
   if (ring) ring->fillAmount = std::min(heldSeconds() / kHoldSeconds, 1.0f);
 }
 
-void ParentsLock::cancel() {
+void ParentsLock::Cancel() {
   held_ = false;
   if (ring) ring->fillAmount = 0;
   if (hint) hint->SetActive(false);

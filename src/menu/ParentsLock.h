@@ -22,11 +22,12 @@ class ParentsLock : public engine::Component,
   void OnPointerDown(engine::PointerEvent&) override;
   void OnPointerUp(engine::PointerEvent&) override;
   void Update() override;
-  void OnDisable() override { cancel(); }
+  void OnDisable() override { Cancel(); }
+  // Lets go of the hold: nothing opens (Back during the hold).
+  void Cancel();
 
  private:
   float heldSeconds() const;
-  void cancel();
   bool held_ = false;
   double since_ = 0;
 };

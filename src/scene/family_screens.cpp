@@ -12,11 +12,10 @@
 #include "games/words/russian_keyboard.h"
 #include "menu/FamilyOperations.h"
 #include "menu/FamilyPanel.h"
-#include "menu/GuideVoice.h"
 #include "menu/ParentsLock.h"
 #include "menu/WhoPlays.h"
-#include "menu/menu_texts.h"
 #include "scene/guidance.h"
+#include "scene/parents_lock.h"
 #include "scene/style.h"
 #include "scene/widgets.h"
 
@@ -28,7 +27,6 @@ constexpr engine::Vec2 kScreen{1920, 1080};
 constexpr engine::Vec2 kCard{400, 480};
 constexpr engine::Vec2 kLockCentre{-840, -420};
 constexpr float kLockDiameter = 120;
-constexpr const char* kLockHint = "Для взрослых: держите замочек 1,5 секунды";
 
 // A panel over the whole screen that takes every tap, with a card in the middle; Back calls `onBack`.
 engine::GameObject& dialog(engine::GameObject& parent, const char* name, engine::Vec2 card,
@@ -60,26 +58,6 @@ void buildCards(engine::GameObject& screen, WhoPlays& who) {
     caption.bestFit = true;  // the longest name a parent can type
     who.cards.push_back({&card, &face, &caption});
   }
-}
-
-// The padlock with its ring and the hint shown while it is held.
-ParentsLock& buildLock(engine::GameObject& screen) {
-  auto& ring = panel(screen, "FamilyLockRing", kLockCentre, {kLockDiameter + 30, kLockDiameter + 30},
-                     style::kSun, (kLockDiameter + 30) / 2);
-  ring.fillMethod = engine::Image::Fill::Radial360;
-  ring.fillAmount = 0;
-  ring.raycastTarget = false;
-  auto& lockButton = iconButton(screen, "FamilyLock", "Icons/lock", kLockCentre, kLockDiameter, style::kCard);
-  auto& lock = lockButton.gameObject().AddComponent<ParentsLock>();
-  lock.ring = &ring;
-  auto& hint = panel(screen, "FamilyLockHint", {0, 482}, {1300, 100}, style::kInk, 40).gameObject();
-  label(hint, "FamilyLockHintText", kLockHint, {0, 0}, {1240, 90}, 44, style::kWhite).raycastTarget = false;
-  hint.SetActive(false);
-  lock.hint = &hint;
-  lock.onShortTap.AddListener([&lock] {
-    if (GuideVoice::Instance) GuideVoice::Instance->Say({menuTexts::saySound("for_parents")});
-  });
-  return lock;
 }
 
 WhoPlays& buildWhoPlays(engine::GameObject& layer) {
@@ -218,8 +196,10 @@ void buildFamilyScreens(engine::GameObject& familyLayer, engine::GameObject& men
   auto& who = buildWhoPlays(familyLayer);
   buildCorner(menuLayer, who);
   auto& family = buildFamilyPanel(familyLayer, who);
-  ParentsLock& lock = buildLock(*familyLayer.FindChild("pnWhoPlays"));
+  ParentsLock& lock = parentsLock(*familyLayer.FindChild("pnWhoPlays"), "FamilyLock", kLockCentre, kLockDiameter, {0, 482});
   lock.onUnlocked.Bind(family, "Open");
+  if (auto* fromCorner = familyLayer.world().FindIncludingInactive("CornerFamily"))
+    if (auto* button = fromCorner->GetComponent<engine::Button>()) button->onClick.Bind(family, "Open");
   auto& operations = familyLayer.AddChild("Family").AddComponent<FamilyOperations>();
   operations.whoPlays = &who;
   operations.panel = &family;

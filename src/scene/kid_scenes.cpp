@@ -5,6 +5,7 @@
 #include "engine/ui/back_key.h"
 #include "engine/world.h"
 #include "games/kids/BalloonPopGame.h"
+#include "menu/PlayTimeCounter.h"
 #include "menu/SpokenTask.h"
 #include "menu/menu_texts.h"
 #include "scene/guidance.h"
@@ -72,6 +73,7 @@ void buildBalloonScene(engine::World& world, int letterIndex) {
   auto& canvas = world.CreateObject("Canvas");
   canvas.rect.size = {1920, 1080};
   canvas.AddComponent<engine::Image>().color = {0.75f, 0.9f, 1, 1};
+  canvas.AddChild("PlayTime").AddComponent<PlayTimeCounter>();
   picture(canvas, "Sky", "Sprites/bg1", {0, 0}, canvas.rect.size).raycastTarget = false;
   auto& gameObject = node(canvas, "BalloonGame", {0, 0}, canvas.rect.size);
   auto& game = gameObject.AddComponent<BalloonPopGame>();

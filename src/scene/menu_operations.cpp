@@ -14,6 +14,7 @@
 #include "menu/MainLogo.h"
 #include "menu/MenuHandler.h"
 #include "menu/PanelSwitch.h"
+#include "scene/parents_corner.h"
 #include "scene/scene0.h"
 
 namespace scene {
@@ -52,6 +53,7 @@ void registerMenuOperations(engine::Registry& registry) {
   registry.add("BalloonPopGame", "Pop", &BalloonPopGame::Pop);
   registry.add("BalloonPopGame", "GoHome", &BalloonPopGame::GoHome);
   registerFirstStartOperations(registry);
+  registerParentsCornerOperations(registry);
   registry.add("StickerManager", "ExitToMenu", &StickerManager::ExitToMenu);
   registry.add("StickerManager", "Close", &StickerManager::Close);
   registry.add("TrainerGameController", "Close", &TrainerGameController::Close);

@@ -13,11 +13,15 @@
 #include "menu/MenuHandler.h"
 #include "menu/NewLetterBanner.h"
 #include "menu/PanelSwitch.h"
+#include "menu/ParentsLock.h"
 #include "menu/menu_texts.h"
 #include "scene/collection_motions.h"
+#include "scene/day_over_screen.h"
 #include "scene/guidance.h"
 #include "scene/menu_parts.h"
 #include "scene/menu_trace_game.h"
+#include "scene/parents_corner.h"
+#include "scene/parents_lock.h"
 #include "scene/scene0.h"
 #include "scene/sticker_collection.h"
 #include "scene/style.h"
@@ -196,6 +200,10 @@ void buildMenuScreen(engine::GameObject& menuLayer, engine::GameObject& overlayL
   menu::buildStickerReward(overlayLayer, menu, panels, stickers);
   buildNewLetterBanner(overlayLayer, menu);
   menu::buildVictoryPanel(overlayLayer, menu, std::move(lockedButtons));
+  buildParentsCorner(overlayLayer);
+  parentsLock(*menuLayer.FindChild("MainMenu"), "CornerLock", {-830, 440}, 110, {0, 482})
+      .onUnlocked.Bind(panels, "Show", {"ParentsCorner"});
+  buildDayOverScreen(overlayLayer);
 }
 
 }  // namespace scene

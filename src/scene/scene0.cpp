@@ -5,6 +5,9 @@
 #include "engine/object.h"
 #include "engine/ui/image.h"
 #include "engine/world.h"
+#include "menu/ParentsCorner.h"
+#include "menu/PlayTimeCounter.h"
+#include "scene/exit_prompt.h"
 #include "scene/family_screens.h"
 #include "scene/guidance.h"
 #include "scene/style.h"
@@ -25,11 +28,16 @@ void buildScene0(engine::World& world) {
   for (auto* layer : {&menuLayer, &alphabetLayer, &overlayLayer, &familyLayer, &firstStartLayer})
     layer->rect.size = canvas.rect.size;
   canvas.AddChild("GameAnalytics").AddComponent<engine::GameAnalytics>();
+  auto& playTime = canvas.AddChild("PlayTime").AddComponent<PlayTimeCounter>();
+  applyVolumes(world);
   buildGuideVoice(canvas);
   buildAlphabetScreen(alphabetLayer);
   buildMenuScreen(menuLayer, overlayLayer);
   buildMenuBackgroundChooser(menuLayer);
   buildFamilyScreens(familyLayer, menuLayer);
+  buildExitPrompt(familyLayer);
+  for (const char* screen : {"pnWhoPlays", "pnFamily", "ParentsCorner", "pnDayOver"})
+    if (auto* object = world.FindIncludingInactive(screen)) playTime.notPlaying.emplace_back(object);
   buildFirstStartScreen(firstStartLayer);
 }
 

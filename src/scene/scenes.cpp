@@ -2,12 +2,14 @@
 
 #include "engine/world.h"
 #include "scene/family_screens.h"
+#include "scene/parents_corner.h"
 #include "scene/scene0.h"
 
 namespace scene {
 
 void registerAll(engine::World& world) {
   world.RegisterScene(0, buildScene0);
+  world.RegisterScene(kParentsPageScene, buildParentsPageScene);
   registerAlphabetOperations(world.registry());
   registerMenuOperations(world.registry());
   registerFamilyOperations(world.registry());

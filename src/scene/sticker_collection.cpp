@@ -1,18 +1,20 @@
 #include "scene/sticker_collection.h"
 
 #include <nlohmann/json.hpp>
+#include <string>
 
-#include "engine/log.h"
 #include "engine/resources.h"
 
 namespace scene {
 
 std::vector<Stickers> loadStickerCollection(engine::Resources& resources) {
   std::vector<Stickers> collection;
-  auto list = resources.LoadJson("stickers.json");
+  const std::string resource = "stickers.json";
+  auto list = resources.LoadJson(resource);
   if (!list) return collection;
+  std::string file = resources.fileFor(resource, {});
   if (!list->is_array()) {
-    engine::logError("stickers.json: not a list of stickers");
+    resources.report(resource, "sticker list " + file + " is not a JSON array");
     return collection;
   }
   for (size_t n = 0; n < list->size(); ++n) {
@@ -23,7 +25,8 @@ std::vector<Stickers> loadStickerCollection(engine::Resources& resources) {
                  : std::string();
     };
     if (path("sprite").empty()) {
-      engine::logError("stickers.json: sticker " + std::to_string(n) + " has no \"sprite\"; skipped");
+      resources.report(resource + "/" + std::to_string(n),
+                       file + ": sticker " + std::to_string(n) + " has no \"sprite\"; skipped");
       continue;
     }
     auto sprite = [&](const char* member) {

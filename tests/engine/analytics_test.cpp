@@ -2,9 +2,11 @@
 #include "engine/analytics.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <nlohmann/json.hpp>
 
 #include "engine/prefs.h"
@@ -93,6 +95,29 @@ TEST_F(AnalyticsTest, WithoutAValidKeyOrAFolderNothingIsKept) {
   EXPECT_FALSE(engine::Analytics::active());
   engine::Analytics::Event("Start_Obychenie");
   EXPECT_FALSE(fs::exists(data.path() / engine::Analytics::kLogName));
+}
+
+// Something other than a file under the log's name is never written to, and nothing waits for it.
+TEST_F(AnalyticsTest, ALogThatIsNotAFileKeepsNothingAndHoldsNothingUp) {
+  struct Case {
+    const char* what;
+    std::function<void(const fs::path&)> make;
+  };
+  const Case cases[] = {
+      {"a FIFO", [](const fs::path& p) { mkfifo(p.c_str(), 0644); }},
+      {"a link to a device", [](const fs::path& p) { fs::create_symlink("/dev/null", p); }},
+      {"a folder", [](const fs::path& p) { fs::create_directory(p); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::path log = data.path() / engine::Analytics::kLogName;
+    fs::remove_all(log);
+    c.make(log);
+    activate();
+    engine::Analytics::Event("Start_Obychenie");
+    engine::Analytics::Deactivate();
+    EXPECT_FALSE(fs::is_regular_file(log));
+  }
 }
 
 TEST_F(AnalyticsTest, ReportedEventsGoToTheLogOneJsonLineEach) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 
 #include <nlohmann/json.hpp>
 
@@ -212,6 +213,38 @@ TEST_F(AudioModelTest, ADeviceSetLatePlaysWhatSoundsFromWhereItHasGot) {
   world.audio().setDevice(std::make_unique<Recorder>(&calls));
   EXPECT_EQ(calls, (std::vector<std::string>{"start Music/Б at 50 pitch 20 loop", "start Music/В at 0 pitch 10",
                                              "pause"}));
+  world.audio().setDevice(nullptr);
+}
+
+// The player's volume settings: a gain by what the clip is, over the voice's own volume, also for what
+// already sounds when the setting changes.
+TEST_F(AudioModelTest, AGainByClipReachesTheDeviceAndFollowsAChangeAtOnce) {
+  struct Gains : AudioDevice {
+    std::map<VoiceId, float> gain;
+    void start(VoiceId id, const AudioClip&, float, float, float g, bool) override { gain[id] = g; }
+    void stop(VoiceId) override {}
+    void pause(VoiceId, bool) override {}
+    void update(VoiceId id, float, float g, bool) override { gain[id] = g; }
+  };
+  auto device = std::make_unique<Gains>();
+  Gains& gains = *device;
+  world.audio().setDevice(std::move(device));
+  float speech = 0.5f, effects = 0.25f;
+  world.audio().setGainOf([&](const AudioClip& c) { return c.path.rfind("Music/Sfx/", 0) == 0 ? effects : speech; });
+  source.clip = clipOf(2, "Music/Б");
+  source.setVolume(0.8f);
+  source.Play();
+  world.audio().playFree(clipOf(2, "Music/Sfx/click"));
+  ASSERT_EQ(gains.gain.size(), 2u);
+  EXPECT_FLOAT_EQ(gains.gain.begin()->second, 0.4f);
+  EXPECT_FLOAT_EQ(gains.gain.rbegin()->second, 0.25f);
+  speech = 1;
+  effects = 0;
+  world.audio().setGainOf([&](const AudioClip& c) { return c.path.rfind("Music/Sfx/", 0) == 0 ? effects : speech; });
+  EXPECT_FLOAT_EQ(gains.gain.begin()->second, 0.8f);
+  EXPECT_FLOAT_EQ(gains.gain.rbegin()->second, 0);
+  source.setVolume(0.5f);
+  EXPECT_FLOAT_EQ(gains.gain.begin()->second, 0.5f);
   world.audio().setDevice(nullptr);
 }
 

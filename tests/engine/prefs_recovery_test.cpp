@@ -69,7 +69,9 @@ std::vector<std::string> rawRows(const std::string& path, const std::string& sql
   return rows;
 }
 
-int lineCount(const std::string& text) { return static_cast<int>(std::count(text.begin(), text.end(), '\n')); }
+int lineCount(const std::string& text) {
+  return static_cast<int>(std::count(text.begin(), text.end(), '\n'));
+}
 
 class PrefsRecoveryTest : public testing::Test {
  protected:
@@ -306,25 +308,32 @@ TEST_F(ReadOnlyFolderTest, ShowsTheStoredProgress) {
   EXPECT_EQ(checkReadOnly(12), "");
 }
 
+// The files as a kill would leave them, the last save in the journal only; with `index` false the journal's
+// index is gone too (a crash before it was written, or a copy of the folder without it).
 TEST_F(ReadOnlyFolderTest, ShowsWhatTheJournalOfACrashedRunHolds) {
-  storeProgress();
-  fs::path crashed = folder_.file("crashed");
-  {
-    auto prefs = openOrFail(path_);
-    prefs->SetInt("AllStarCount", 21);
-    prefs->Save();
-    // The files as a kill would leave them: the save is in the journal only.
-    fs::create_directory(crashed);
-    for (const char* suffix : {"", "-wal", "-shm"})
-      fs::copy_file(path_ + suffix, crashed / ("prefs.sqlite" + std::string(suffix)));
+  for (bool index : {true, false}) {
+    SCOPED_TRACE(index ? "with the journal's index" : "without the journal's index");
+    for (const char* suffix : {"", "-wal", "-shm"}) fs::remove(path_ + suffix);
+    storeProgress();
+    fs::path crashed = folder_.file("crashed");
+    {
+      auto prefs = openOrFail(path_);
+      prefs->SetInt("AllStarCount", 21);
+      prefs->Save();
+      fs::create_directory(crashed);
+      for (const char* suffix : {"", "-wal", "-shm"})
+        fs::copy_file(path_ + suffix, crashed / ("prefs.sqlite" + std::string(suffix)));
+    }
+    for (const char* suffix : {"", "-wal", "-shm"}) {
+      fs::remove(path_ + suffix);
+      if (index || std::string(suffix) != "-shm")
+        fs::rename(crashed / ("prefs.sqlite" + std::string(suffix)), path_ + suffix);
+    }
+    fs::remove_all(crashed);
+    ASSERT_GT(fs::file_size(path_ + "-wal"), 0u);
+    EXPECT_EQ(checkReadOnly(21), "");
+    chmod(folder_.path().c_str(), 0755);
   }
-  for (const char* suffix : {"", "-wal", "-shm"}) {
-    fs::remove(path_ + suffix);
-    fs::rename(crashed / ("prefs.sqlite" + std::string(suffix)), path_ + suffix);
-  }
-  fs::remove(crashed);
-  ASSERT_GT(fs::file_size(path_ + "-wal"), 0u);
-  EXPECT_EQ(checkReadOnly(21), "");
 }
 
 }  // namespace

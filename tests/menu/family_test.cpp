@@ -50,6 +50,9 @@ TEST_F(FamilyMenuTest, EveryKeyAGameWritesStaysWithTheChildWhoPlayedIt) {
   playing().SetString("TrainerText", "АНЯ");
   EXPECT_EQ(playing().GetInt("PathGame0"), 3);
   EXPECT_EQ(valuesOf(storeOf(0)), first);
+  // A focus lost and regained writes Аня's play time so far, as the switch would.
+  game->world.focusChanged(false);
+  game->world.focusChanged(true);
   const auto second = valuesOf(storeOf(1));
 
   game->call("Family", "Choose", {0});
@@ -140,8 +143,7 @@ TEST_F(FamilyMenuTest, TheParentsLockStandsInFrontOfEveryFamilyControl) {
   game->world.input().pointerUp(at);
   game->frame();
   EXPECT_FALSE(game->active("pnFamily"));
-  EXPECT_FALSE(game->active("pnWhoPlays"));  // Back left it too
-  game->tap("PlayingChild");
+  EXPECT_TRUE(game->active("pnWhoPlays"));  // Back only let go of the lock
   ASSERT_TRUE(reachable("FamilyLock"));
 
   holdLock(1.5f);
@@ -244,6 +246,36 @@ TEST_F(FamilyMenuTest, ResettingOrRemovingThePlayingChildBuildsTheMenuAnewForWho
   EXPECT_EQ(playing().GetInt("AllStarCount"), 4);
   EXPECT_TRUE(game->active("pnWhoPlays"));
   EXPECT_EQ(removed().size(), 1u);
+}
+
+}  // namespace
+
+namespace {
+
+// The parents' corner shows each child's own page, chosen by their picture, and leads to the family panel.
+TEST_F(FamilyMenuTest, TheParentsCornerShowsEachChildsOwnPage) {
+  openFamily();
+  family->firstStartSeen();
+  storeOf(0).SetInt("AllStarCount", 7);
+  family->add("Аня", 3);
+  storeOf(1).SetInt("AllStarCount", 2);
+  launchAsItIs();
+  game->tap("WhoPlaysChild1");
+  game->run(3);
+  auto at = game->object("CornerLock").worldCenter();
+  game->world.input().pointerDown(at);
+  game->run(1.6f);
+  game->world.input().pointerUp(at);
+  game->frame();
+  ASSERT_TRUE(game->active("ParentsCorner"));
+  EXPECT_EQ(game->text("CornerChildName"), "Аня");
+  EXPECT_EQ(game->text("CornerStars"), "Звёзды: 2");
+  game->tap("CornerChild0");
+  EXPECT_EQ(game->text("CornerChildName"), "Без имени");
+  EXPECT_EQ(game->text("CornerStars"), "Звёзды: 7");
+  EXPECT_EQ((*family)->chosen(), 1) << "looking at a page does not change who plays";
+  game->tap("CornerFamily");
+  EXPECT_TRUE(game->active("pnFamily"));
 }
 
 }  // namespace

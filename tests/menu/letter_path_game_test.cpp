@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/ActivityRecord.h"
 #include "core/PrefsKeys.h"
 #include "engine/input.h"
 #include "engine/object.h"
@@ -13,6 +14,8 @@
 #include "menu/support/path_board.h"
 
 namespace {
+
+constexpr activity::Day kToday{std::chrono::year{2027}, std::chrono::month{1}, std::chrono::day{3}};
 
 class LetterPathGameTest : public MenuTest {
  protected:
@@ -205,6 +208,24 @@ TEST_F(LetterPathGameTest, AWrongTileFlashesWithItsSoundsAndClearsHalfASecondLat
   moveFinger(at(wrong), at(tiles[1]));
   game->frame();
   EXPECT_EQ(selectedCount(), 1);
+}
+
+TEST_F(LetterPathGameTest, AWrongAndARightPathAreCountedForTheParentsOnToday) {
+  open(1);
+  game->world.setWallClockStart(activity::middayOf(kToday));
+  auto tiles = path();
+  LetterTile* wrong = nullptr;
+  for (auto& t : board().letterTiles)
+    if (!t->CorrectLetter && distance(t.get(), tiles[0]) < 190) wrong = t.get();
+  ASSERT_NE(wrong, nullptr);
+  drag({tiles[0], wrong});
+  game->run(0.6f);
+  tracePath();
+  auto hard = activity::hardest(store, kToday, 1);
+  ASSERT_EQ(hard.size(), 1u);
+  EXPECT_EQ(hard[0].letter, "Б");
+  EXPECT_EQ(hard[0].wrong, 1);
+  EXPECT_EQ(hard[0].right, 1);
 }
 
 TEST_F(LetterPathGameTest, ThirdStarOpensTheVictoryPanelAndBooksTheWin) {

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <map>
 
+#include "core/ActivityRecord.h"
 #include "core/AppSettings.h"
 #include "games/kids/BalloonPopGame.h"
 #include "menu/support/letter_field.h"
@@ -389,6 +390,35 @@ TEST_F(ScreensTest, TheParentsCornerWithAStorePage) {
   look("alphabet-parents-store");
   back();
   look("alphabet-exit-store");
+}
+
+}  // namespace
+
+namespace {
+
+// The parents' corner of the main menu, with a child half-way through a few letters and two weeks of play.
+constexpr activity::Day kToday{std::chrono::year{2027}, std::chrono::month{1}, std::chrono::day{3}};
+
+TEST_F(ScreensTest, TheParentsCornerOfTheMenu) {
+  passLettersBefore(3);
+  setStars(3, {3, 1, 0, 2});
+  set("StickerCount", 2);
+  set("PlacedStickers", 1);
+  start();
+  game->world.setWallClockStart(activity::middayOf(kToday));
+  for (int d = 0; d < 14; d += 2)
+    activity::addPlaySeconds(store, activity::Day{std::chrono::sys_days{kToday} - std::chrono::days{d}}, 60 * (5 + 3 * d));
+  for (const char* letter : {"Ж", "Ж", "Б", "Ш"}) activity::recordAnswer(store, kToday, letter, "PathGame", false);
+  game->object("ParentsCorner").SetActive(true);
+  game->run(0.5f);
+  look("parents-corner");
+  game->object("pnDayOver").SetActive(true);
+  game->run(0.5f);
+  look("day-over");
+  game->object("pnDayOver").SetActive(false);
+  game->object("pnExitLock").SetActive(true);
+  game->run(0.5f);
+  look("exit-lock");
 }
 
 }  // namespace

@@ -38,6 +38,7 @@ TEST(Driver, AnswersEveryCommandOnceAndStopsAtQuit) {
   ProcessRun run = drive(data,
                          "frames 2\n"
                          "\n"
+                         "  \t \r\n"
                          "dance\n"
                          "text NoSuchObject\n"
                          "tap NoSuchObject/Child\n"
@@ -55,7 +56,7 @@ TEST(Driver, AnswersEveryCommandOnceAndStopsAtQuit) {
     const char* reply;
     bool ok;
   };
-  std::vector<Expected> expected{{"frames", true},     {"dance", false},     {"text", false},
+  std::vector<Expected> expected{{"frames", true},     {"", false},          {"", false},     {"dance", false},     {"text", false},
                                  {"tap", false},       {"active", false},    {"advance", false},
                                  {"frames", false},    {"release", false},   {"call", false},
                                  {"prefs-set", false}, {"prefs-keys", true}, {"quit", true}};

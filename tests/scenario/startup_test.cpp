@@ -2,12 +2,15 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <map>
 
@@ -66,8 +69,6 @@ TEST(StartUp, PathsThatCannotBeUsedAreRefusedBeforeAnythingStarts) {
       {{"--headless", "--drive", "--data-dir", "", "--content", kContent}, "--data-dir needs a value"},
       {{"--headless", "--drive", "--data-dir", dir, "--content", ""}, "--content needs a value"},
       {{"--screenshot", "", "--data-dir", dir, "--content", kContent}, "--screenshot needs a value"},
-      {{"--headless", "--drive", "--data-dir", dir + "/plain file/bukva", "--content", kContent},
-       "plain file"},
       {{"--screenshot", dir + "/nowhere/shot.png", "--data-dir", dir, "--content", kContent}, "nowhere"},
       {{"--screenshot", dir, "--data-dir", dir, "--content", kContent}, "is a folder"},
   };
@@ -111,6 +112,33 @@ TEST(StartUp, ASecondCopyOnTheSameDataFolderIsRefused) {
       repliesOf(runProcess(BUKVA_BINARY, driveArguments(data.path().string()), "prefs AllStarCount\n"));
   ASSERT_EQ(got.size(), 1u);
   EXPECT_EQ(got[0]["value"], 12);
+}
+
+// Started from the desktop menu while a window is open, a second copy brings that window to the front.
+TEST(StartUp, ASecondWindowBringsTheRunningOneToTheFront) {
+  TempFolder data;
+  auto offscreen = [] {
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    setenv("BUKVA_BENCH_SECONDS", "3", 1);
+  };
+  const std::vector<std::string> window = {"--data-dir", data.path().string(), "--content",
+                                           kContent,     "--skip-first-start", "--verbose"};
+  ChildProcess first(BUKVA_BINARY, window, offscreen);
+  // The first holds the folder once its lock file names it, and listens once its window is open.
+  for (int wait = 0;
+       wait < 100 && (!fs::exists(data.file("bukva.lock")) || fs::file_size(data.file("bukva.lock")) == 0);
+       ++wait)
+    usleep(20000);
+  ProcessRun second;
+  for (int attempt = 0; attempt < 25; ++attempt) {
+    second = runProcess(BUKVA_BINARY, window, "", offscreen);
+    if (second.errors.find("brought to the front") != std::string::npos) break;
+    usleep(100000);
+  }
+  EXPECT_EQ(second.exitCode, 1);
+  EXPECT_THAT(second.errors, HasSubstr("another copy of the game is using " + data.path().string()));
+  EXPECT_THAT(second.errors, HasSubstr("the running game's window is brought to the front"));
+  EXPECT_THAT(first.finish().errors, HasSubstr("this window comes to the front"));
 }
 
 TEST(StartUp, AfterACrashTheGameStartsOnTheMainMenuWithEverythingEarned) {
@@ -188,13 +216,86 @@ TEST(StartUp, AFullDiskShowsTheProgressAndReportsEveryFailedSave) {
   before.erase("bukva.lock");
   after.erase("bukva.lock");
   EXPECT_EQ(after, before);
+}
 
-  TempFolder empty;
-  ProcessRun none = runProcess(BUKVA_BINARY, driveArguments(empty.path().string()), "quit\n", full);
-  EXPECT_EQ(none.exitCode, 1);
-  EXPECT_THAT(none.errors, HasSubstr(empty.file("family.sqlite")));
-  EXPECT_FALSE(fs::exists(empty.file("family.sqlite")));
-  EXPECT_FALSE(fs::exists(empty.file("prefs.sqlite")));
+void fillDisk() {
+  signal(SIGXFSZ, SIG_IGN);
+  rlimit limit{0, 0};
+  setrlimit(RLIMIT_FSIZE, &limit);
+}
+
+void makeSocket(const std::string& path) {
+  int fd = socket(AF_UNIX, SOCK_STREAM, 0);
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  path.copy(address.sun_path, sizeof address.sun_path - 1);
+  ASSERT_EQ(bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address), 0) << path;
+  close(fd);
+}
+
+// Whatever is wrong with the data folder or the family's store, the game says so on one line and plays on
+// stores in memory, the same whether the folder was given with --data-dir or is the default one; a child's
+// store that cannot be used is kept in memory alone. Nothing hangs.
+TEST(StartUp, EveryDataFolderFaultLeavesTheGameOnAStoreInMemory) {
+  struct Case {
+    const char* name;
+    std::function<void(const fs::path& folder)> make;  // makes the fault in the data folder
+    const char* mentions;
+    bool wholeFolder = true;  // false: only the child's store is in memory
+    bool fullDisk = false;
+  };
+  auto fifo = [](const char* file) {
+    return [file](const fs::path& f) { mkfifo((f / file).c_str(), 0644); };
+  };
+  const Case cases[] = {
+      {"the family's store is a FIFO", fifo("family.sqlite"), "family.sqlite is a FIFO"},
+      {"the family's journal is a FIFO", fifo("family.sqlite-wal"), "family.sqlite-wal is a FIFO"},
+      {"the family's store is a socket",
+       [](const fs::path& f) { makeSocket((f / "family.sqlite").string()); }, "family.sqlite is a socket"},
+      {"the family's store is a link to a device",
+       [](const fs::path& f) { fs::create_symlink("/dev/zero", f / "family.sqlite"); }, "is a device"},
+      {"the family's store is a folder", [](const fs::path& f) { fs::create_directory(f / "family.sqlite"); },
+       "family.sqlite is a folder"},
+      {"the family's store is a link to nothing",
+       [](const fs::path& f) { fs::create_symlink(f / "gone", f / "family.sqlite"); }, "a link to nothing"},
+      {"the folder is a file",
+       [](const fs::path& f) {
+         fs::remove(f);
+         std::ofstream(f) << "x";
+       },
+       "bukva"},
+      {"a full disk and no store", [](const fs::path&) {}, "family.sqlite", true, true},
+      {"the child's store is a FIFO", fifo("prefs.sqlite"), "prefs.sqlite is a FIFO", false},
+      {"the child's journal is a FIFO", fifo("prefs.sqlite-wal"), "prefs.sqlite-wal is a FIFO", false},
+  };
+  for (const Case& c : cases) {
+    for (bool given : {true, false}) {
+      SCOPED_TRACE(std::string(c.name) + (given ? ", with --data-dir" : ", in the default folder"));
+      TempFolder home;
+      fs::path folder = home.path() / "bukva";
+      fs::create_directory(folder);
+      c.make(folder);
+      std::vector<std::string> arguments = driveArguments(folder.string());
+      if (!given) arguments.erase(arguments.begin() + 2, arguments.begin() + 4);
+      std::string xdg = home.path().string();
+      ProcessRun run =
+          runProcess(BUKVA_BINARY, arguments, "prefs-set AllStarCount 3\nprefs AllStarCount\nquit\n", [&] {
+            setenv("XDG_DATA_HOME", xdg.c_str(), 1);
+            if (c.fullDisk) fillDisk();
+          });
+      std::vector<json> got = repliesOf(run);
+      ASSERT_EQ(got.size(), 3u) << run.errors;
+      EXPECT_EQ(got[1]["value"], 3);
+      EXPECT_THAT(run.errors, HasSubstr(c.mentions));
+      if (c.wholeFolder) {
+        EXPECT_THAT(run.errors, HasSubstr("progress will not be kept"));
+      }
+      if (c.fullDisk) {
+        EXPECT_FALSE(fs::exists(folder / "family.sqlite"));
+        EXPECT_FALSE(fs::exists(folder / "prefs.sqlite"));
+      }
+    }
+  }
 }
 
 }  // namespace

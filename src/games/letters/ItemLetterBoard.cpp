@@ -8,6 +8,7 @@
 #include "engine/object.h"
 #include "engine/prefs.h"
 #include "engine/world.h"
+#include "games/answer_record.h"
 #include "games/earned_star.h"
 #include "games/letters/leave_game.h"
 #include "menu/LetterSound.h"
@@ -153,6 +154,7 @@ void ItemLetterBoard::SpawnCorrectLetters() {
 void ItemLetterBoard::CorrectWord(Letter& letter) {
   foundLetters.push_back(&letter);
   ++_foundCount;
+  recordAnswer(world(), lvlKey, _currentLvl, true);
   StartRoutine(PlayLetterSound(&letter), "PlayLetterSound");
   for (size_t k = 0; k < _currentWord.size(); ++k)
     if (_currentWord[k] == letter.LetterChar && _answer[k] != letter.LetterChar) {
@@ -177,6 +179,7 @@ void ItemLetterBoard::RoundComplete() {
 
 void ItemLetterBoard::WrongLetter(Letter& letter) {
   if (_gaemEnd) return;
+  recordAnswer(world(), lvlKey, _currentLvl, false);
   for (Letter* found : foundLetters) {
     found->Founded = false;
     found->SetSelected(false, foundColor());

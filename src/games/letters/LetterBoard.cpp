@@ -9,6 +9,7 @@
 #include "engine/object.h"
 #include "engine/prefs.h"
 #include "engine/world.h"
+#include "games/answer_record.h"
 #include "games/earned_star.h"
 #include "games/letters/leave_game.h"
 #include "menu/LetterSound.h"
@@ -144,6 +145,7 @@ void LetterBoard::AddSelectedLetter(LetterTile& letterTile) {
 
 void LetterBoard::PathCompleted() {
   GameEnd = true;
+  recordAnswer(world(), lvlKey, _currentLvl, true);
   audioSource->setPitch(1);
   if (!correctSfx.empty())
     audioSource->PlayOneShot(correctSfx[world().random().Range(0, static_cast<int>(correctSfx.size()))]);
@@ -163,6 +165,7 @@ void LetterBoard::EarnStar() {
 
 void LetterBoard::WrongPath(LetterTile& letterTile) {
   if (_pathPaused) return;
+  recordAnswer(world(), lvlKey, _currentLvl, false);
   selectedLetters->text = "";
   audioSource->setPitch(1);
   _pathPaused = true;

@@ -10,6 +10,7 @@
 #include "engine/object.h"
 #include "engine/prefs.h"
 #include "engine/world.h"
+#include "games/answer_record.h"
 #include "games/earned_star.h"
 #include "games/words/word_letters.h"
 #include "menu/LetterSound.h"
@@ -150,6 +151,7 @@ void FindWordManager::showCard(int slot, const Level& level, int word) {
 void FindWordManager::CorrectWord(engine::Button* button) {
   if (!_canClick) return;
   answered(button, correctButton);
+  recordAnswer(world(), lvlKey, _currentLvlIndex, true);
   playOnce(wrongSfx2);
   _canClick = false;
   StartRoutine(PlayLetterAndWord(0, _currentLevel, _currentWord, false), "PlayLetterAndWord");
@@ -166,6 +168,7 @@ void FindWordManager::CorrectWord(engine::Button* button) {
 void FindWordManager::WrongWord(engine::Button* button, Level lvl, int word) {
   if (!_canClick) return;
   answered(button, wrongButton);
+  recordAnswer(world(), lvlKey, _currentLvlIndex, false);
   hideCards(button);
   playOnce(wrongSfx);
   StartRoutine(PlayLetterAndWord(kWrongSpeechDelay, std::move(lvl), word, true), "PlayLetterAndWord");

@@ -20,8 +20,22 @@ struct Failure {
   std::jmp_buf jump;
 };
 
-[[noreturn]] void failed(j_common_ptr info) { std::longjmp(reinterpret_cast<Failure*>(info->err)->jump, 1); }
+[[noreturn]] void failed(j_common_ptr info) {
+  char message[JMSG_LENGTH_MAX];
+  info->err->format_message(info, message);
+  SDL_SetError("%s", message);
+  std::longjmp(reinterpret_cast<Failure*>(info->err)->jump, 1);
+}
 void quiet(j_common_ptr) {}
+
+// A progressive picture is decoded anew with every scan: a small file of thousands of scans would keep the
+// decoder busy for minutes. The game's pictures have a dozen at most.
+constexpr int kMostScans = 64;
+void countScans(j_common_ptr info) {
+  if (reinterpret_cast<j_decompress_ptr>(info)->input_scan_number <= kMostScans) return;
+  SDL_SetError("more than %d scans", kMostScans);
+  std::longjmp(reinterpret_cast<Failure*>(info->err)->jump, 1);
+}
 
 // Eighths of the whole size: enough for the picture, fitted into the bound, to lose nothing. Only halvings
 // are taken: libjpeg-turbo decodes those with its fast code, and the others slower than the whole picture.
@@ -47,6 +61,9 @@ SDL_Surface* decode(std::FILE* in, SDL_Point bound) {
     return nullptr;
   }
   jpeg_create_decompress(&info);
+  jpeg_progress_mgr progress{};
+  progress.progress_monitor = countScans;
+  info.progress = &progress;
   jpeg_stdio_src(&info, in);
   jpeg_read_header(&info, TRUE);
   info.out_color_space = JCS_EXT_BGRA;  // SDL_PIXELFORMAT_BGRA32, which is ARGB8888 on this byte order

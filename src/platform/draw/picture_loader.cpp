@@ -3,12 +3,12 @@
 #include <SDL_image.h>
 
 #include <cmath>
-#include <filesystem>
 
 #include "engine/resources.h"
 #include "engine/ui/image.h"
 #include "engine/world.h"
 #include "platform/draw/jpeg_reader.h"
+#include "platform/draw/picture_file.h"
 #include "platform/draw/scene_renderer.h"
 
 namespace draw {
@@ -35,14 +35,16 @@ SDL_Surface* shrunkInto(SDL_Surface* s, SDL_Point bound) {
 }
 }  // namespace
 
-// A JPEG has no transparency; anything else (or a JPEG libjpeg cannot read, which SDL_image then
-// explains) is read by SDL_image and converted.
+// A JPEG has no transparency; a PNG is read by SDL_image and converted.
 DecodedPicture decodePicture(const std::string& file, SDL_Point bound) {
+  PictureKind kind = checkPictureFile(file);
+  if (kind == PictureKind::refused) return {};
   SDL_Surface* converted = nullptr;
   bool opaque = true;
-  if (std::filesystem::path(file).extension() == ".jpg") converted = readJpeg(file, bound);
-  if (!converted) {
-    SDL_Surface* read = IMG_Load(file.c_str());
+  if (kind == PictureKind::jpeg) {
+    converted = readJpeg(file, bound);
+  } else {
+    SDL_Surface* read = readPictureFile(file, kind);
     if (!read) return {};
     opaque = !hasTransparency(read);
     converted = SDL_ConvertSurfaceFormat(read, SDL_PIXELFORMAT_ARGB8888, 0);
@@ -86,11 +88,11 @@ void prefetchShownPictures(const engine::World& world, PictureLoader& loader, in
   float scale = width > 0 && height > 0 ? Viewport::fit(width, height).scale : 0;
   // A JPEG has no transparency: one over the whole canvas hides what comes before it.
   const engine::GameObject* cover = nullptr;
+  auto isJpeg = [](const engine::Image& image) {
+    return checkPictureFile(image.sprite->file) == PictureKind::jpeg;
+  };
   if (!hidden)
     world.forEachActive([&](engine::GameObject& object) {
-      auto isJpeg = [](const engine::Image& image) {
-        return std::filesystem::path(image.sprite->file).extension() == ".jpg";
-      };
       if (coversCanvas(object, isJpeg)) cover = &object;
     });
   bool shown = cover == nullptr;

@@ -9,13 +9,14 @@
 #include "engine/log.h"
 #include "engine/resources.h"
 #include "platform/draw/glyph_picture.h"
+#include "platform/draw/picture_file.h"
 
 namespace draw {
 
 namespace {
 
 Surface readFile(const engine::Sprite& sprite) {
-  Surface read(IMG_Load(sprite.file.c_str()));
+  Surface read(readPictureFile(sprite.file, checkPictureFile(sprite.file)));
   if (!read) {
     static std::set<std::string> reported;
     if (reported.insert(sprite.file).second)

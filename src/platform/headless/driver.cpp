@@ -28,6 +28,9 @@ class DriverServices : public engine::Services {
   void quitApp() override { world_.requestQuit(); }
   // The reader of the driver's events gets the shared text (the "share" event).
   bool shareText(const std::string&) override { return true; }
+  bool savePicture(engine::World& world, const std::string& file, std::string& error) override {
+    return draw::saveScreenshot(world, file, draw::kCanvasWidth, draw::kCanvasHeight, error);
+  }
 
  private:
   engine::World& world_;
@@ -109,7 +112,7 @@ int runDriver(engine::World& world, std::istream& in, std::ostream& out) {
                 {"ok", false},
                 {"error", "a line holds at most " + std::to_string(kLongestLine) + " bytes"}};
     else if (firstWord(line).empty())
-      continue;
+      answer = {{"reply", ""}, {"ok", false}, {"error", "the line holds no command"}};
     else
       answer = reply(state, line);
     writeJsonLine(out, answer, {"reply", "ok", "error"});
@@ -124,6 +127,18 @@ int runScreenshot(engine::World& world, const std::string& file, float seconds) 
   runFrames(world, std::lround(seconds * kFramesPerSecond));
   std::string error;
   if (!draw::saveScreenshot(world, file, 1280, 720, error)) {
+    std::cerr << "bukva: " << error << "\n";
+    return 1;
+  }
+  return 0;
+}
+
+int runScenePicture(engine::World& world, const std::string& file, int scene) {
+  draw::usePictureReader(world.resources());
+  world.LoadScene(scene);
+  runFrames(world, 2);
+  std::string error;
+  if (!draw::saveScreenshot(world, file, draw::kCanvasWidth, draw::kCanvasHeight, error)) {
     std::cerr << "bukva: " << error << "\n";
     return 1;
   }

@@ -15,5 +15,7 @@ int runDriver(engine::World& world, std::istream& in, std::ostream& out);
 
 // Runs `seconds` of simulated frames and writes a screenshot; the exit code.
 int runScreenshot(engine::World& world, const std::string& file, float seconds);
+// A picture of scene `scene` at the canvas's own size, after its first frames.
+int runScenePicture(engine::World& world, const std::string& file, int scene);
 
 }  // namespace headless

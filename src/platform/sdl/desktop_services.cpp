@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "engine/log.h"
+#include "platform/draw/scene_renderer.h"
 
 extern char** environ;
 
@@ -18,7 +19,8 @@ void DesktopServices::keepScreenOn(bool on) {
   if (displayOpen_) applyScreen();
 }
 
-void DesktopServices::displayOpened() {
+void DesktopServices::displayOpened(SDL_Window* window) {
+  window_ = window;
   displayOpen_ = true;
   applyScreen();
 }
@@ -58,10 +60,18 @@ bool DesktopServices::shareText(const std::string& text) {
   return true;
 }
 
+bool DesktopServices::fullscreen() const {
+  return window_ && (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0;
+}
+
 void DesktopServices::quitApp() {
   SDL_Event quit{};
   quit.type = SDL_QUIT;
   SDL_PushEvent(&quit);
+}
+
+bool DesktopServices::savePicture(engine::World& world, const std::string& file, std::string& error) {
+  return draw::saveScreenshot(world, file, draw::kCanvasWidth, draw::kCanvasHeight, error);
 }
 
 void DesktopServices::reapFinished() {

@@ -3,8 +3,10 @@
 #include <utility>
 
 #include "engine/input.h"
+#include "engine/log.h"
 #include "engine/world.h"
 #include "platform/draw/scene_renderer.h"
+#include "platform/sdl/front_request.h"
 
 namespace sdl {
 
@@ -42,7 +44,7 @@ engine::Key keyAt(SDL_Scancode code) {
 EventRouter::Outcome EventRouter::handle(const SDL_Event& event) {
   switch (event.type) {
     case SDL_QUIT:
-      return Outcome::Quit;
+      return world_.mayClose() ? Outcome::Quit : Outcome::Redraw;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
     case SDL_MOUSEMOTION:
@@ -58,7 +60,11 @@ EventRouter::Outcome EventRouter::handle(const SDL_Event& event) {
     case SDL_WINDOWEVENT:
       return window(event.window);
     default:
-      return Outcome::None;
+      if (event.type != frontRequestEvent()) return Outcome::None;
+      engine::logDebug("another copy of the game was started: this window comes to the front");
+      SDL_RestoreWindow(window_);
+      SDL_RaiseWindow(window_);
+      return Outcome::Redraw;
   }
 }
 
@@ -136,7 +142,7 @@ EventRouter::Outcome EventRouter::window(const SDL_WindowEvent& event) {
       world_.focusChanged(true);
       return Outcome::None;
     case SDL_WINDOWEVENT_CLOSE:
-      return Outcome::Quit;
+      return world_.mayClose() ? Outcome::Quit : Outcome::Redraw;
     case SDL_WINDOWEVENT_EXPOSED:
     case SDL_WINDOWEVENT_SHOWN:
     case SDL_WINDOWEVENT_RESTORED:

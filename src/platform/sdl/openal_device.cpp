@@ -56,10 +56,6 @@ void setParams(ALuint source, float pitch, float gain, bool loop) {
 ALuint makeBuffer(const std::string& file) {
   std::string error;
   std::optional<Pcm16> pcm = decodeSoundFile(file, error);
-  if (pcm && pcm->channels > 2) {
-    error = std::to_string(pcm->channels) + " channels (only mono and stereo play)";
-    pcm.reset();
-  }
   if (!pcm) {
     engine::logError("cannot play " + file + ": " + error);
     return 0;

@@ -4,6 +4,8 @@
 
 #include <memory>
 
+#include "engine/resources.h"
+
 namespace sdl {
 
 std::optional<Pcm16> decodeSoundFile(const std::string& file, std::string& error) {
@@ -17,6 +19,9 @@ std::optional<Pcm16> decodeSoundFile(const std::string& file, std::string& error
     error = "it holds no samples";
     return std::nullopt;
   }
+  // Its header says how much it holds, before any of it is allocated.
+  error = engine::soundBeyondLimits(info.channels, info.samplerate, info.frames);
+  if (!error.empty()) return std::nullopt;
   Pcm16 pcm{info.channels, info.samplerate,
             std::vector<int16_t>(static_cast<size_t>(info.frames * info.channels))};
   sf_count_t frames = sf_readf_short(in.get(), pcm.samples.data(), info.frames);

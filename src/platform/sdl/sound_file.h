@@ -13,7 +13,8 @@ struct Pcm16 {
   std::vector<int16_t> samples;
 };
 
-// Decodes a sound file of any format libsndfile reads; nullopt with the reason in `error` when it cannot.
+// Decodes a sound file of any format libsndfile reads; nullopt with the reason in `error` when it cannot, or
+// when its header shows it beyond what the game plays (too long, more than stereo).
 std::optional<Pcm16> decodeSoundFile(const std::string& file, std::string& error);
 
 }  // namespace sdl

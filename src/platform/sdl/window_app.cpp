@@ -11,12 +11,14 @@
 #include <thread>
 
 #include "engine/audio.h"
+#include "engine/data_dir.h"
 #include "engine/world.h"
 #include "platform/draw/picture_loader.h"
 #include "platform/draw/picture_pixels.h"
 #include "platform/sdl/desktop_services.h"
 #include "platform/sdl/drawing_choice.h"
 #include "platform/sdl/frame_loop.h"
+#include "platform/sdl/front_request.h"
 #include "platform/sdl/openal_device.h"
 #include "platform/sdl/quiet_video_start.h"
 
@@ -134,8 +136,9 @@ int runWindow(engine::World& world, const WindowOptions& options) {
   }
   builder.join();
   quiet.reset();
-  desktop.displayOpened();
+  desktop.displayOpened(window.get());
   SDL_ShowWindow(window.get());
+  FrontRequests front(engine::persistentDataPath());
   // The sound device takes a while to open, and the pictures the first frame hides take a while to read;
   // the first frame waits for neither.
   FrameLoop(window.get(), renderer.get(), world, &pictures).run([&] {

@@ -1,0 +1,17 @@
+# Run by `cmake --install` before anything is put in place: notes the folders of the install that are not
+# there yet (BUKVA_FOLDERS, relative to the prefix), which the install then makes.
+set(root "$ENV{DESTDIR}${CMAKE_INSTALL_PREFIX}")
+set(BUKVA_MADE_FOLDERS "")
+if(NOT EXISTS "${root}")
+  list(APPEND BUKVA_MADE_FOLDERS "${root}")
+endif()
+foreach(folder ${BUKVA_FOLDERS})
+  set(path "${root}")
+  string(REPLACE "/" ";" parts "${folder}")
+  foreach(part ${parts})
+    set(path "${path}/${part}")
+    if(NOT EXISTS "${path}")
+      list(APPEND BUKVA_MADE_FOLDERS "${path}")
+    endif()
+  endforeach()
+endforeach()
