@@ -27,7 +27,11 @@ message(STATUS "Installing: ${entry}")
 
 # Where this install went, and which of its folders it made: the uninstall removes only files under that
 # prefix, and the made folders once they are empty. An install over an earlier one to the same place keeps
-# the folders that one made.
+# the folders that one made. A staged install (DESTDIR, as CPack makes for the package) is nothing to take
+# away: it leaves the record of the real one alone.
+if(NOT "$ENV{DESTDIR}" STREQUAL "")
+  return()
+endif()
 set(record "${BUKVA_BUILD_DIR}/install_record.txt")
 set(made "")
 if(EXISTS "${record}")

@@ -14,7 +14,9 @@ packages=(cmake ninja-build g++ pkg-config libsdl2-dev libsdl2-ttf-dev libsdl2-i
 # A nodejs from NodeSource brings its own npm and conflicts with Debian's npm package.
 command -v npm >/dev/null || packages+=(npm)
 if [ "$mode" = test ]; then
-  packages+=(googletest libgtest-dev desktop-file-utils)
+  # The install and package tests' tools: dpkg-shlibdeps for the package's dependencies, and the
+  # checkers of the package, its software-centre entry and its menu entry.
+  packages+=(googletest libgtest-dev dpkg-dev lintian appstream desktop-file-utils)
 fi
 packages+=("${@:2}")
 

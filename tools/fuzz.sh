@@ -26,11 +26,13 @@ seed() { find "$@" -type f -printf '%s %p\n' | sort -n | sed -n 1,40p | cut -d' 
   done; done; }
 case $target in
   json) kinds=8; seed build/content content -name '*.json' ;;
-  wav) seed build/content/Music build/content/Stickers -name '*.wav' ;;
+  wav) seed build/content/Music build/content/Stickers \( -name '*.ogg' -o -name '*.wav' \) ;;
   picture) seed build/content/Icons build/content/Sprites build/content/Stickers \( -name '*.png' -o -name '*.jpg' \) ;;
   *) echo "error: no fuzz target $target (json, wav or picture)" >&2; exit 2 ;;
 esac
 mkdir -p "build-fuzz/$target"
+# What the libraries leak on a broken file is theirs (see the file).
+export LSAN_OPTIONS=suppressions=$PWD/tests/sanitize/lsan_suppressions.txt
 cd "build-fuzz/$target"
 # An input that takes longer than 10 s is a fault too (a picture or a list that keeps the game busy).
 exec "../fuzz_$target" -close_fd_mask=2 -max_len=1048576 -timeout=10 "$@" "../corpus/$target" "../seeds/$target"

@@ -31,9 +31,29 @@ const char* usage() {
          "[--skip-first-start]\n"
          "       bukva --progress-report [--data-dir DIR]\n"
          "       bukva --progress-picture FILE [--data-dir DIR] [--content DIR]\n"
-         "--skip-first-start starts as if the first-start screens had been seen\n"
-         "--progress-report prints what each child has learned as JSON; --progress-picture writes the\n"
-         "playing child's page of the parents' corner as a PNG\n";
+         "       bukva --help | --version\n";
+}
+
+const char* help() {
+  return "Букварь: a talking Russian alphabet for children of three to six.\n"
+         "\n"
+         "Options:\n"
+         "  --fullscreen              start in full screen (F11 toggles it)\n"
+         "  --size WxH                the window's size in pixels (1280x720 by default)\n"
+         "  --renderer NAME           what draws the window: software, opengl or auto (the default)\n"
+         "  --data-dir DIR            keep the progress in DIR instead of ~/.local/share/bukva\n"
+         "  --content DIR             read the content from DIR, not from the folder beside the program\n"
+         "  --seed N                  seed the game's random choices with N (0 to 4294967295)\n"
+         "  --verbose                 write the game's debug lines on stderr\n"
+         "  --headless                run without a window or sound card (with --drive or --screenshot)\n"
+         "  --drive                   read driver commands on standard input, one a line (with --headless)\n"
+         "  --screenshot FILE         write a PNG of the game to FILE, without a display\n"
+         "  --after SECONDS           how long the game runs before the screenshot (1 by default)\n"
+         "  --skip-first-start        start as if the first-start screens had been seen\n"
+         "  --progress-report         print what each child has learned as JSON, and stop\n"
+         "  --progress-picture FILE   write the playing child's parents' page as a PNG, and stop\n"
+         "  -h, --help                print this help and stop\n"
+         "  --version                 print the version and stop\n";
 }
 
 std::optional<CommandLine> parseCommandLine(const std::vector<std::string>& args, std::string& error) {
@@ -51,7 +71,11 @@ std::optional<CommandLine> parseCommandLine(const std::vector<std::string>& args
       return !out.empty();
     };
     std::string v;
-    if (a == "--headless") {
+    if (a == "--help" || a == "-h") {
+      cl.help = true;
+    } else if (a == "--version") {
+      cl.version = true;
+    } else if (a == "--headless") {
       cl.headless = true;
     } else if (a == "--drive") {
       cl.drive = true;
@@ -104,6 +128,7 @@ std::optional<CommandLine> parseCommandLine(const std::vector<std::string>& args
       return std::nullopt;
     }
   }
+  if (cl.help || cl.version) return cl;
   if (cl.drive && !cl.headless) {
     error = "--drive goes with --headless";
     return std::nullopt;

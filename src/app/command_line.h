@@ -7,6 +7,8 @@
 namespace app {
 
 struct CommandLine {
+  bool help = false;
+  bool version = false;
   bool headless = false;
   bool drive = false;
   bool fullscreen = false;
@@ -26,6 +28,9 @@ struct CommandLine {
 
 // Parses the arguments; on a bad one returns nothing with `error` saying which and why.
 std::optional<CommandLine> parseCommandLine(const std::vector<std::string>& args, std::string& error);
+// The ways to start the game, in short.
 const char* usage();
+// Every option with what it does.
+const char* help();
 
 }  // namespace app

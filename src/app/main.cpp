@@ -98,15 +98,18 @@ int writeProgressPicture(app::PlayerData& player, const std::string& content, co
 
 int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
-  if (!args.empty() && (args[0] == "--help" || args[0] == "-h")) {
-    std::cout << app::usage();
-    return 0;
-  }
   std::string error;
   auto cl = app::parseCommandLine(args, error);
   if (!cl) {
     std::cerr << "bukva: " << error << "\n" << app::usage();
     return 2;
+  }
+  if (cl->help || cl->version) {
+    if (cl->help)
+      std::cout << app::usage() << "\n" << app::help();
+    else
+      std::cout << "bukva " << build_settings::kVersion << "\n";
+    return 0;
   }
 
   if (cl->progressReport) {  // needs no content: only the stores

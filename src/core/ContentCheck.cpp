@@ -13,6 +13,7 @@
 #include "core/QuestionList.h"
 #include "core/ruAlphabet.h"
 #include "engine/resources.h"
+#include "engine/sound_info.h"
 
 namespace {
 
@@ -62,7 +63,9 @@ class ContentChecker {
       std::string extension = file.extension().string();
       std::string resource = fs::path(name).replace_extension().generic_string();
       engine::AudioClip clip;
-      if (extension == ".wav" && !engine::readWavInfo(file.string(), clip))
+      if (extension == ".ogg" && !engine::readOggVorbisInfo(file.string(), clip))
+        resources_.report(resource, "not an Ogg Vorbis file: " + file.string());
+      else if (extension == ".wav" && !engine::readWavInfo(file.string(), clip))
         resources_.report(resource, "not a PCM WAV file: " + file.string());
       else if (extension == ".png" && !looksLikePng(file))
         resources_.report(resource, "not a PNG picture: " + file.string());
@@ -116,8 +119,8 @@ class ContentChecker {
   void fault(const std::string& message) { resources_.report(message, message); }
 
   void needSound(const std::string& where, const std::string& name) {
-    if (resources_.fileFor(name, {".wav"}).empty())
-      resources_.report(name, where + ": no sound " + looked(name, ".wav"));
+    if (resources_.fileFor(name, engine::kSoundExtensions).empty())
+      resources_.report(name, where + ": no sound " + looked(name, ".ogg"));
   }
 
   void needPicture(const std::string& where, const std::string& name) {

@@ -12,6 +12,7 @@
 #include <sstream>
 
 #include "engine/log.h"
+#include "engine/sound_info.h"
 
 namespace engine {
 
@@ -115,15 +116,15 @@ std::shared_ptr<AudioClip> Resources::LoadClip(const std::string& path) {
   if (auto it = clips_.find(path); it != clips_.end()) return it->second;
   auto clip = std::make_shared<AudioClip>();
   clip->path = path;
-  clip->file = fileFor(path, {".wav"});
+  clip->file = fileFor(path, kSoundExtensions);
   if (refuse(path)) {
     clip->missing = true;
   } else if (clip->file.empty()) {
     clip->missing = true;
-    report(path, "missing sound " + path + " (no " + (fs::path(root_) / path).string() + ".wav)");
-  } else if (!readWavInfo(clip->file, *clip)) {
+    report(path, "missing sound " + path + " (no " + (fs::path(root_) / path).string() + ".ogg)");
+  } else if (!readSoundInfo(clip->file, *clip)) {
     clip->missing = true;
-    report(path, "not a PCM WAV file: " + clip->file);
+    report(path, "not an Ogg Vorbis or PCM WAV file: " + clip->file);
   } else if (std::string why = soundBeyondLimits(clip->channels, clip->frequency, clip->samples);
              !why.empty()) {
     *clip = AudioClip{path, clip->file, true};

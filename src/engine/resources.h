@@ -43,7 +43,7 @@ struct AudioClip {
 using PictureReader = std::function<std::vector<uint8_t>(const Sprite&, int width, int height)>;
 
 // App resources by path under the content folder. A resource path has no extension; ".png", ".jpg",
-// ".wav", ".ttf", ".json" and ".txt" are tried. A missing or faulty resource is a line on stderr (once per path)
+// ".ogg", ".wav", ".ttf", ".json" and ".txt" are tried. A missing or faulty resource is a line on stderr (once per path)
 // and then plays or shows nothing. A name that would lead outside the content folder (absolute, or
 // through "..") is refused the same way.
 class Resources {

@@ -1,6 +1,7 @@
 #include "menu/WhoPlays.h"
 
 #include "core/Family.h"
+#include "engine/sound_info.h"
 #include "engine/world.h"
 #include "menu/GuideVoice.h"
 #include "menu/menu_texts.h"
@@ -14,7 +15,7 @@ std::string WhoPlays::greetingClip(const std::string& name, const engine::Resour
   auto spoken = [&](const std::string& candidate) {
     std::string clip = folder + candidate;
     return candidate.find('/') == std::string::npos && engine::Resources::isContentName(clip) &&
-           !resources.fileFor(clip, {".wav"}).empty();
+           !resources.fileFor(clip, engine::kSoundExtensions).empty();
   };
   if (name.empty()) return menuTexts::saySound("hello");
   if (spoken(name)) return folder + name;

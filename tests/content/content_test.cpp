@@ -1,9 +1,10 @@
 // Checks the generated content folder: every resource that the letter lists, the level data,
 // the sticker list, the letter naming rules and the fixed names point at exists and is a valid
-// WAV (16-bit PCM, 44-byte header) or PNG, and the lists hold what the games rely on.
+// Ogg Vorbis clip or PNG, and the lists hold what the games rely on.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -14,6 +15,7 @@
 #include <vector>
 
 #include "engine/resources.h"
+#include "engine/sound_info.h"
 #include "pcm.h"
 
 namespace {
@@ -37,42 +39,36 @@ std::string read_bytes(const fs::path& path) {
   return bytes.str();
 }
 
-std::uint32_t little_endian(const std::string& bytes, size_t at, int size) {
-  std::uint32_t value = 0;
-  for (int i = size - 1; i >= 0; --i) value = (value << 8) | static_cast<unsigned char>(bytes[at + i]);
-  return value;
-}
-
 std::uint32_t big_endian(const std::string& bytes, size_t at) {
   std::uint32_t value = 0;
   for (int i = 0; i < 4; ++i) value = (value << 8) | static_cast<unsigned char>(bytes[at + i]);
   return value;
 }
 
-// A mono 16-bit PCM WAV with the plain 44-byte header, a data size that matches the file,
-// some sound in it and no clipped samples.
-::testing::AssertionResult is_wav(const std::string& resource) {
-  const fs::path path = content_dir / (resource + ".wav");
-  const std::string b = read_bytes(path);
+// A mono Ogg Vorbis clip whose length the game reads from its headers as libsndfile decodes it, with
+// some sound in it and nothing beyond full scale.
+::testing::AssertionResult is_clip(const std::string& resource) {
+  const fs::path path = content_dir / (resource + ".ogg");
   auto fail = [&](const std::string& why) {
     return ::testing::AssertionFailure() << path.string() << ": " << why;
   };
-  if (b.size() < 44) return fail("missing or shorter than a WAV header");
-  if (b.compare(0, 4, "RIFF") || b.compare(8, 8, "WAVEfmt ") || b.compare(36, 4, "data"))
-    return fail("not a plain WAV");
-  if (little_endian(b, 16, 4) != 16 || little_endian(b, 20, 2) != 1) return fail("not PCM");
-  if (little_endian(b, 22, 2) != 1 || little_endian(b, 34, 2) != 16) return fail("not 16-bit mono");
-  const std::uint32_t rate = little_endian(b, 24, 4);
-  if (rate != 22050 && rate != 44100) return fail("rate " + std::to_string(rate));
-  if (little_endian(b, 28, 4) != rate * 2 || little_endian(b, 32, 2) != 2)
-    return fail("wrong byte rate or frame size");
-  if (little_endian(b, 40, 4) != b.size() - 44 || b.size() == 44)
-    return fail("data size does not match the file");
-  int peak = 0;
-  for (size_t at = 44; at + 1 < b.size(); at += 2)
-    peak = std::max(peak, std::abs(static_cast<std::int16_t>(little_endian(b, at, 2))));
-  if (peak < 1000) return fail("silent");
-  if (peak >= 32767) return fail("clipped");
+  engine::AudioClip clip;
+  if (!engine::readOggVorbisInfo(path.string(), clip)) return fail("missing or not Ogg Vorbis");
+  if (clip.channels != 1) return fail("not mono");
+  if (clip.frequency != 22050 && clip.frequency != 44100) return fail("rate " + std::to_string(clip.frequency));
+  content::Pcm pcm;
+  try {
+    pcm = content::read_wav(path);
+  } catch (const std::exception& error) {
+    return fail(error.what());
+  }
+  if (pcm.samples.size() != static_cast<size_t>(clip.samples))
+    return fail("its headers say " + std::to_string(clip.samples) + " samples, it decodes to " +
+                std::to_string(pcm.samples.size()));
+  float peak = 0;
+  for (float sample : pcm.samples) peak = std::max(peak, std::abs(sample));
+  if (peak < 0.03f) return fail("silent");
+  if (peak > 1.0f) return fail("beyond full scale");
   return ::testing::AssertionSuccess();
 }
 
@@ -176,7 +172,7 @@ TEST(LetterLists, SplitTheAlphabetIntoVowelsAndVoicedAndVoicelessConsonants) {
 TEST(LetterResources, EveryLetterHasItsSoundsNameWordsAndPictures) {
   for (const auto& letter : alphabet) {
     SCOPED_TRACE(letter);
-    for (const char* suffix : {"", "0", "1", "2"}) EXPECT_TRUE(is_wav("Music/" + letter + suffix));
+    for (const char* suffix : {"", "0", "1", "2"}) EXPECT_TRUE(is_clip("Music/" + letter + suffix));
     for (const char* suffix : {"1b", "2b", "1", "2"}) EXPECT_TRUE(is_png("Sprites/" + letter + suffix, 256));
   }
 }
@@ -187,8 +183,8 @@ TEST(LetterResources, ConsonantSoundsDifferFromTheirNamesAndTheSignsSayTheirName
   const auto vowels = as_set(letters_of(read_json("music_glasn.json")));
   for (const auto& letter : alphabet) {
     if (vowels.count(letter)) continue;
-    const bool same = read_bytes(content_dir / ("Music/" + letter + ".wav")) ==
-                      read_bytes(content_dir / ("Music/" + letter + "0.wav"));
+    const bool same = read_bytes(content_dir / ("Music/" + letter + ".ogg")) ==
+                      read_bytes(content_dir / ("Music/" + letter + "0.ogg"));
     EXPECT_EQ(same, letter == "Ъ" || letter == "Ь") << letter;
   }
 }
@@ -201,7 +197,7 @@ TEST(LetterResources, EveryListPictureHasItsPanelPictureBubbleAndWord) {
       SCOPED_TRACE(std::string(file) + " " + image);
       EXPECT_TRUE(is_png("Sprites/" + image, 512));
       EXPECT_TRUE(is_png("Sprites/" + image + "1", 256));
-      EXPECT_TRUE(is_wav("Music/" + image));
+      EXPECT_TRUE(is_clip("Music/" + image));
     }
   }
 }
@@ -223,8 +219,8 @@ TEST(Levels, OneLevelPerLetterWithWordsOfThatLetterAndTheirResources) {
       const size_t at = words[k].find(lower_alphabet[i]);
       EXPECT_TRUE(inside ? at != std::string::npos : at == 0) << words[k];
       EXPECT_TRUE(is_png(level["sprites"][k].get<std::string>(), 256));
-      EXPECT_TRUE(is_wav(level["wordName"][k].get<std::string>()));
-      EXPECT_TRUE(is_wav(level["Voicing"][k].get<std::string>()));
+      EXPECT_TRUE(is_clip(level["wordName"][k].get<std::string>()));
+      EXPECT_TRUE(is_clip(level["Voicing"][k].get<std::string>()));
     }
     const auto colour = level.value("backGroundColor", std::vector<double>{});
     ASSERT_EQ(colour.size(), 4u);
@@ -257,7 +253,7 @@ TEST(Levels, TheLetterAndTheWordOfAVoicingClipHaveAShortPauseBetweenThem) {
   for (const json& level : levels["levels"])
     for (const json& voicing : level["Voicing"]) {
       const std::string resource = voicing.get<std::string>();
-      const double pause = longest_silence(content::read_wav(content_dir / (resource + ".wav")));
+      const double pause = longest_silence(content::read_wav(content_dir / (resource + ".ogg")));
       EXPECT_GE(pause, 0.25) << resource;
       EXPECT_LE(pause, 0.4) << resource;
     }
@@ -273,7 +269,7 @@ TEST(Stickers, EveryStickerHasItsPicturesAndSounds) {
     EXPECT_EQ(sticker.value("sprite", ""), "Stickers/" + std::to_string(n));
     for (const char* picture : {"sprite", "place", "shadow"})
       EXPECT_TRUE(is_png(sticker.value(picture, ""), 256));
-    for (const char* sound : {"nameSfx", "soundSfx"}) EXPECT_TRUE(is_wav(sticker.value(sound, "")));
+    for (const char* sound : {"nameSfx", "soundSfx"}) EXPECT_TRUE(is_clip(sticker.value(sound, "")));
   }
 }
 
@@ -318,7 +314,7 @@ TEST(FixedResources, InterfaceSoundsAndSpokenPromptsExist) {
                           "Prompts/scratch",
                           "Prompts/new_sticker",
                           "Prompts/sticker_board"};
-  for (const char* sound : sounds) EXPECT_TRUE(is_wav(std::string("Music/") + sound));
+  for (const char* sound : sounds) EXPECT_TRUE(is_clip(std::string("Music/") + sound));
 }
 
 // Every clip of the phrase table, and the ones the guidance picks by letter and by count.
@@ -329,7 +325,7 @@ TEST(Phrases, EveryPhraseOfTheTableIsSpoken) {
   for (const json& phrase : phrases) {
     const std::string sound = phrase.value("sound", "");
     EXPECT_FALSE(phrase.value("text", "").empty()) << sound;
-    EXPECT_TRUE(is_wav(sound));
+    EXPECT_TRUE(is_clip(sound));
     sounds.insert(sound);
   }
   for (const auto& letter : alphabet) {

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <optional>
 
@@ -95,7 +96,7 @@ class SoftClips : public ::testing::Test {
 };
 
 Pcm generated(const std::string& resource) {
-  return read_wav(fs::path(BUKVA_CONTENT_DIR) / (resource + ".wav"));
+  return read_wav(fs::path(BUKVA_CONTENT_DIR) / (resource + ".ogg"));
 }
 
 // The highest second formant of the voiced frames in the last 80 ms of the direct sound (frames
@@ -133,19 +134,30 @@ TEST_F(SoftClips, AFinalSoftLOrNHasASecondFormantFarAboveTheHardOnes) {
   }
 }
 
-TEST_F(SoftClips, TheContentSaysItsSoftLAndNSoft) {
-  // Clips that end on a soft л or н, measured against espeak-ng's own hard reading.
-  for (auto [resource, text] : {std::pair{"Music/Л0", "эль"}, {"Words/тюлень", "тюлень"}}) {
-    const Pcm clip = generated(resource), hard = say(text, false);
-    EXPECT_GT(final_second_formant(clip), final_second_formant(hard) + kFarAboveHz) << resource;
+// How far `a` lies from `b`: the loudness of their difference against b's own.
+double difference(const Pcm& a, const Pcm& b) {
+  double apart = 0, own = 0;
+  for (size_t i = 0; i < std::max(a.samples.size(), b.samples.size()); ++i) {
+    const float x = i < a.samples.size() ? a.samples[i] : 0, y = i < b.samples.size() ? b.samples[i] : 0;
+    apart += (x - y) * (x - y);
+    own += y * y;
   }
-  // Inside a word the same glide is added; the clip is then not espeak-ng's own reading.
-  for (auto [resource, text] : {std::pair{"Words/апельсин", "апельсин"},
+  return std::sqrt(apart / own);
+}
+
+TEST_F(SoftClips, TheContentSaysItsSoftLAndNSoft) {
+  // The content's clips are lossy: each must sound as the mended reading does, give or take the codec's
+  // noise, and lie nearer to it than to espeak-ng's own hard one (which differs only in the glide).
+  constexpr double kCodecNoise = 0.25;
+  for (auto [resource, text] : {std::pair{"Music/Л0", "эль"},
+                                {"Words/тюлень", "тюлень"},
+                                {"Words/апельсин", "апельсин"},
                                 {"Words/дельфин", "дельфин"},
                                 {"Music/Praise/5", "Правильно!"}}) {
     const Pcm clip = generated(resource);
-    EXPECT_FALSE(same_sound(clip, say(text, false))) << resource;
-    EXPECT_TRUE(same_sound(clip, say(text, true))) << resource;
+    const double mended = difference(clip, say(text, true)), hard = difference(clip, say(text, false));
+    EXPECT_LT(mended, kCodecNoise) << resource;
+    EXPECT_LT(mended, hard) << resource;
   }
 }
 

@@ -1,5 +1,5 @@
 // Measures the game in a real window on an X server of its own (Xvfb), beside xclock in the same run:
-//   bench_startup [BUKVA] [--baseline OLD_BUKVA] [--content DIR] [--rounds N] [--idle S]
+//   bench_startup [BUKVA] [--baseline OLD_BUKVA [--baseline-content DIR]] [--content DIR] [--rounds N] [--idle S]
 // - first pixels: from starting the process to the first moment its window shows a picture, for xclock (in
 //   the C locale and in the game's, which is the one this program runs in), for a bare SDL window
 //   (bench_bare_window beside this program: SDL's own share of the game's start) and for the game with each
@@ -8,7 +8,8 @@
 //   seconds (default 10), the CPU of one redraw, the frames while the alphabet grid pours in and after a
 //   letter tap (their number, their cost, the CPU of the whole tap, and any two frames closer than a display
 //   period), the peak memory on the still menu and at the end, and the threads;
-// - with --baseline, an earlier build of the game beside it: its first pixels and its session.
+// - with --baseline, an earlier build of the game beside it: its first pixels and its session, on the same
+//   content or on its own (--baseline-content: content in a format the earlier build reads).
 // The content is the folder beside BUKVA unless given. Exit code 1 when a target is missed, 2 when the game
 // could not be measured. tools/bench_startup.sh builds the game and installs Xvfb and xclock first.
 #include <algorithm>
@@ -46,6 +47,7 @@ struct Options {
   fs::path bareWindow;
   fs::path baseline;  // an earlier build of the game, measured beside it
   fs::path content;
+  fs::path baselineContent;
   int rounds = 5;
   double idleSeconds = 10;
 };
@@ -68,6 +70,8 @@ bool parse(int argc, char** argv, Options& options) {
       options.content = argv[++i];
     } else if (arg == "--baseline" && more) {
       options.baseline = argv[++i];
+    } else if (arg == "--baseline-content" && more) {
+      options.baselineContent = argv[++i];
     } else if (arg.rfind("--", 0) != 0) {
       options.game = arg;
     } else {
@@ -111,7 +115,7 @@ class Bench {
             "--data-dir",
             data_.string(),
             "--content",
-            content_.string(),
+            (baseline && !options_.baselineContent.empty() ? options_.baselineContent : content_).string(),
             "--verbose"};
   }
 
@@ -390,7 +394,8 @@ int main(int argc, char** argv) {
   Options options;
   if (!parse(argc, argv, options)) {
     std::cerr
-        << "usage: bench_startup [BUKVA] [--baseline OLD_BUKVA] [--content DIR] [--rounds N] [--idle S]\n";
+        << "usage: bench_startup [BUKVA] [--baseline OLD_BUKVA [--baseline-content DIR]] [--content DIR]"
+           " [--rounds N] [--idle S]\n";
     return 2;
   }
   try {

@@ -11,7 +11,7 @@ namespace content {
 struct Job {
   // Everything the file depends on (recipe text, hashes of input files); equal keys make equal files.
   std::string key;
-  // Paths under the output folder, with extension ("Music/А.wav"); the first is made, the rest copied.
+  // Paths under the output folder, with extension ("Music/А.ogg"); the first is made, the rest copied.
   std::vector<std::string> outputs;
   std::function<void(const std::filesystem::path& file)> make;
 };

@@ -59,17 +59,17 @@ class SpeechPlan {
     if (parts.size() > 1) key += "pause " + std::to_string(letter_word_pause) + "|";
     key += espeak_.version();
     const fs::path scratch = scratch_ / (hash_of(key) + ".wav");
-    jobs_.add(key, wav(resource),
+    jobs_.add(key, clip(resource),
               [&espeak = espeak_, parts = std::move(parts), scratch](const fs::path& file) {
                 std::vector<Pcm> clips;
                 for (const auto& part : parts) clips.push_back(espeak.speak(part, scratch));
-                if (clips.size() == 1) return write_wav(file, clips.front());
+                if (clips.size() == 1) return write_clip(file, clips.front());
                 // A part's quiet ends (a nasal dying away, the voice's echo) would lengthen the pause.
                 for (Pcm& clip : clips) {
                   trim_quiet_frames(clip, 40);
                   fade_edges(clip, 0.005);
                 }
-                write_wav(file, join_with_pauses(clips, letter_word_pause));
+                write_clip(file, join_with_pauses(clips, letter_word_pause));
               });
   }
 

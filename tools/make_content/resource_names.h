@@ -3,6 +3,8 @@
 // and the JSON files that point at them.
 #include <string>
 
+#include "pcm.h"
+
 namespace content {
 
 inline std::string word_picture(const std::string& word) { return "Words/" + word; }
@@ -15,7 +17,8 @@ inline std::string sticker_shadow(size_t n) { return sticker_picture(n) + "_shad
 inline std::string sticker_name_sound(size_t n) { return "Stickers/" + std::to_string(n); }
 inline std::string sticker_call_sound(size_t n) { return "Stickers/" + std::to_string(n) + "_sound"; }
 
-inline std::string wav(const std::string& resource) { return resource + ".wav"; }
+// A clip's file name, in the content's sound encoding.
+inline std::string clip(const std::string& resource) { return resource + clip_encoding().extension; }
 inline std::string png(const std::string& resource) { return resource + ".png"; }
 inline std::string jpg(const std::string& resource) { return resource + ".jpg"; }
 
