@@ -42,6 +42,16 @@ GameObject* GameObject::child(int index) const {
   return children_[index].get();
 }
 
+const std::vector<GameObject*>& GameObject::activeChildren() const {
+  if (activeChildrenStale_) {
+    activeChildren_.clear();
+    for (auto& ch : children_)
+      if (ch->activeSelf_ && !ch->destroyed_) activeChildren_.push_back(ch.get());
+    activeChildrenStale_ = false;
+  }
+  return activeChildren_;
+}
+
 int GameObject::siblingIndex() const {
   if (!parent_) return 0;
   auto& sib = parent_->children_;
@@ -58,6 +68,7 @@ void GameObject::SetSiblingIndex(int index) {
   auto self = std::move(sib[from]);
   sib.erase(sib.begin() + from);
   sib.insert(sib.begin() + index, std::move(self));
+  parent_->childrenChanged();
   world_.touch();
 }
 
@@ -75,8 +86,10 @@ void GameObject::SetParent(GameObject& newParent) {
   auto it = std::find_if(sib.begin(), sib.end(), [&](auto& c) { return c.get() == this; });
   auto self = std::move(*it);
   sib.erase(it);
+  parent_->childrenChanged();
   parent_ = &newParent;
   newParent.children_.push_back(std::move(self));
+  newParent.childrenChanged();
   propagateActive(newParent.activeInHierarchy_);
   world_.touch();
 }
@@ -84,6 +97,7 @@ void GameObject::SetParent(GameObject& newParent) {
 void GameObject::SetActive(bool active) {
   if (activeSelf_ == active) return;
   activeSelf_ = active;
+  if (parent_) parent_->childrenChanged();
   propagateActive(parent_ ? parent_->activeInHierarchy_ : true);
   world_.touch();
 }
@@ -118,6 +132,7 @@ void GameObject::markDestroyed() {
   if (destroyed_) return;
   bool wasActive = activeInHierarchy_;
   destroyed_ = true;
+  if (parent_) parent_->childrenChanged();
   if (wasActive) propagateActive(false);
   for (auto& ch : children_) ch->markDestroyed();
   world_.objectMarkedDestroyed(*this);

@@ -47,6 +47,9 @@ class GameObject : public Lifetime {
   int childCount() const { return static_cast<int>(children_.size()); }
   GameObject* child(int index) const;
   const std::vector<std::unique_ptr<GameObject>>& children() const { return children_; }
+  // The children that are active by themselves, in order: a walk of what is shown passes over a hidden
+  // subtree without looking at it. Changes to the tree are seen at the next call.
+  const std::vector<GameObject*>& activeChildren() const;
   int siblingIndex() const;
   void SetSiblingIndex(int index);
   void SetAsLastSibling();
@@ -86,10 +89,13 @@ class GameObject : public Lifetime {
   Component& attach(std::unique_ptr<Component> c);
   void propagateActive(bool parentActive);
   void markDestroyed();
+  void childrenChanged() { activeChildrenStale_ = true; }
 
   World& world_;
   GameObject* parent_ = nullptr;
   std::vector<std::unique_ptr<GameObject>> children_;
+  mutable std::vector<GameObject*> activeChildren_;
+  mutable bool activeChildrenStale_ = true;
   std::vector<std::unique_ptr<Component>> components_;
   bool activeSelf_ = true;
   bool activeInHierarchy_ = false;

@@ -1,5 +1,6 @@
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <bit>
 #include <chrono>
 #include <filesystem>
@@ -45,6 +46,7 @@ class SqlitePrefs final : public MemoryPrefs {
   SqlitePrefs(std::string path, prefs_file::Opened opened)
       : path_(std::move(path)), db_(std::move(opened.db)), file_(fileIdOf(path_)) {
     values_ = std::move(opened.values);
+    saved_ = values_;
   }
   // A store whose file cannot be written: changes stay in memory, and `whyNotSaved` says why.
   SqlitePrefs(std::string path, Values values, std::string whyNotSaved)
@@ -67,6 +69,7 @@ class SqlitePrefs final : public MemoryPrefs {
   }
 
   void Save() override {
+    forgetUnchanged();
     if (!pending()) return;
     if (!readOnly_.empty()) {
       saveError_ = readOnly_;
@@ -75,6 +78,7 @@ class SqlitePrefs final : public MemoryPrefs {
     try {
       if (!db_ || fileIdOf(path_) != file_) reconnect();
       prefs_file::writeKeys(*db_, values_, changed_, clearOnSave_);
+      saved_ = values_;
       changed_.clear();
       clearOnSave_ = false;
       if (!saveError_.empty()) logError("the preferences are saved to " + path_ + " again");
@@ -107,6 +111,24 @@ class SqlitePrefs final : public MemoryPrefs {
 
   bool pending() const { return !changed_.empty() || clearOnSave_; }
 
+  // A key set back to what the file holds (deleted and set again, changed and changed back) needs no
+  // writing: a store that did not change is not written, nor synced to the disk.
+  void forgetUnchanged() {
+    if (!pending() || !db_ || fileIdOf(path_) != file_) return;
+    auto same = [&](const std::string& key) {
+      auto now = values_.find(key), then = saved_.find(key);
+      if (now == values_.end() || then == saved_.end()) return now == values_.end() && then == saved_.end();
+      return sameValue(now->second, then->second);
+    };
+    if (!clearOnSave_) {
+      std::erase_if(changed_, same);
+    } else if (values_.size() == saved_.size() &&
+               std::all_of(values_.begin(), values_.end(), [&](auto& entry) { return same(entry.first); })) {
+      clearOnSave_ = false;
+      changed_.clear();
+    }
+  }
+
   // The file is gone or replaced, so it no longer holds what was saved: write everything anew.
   void reconnect() {
     db_.reset();
@@ -120,6 +142,7 @@ class SqlitePrefs final : public MemoryPrefs {
   std::optional<sqlite::Db> db_;
   std::optional<FileId> file_;
   std::set<std::string> changed_;
+  Values saved_;  // what the file holds, as far as this store wrote it or read it
   bool clearOnSave_ = false;
   std::string readOnly_;
   std::string saveError_;

@@ -38,6 +38,7 @@ World::~World() {
   destroyAllObjects();
   // What an OnDestroy made goes too, while the lists it may wait in still exist.
   root_->children_.clear();
+  root_->childrenChanged();
   for (auto& [due, h] : asyncWaits_) h.destroy();
   asyncWaits_.clear();
 }

@@ -13,6 +13,7 @@ GameObject& World::CreateObject(std::string name, GameObject* parent) {
   GameObject* p = parent ? parent : root_.get();
   p->children_.push_back(std::make_unique<GameObject>(*this, std::move(name)));
   GameObject& o = *p->children_.back();
+  p->childrenChanged();
   o.parent_ = p;
   o.activeInHierarchy_ = p->activeInHierarchy_ && !p->destroyed_;
   touch();
@@ -79,7 +80,7 @@ void collectTagged(const GameObject& from, std::string_view tag, std::vector<Gam
 }
 
 void visitActive(GameObject& o, const std::function<void(GameObject&)>& visit) {
-  for (auto& ch : o.children()) {
+  for (GameObject* ch : o.activeChildren()) {
     if (!ch->activeInHierarchy()) continue;
     visit(*ch);
     visitActive(*ch, visit);
@@ -88,7 +89,7 @@ void visitActive(GameObject& o, const std::function<void(GameObject&)>& visit) {
 
 void visitPlaced(GameObject& o, const WorldRect& rect,
                  const std::function<void(GameObject&, const WorldRect&)>& visit) {
-  for (auto& ch : o.children()) {
+  for (GameObject* ch : o.activeChildren()) {
     if (!ch->activeInHierarchy()) continue;
     WorldRect own = ch->worldRectIn(rect);
     visit(*ch, own);
@@ -199,6 +200,7 @@ void World::sweepDestroyed() {
   for (GameObject* p : parents) {
     p->losesChildren_ = false;
     std::erase_if(p->children_, [](auto& c) { return c->leaving_; });
+    p->childrenChanged();
   }
   compactLists();
   touch();

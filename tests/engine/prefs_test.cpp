@@ -179,6 +179,51 @@ TEST_F(SqlitePrefsTest, DeleteAllReachesDiskOnlyAtSave) {
   EXPECT_TRUE(openOrFail(path_)->Keys().empty());
 }
 
+// A key changed and changed back, deleted and set again, or everything deleted and set as it was: the file
+// is not written (nor synced to the disk).
+TEST_F(SqlitePrefsTest, AStoreSetBackToWhatItHoldsIsNotWritten) {
+  {
+    auto prefs = openOrFail(path_);
+    prefs->SetInt("OneLoading", 0);
+    prefs->SetString("PlacedStickers", "1,2");
+  }
+  auto prefs = openOrFail(path_);
+  auto journal = [&] { return fs::exists(path_ + "-wal") ? fs::file_size(path_ + "-wal") : 0; };
+  uintmax_t before = journal();
+  auto setBack = [&] {
+    prefs->SetInt("OneLoading", 1);
+    prefs->SetInt("OneLoading", 0);
+    prefs->DeleteKey("PlacedStickers");
+    prefs->SetString("PlacedStickers", "1,2");
+    prefs->SetInt("StickerCount", 3);
+    prefs->DeleteKey("StickerCount");
+  };
+  setBack();
+  prefs->Save();
+  EXPECT_EQ(journal(), before);
+  prefs->DeleteAll();
+  prefs->SetInt("OneLoading", 0);
+  prefs->SetString("PlacedStickers", "1,2");
+  prefs->Save();
+  EXPECT_EQ(journal(), before);
+  // A change after a save is measured against what that save wrote.
+  prefs->SetInt("OneLoading", 1);
+  prefs->Save();
+  EXPECT_GT(journal(), before);
+  before = journal();
+  prefs->SetInt("OneLoading", 0);
+  prefs->SetInt("OneLoading", 1);
+  prefs->Save();
+  EXPECT_EQ(journal(), before);
+  prefs->DeleteAll();
+  prefs->SetInt("OneLoading", 1);
+  prefs->Save();
+  prefs.reset();
+  auto reader = openOrFail(path_);
+  EXPECT_EQ(reader->Keys().size(), 1u);
+  EXPECT_EQ(reader->GetInt("OneLoading"), 1);
+}
+
 TEST_F(SqlitePrefsTest, ClosingTheStoreSavesWhatIsPending) {
   openOrFail(path_)->SetInt("StickerCount", 3);
   EXPECT_EQ(openOrFail(path_)->GetInt("StickerCount"), 3);

@@ -222,6 +222,29 @@ TEST_F(OpenAlDeviceTest, AFileIsDecodedOnceForManyStarts) {
   EXPECT_EQ(log, std::vector<std::string>{});
 }
 
+// Three sounds of 7 MiB each: the third lets the longest unplayed one go, never one that a source holds,
+// and a sound let go plays again when asked for.
+TEST_F(OpenAlDeviceTest, TheBuffersKeptAreBoundedAndNoneAPlayingSoundHolds) {
+  constexpr int kFrames = 7 << 19;  // mono 16-bit: 7 MiB
+  static_assert(3 * size_t{kFrames} * 2 > OpenAlDevice::kKeptBytes && 2 * size_t{kFrames} * 2 <= OpenAlDevice::kKeptBytes);
+  AudioClip song = clipFor("song.wav", 1, 44100, kFrames), rain = clipFor("rain.wav", 1, 44100, kFrames),
+            wind = clipFor("wind.wav", 1, 44100, kFrames);
+  start(1, song, true);
+  auto songBuffer = static_cast<ALuint>(intOf(1, AL_BUFFER));
+  start(2, rain);
+  auto rainBuffer = static_cast<ALuint>(intOf(2, AL_BUFFER));
+  device->stop(2);
+  start(3, wind);
+  EXPECT_TRUE(alIsBuffer(songBuffer)) << "the looping song is playing";
+  EXPECT_EQ(intOf(1, AL_SOURCE_STATE), AL_PLAYING);
+  EXPECT_FALSE(alIsBuffer(rainBuffer)) << "the rain, stopped, was let go";
+  EXPECT_EQ(intOf(3, AL_SOURCE_STATE), AL_PLAYING);
+  start(4, rain);
+  EXPECT_EQ(intOf(4, AL_SOURCE_STATE), AL_PLAYING);
+  EXPECT_NE(intOf(4, AL_BUFFER), 0);
+  EXPECT_EQ(log, std::vector<std::string>{});
+}
+
 TEST_F(OpenAlDeviceTest, MoreVoicesThanThePoolHoldsKeepTheNewestAndTheLooping) {
   const VoiceId last = OpenAlDevice::kPoolSize + 10;
   start(1, tone, true);

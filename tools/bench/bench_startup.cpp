@@ -1,17 +1,20 @@
 // Measures the game in a real window on an X server of its own (Xvfb), beside xclock in the same run:
 //   bench_startup [BUKVA] [--baseline OLD_BUKVA [--baseline-content DIR]] [--content DIR] [--rounds N] [--idle S]
-// - first pixels: from starting the process to the first moment its window shows a picture, for xclock, for
-//   a bare SDL window (bench_bare_window beside this program: SDL's own share of the game's start) and for
-//   the game with each renderer, in N interleaved rounds (medians), and how many windows each mapped;
+// - first pixels: from starting the process to the first moment its window shows a picture, for xclock (in
+//   the C locale and in the game's, which is the one this program runs in), for a bare SDL window
+//   (bench_bare_window beside this program: SDL's own share of the game's start) and for the game with each
+//   renderer, in N interleaved rounds (medians), and how many windows each mapped;
 // - a session with each renderer: the CPU taken while the menu and then the alphabet stand still for S
-//   seconds (default 10), the CPU of one redraw, the frame times while the alphabet grid pours in and after a
-//   letter tap, the peak memory and the threads;
-// - with --baseline, an earlier build of the game beside it: its first pixels and its still menu, on the same
+//   seconds (default 10), the CPU of one redraw, the frames while the alphabet grid pours in and after a
+//   letter tap (their number, their cost, the CPU of the whole tap, and any two frames closer than a display
+//   period), the peak memory on the still menu and at the end, and the threads;
+// - with --baseline, an earlier build of the game beside it: its first pixels and its session, on the same
 //   content or on its own (--baseline-content: content in a format the earlier build reads).
 // The content is the folder beside BUKVA unless given. Exit code 1 when a target is missed, 2 when the game
 // could not be measured. tools/bench_startup.sh builds the game and installs Xvfb and xclock first.
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -33,7 +36,8 @@ using std::chrono::milliseconds;
 
 namespace {
 
-constexpr double kFirstPixelsTargetRatio = 3;  // to xclock's
+constexpr double kFirstPixelsTargetRatio = 1.5;  // to the bare SDL window's
+constexpr double kDisplayPeriodMs = 1000.0 / 60;  // Xvfb's screen, and the most frames the game draws
 constexpr double kIdleCpuTargetPercent = 0.1;
 constexpr double kSettleSeconds = 2;  // after the first frame or a tap, before a still screen is measured
 const std::vector<std::string> kRenderers = {"software", "opengl"};
@@ -41,8 +45,7 @@ const std::vector<std::string> kRenderers = {"software", "opengl"};
 struct Options {
   fs::path game;
   fs::path bareWindow;
-  fs::path
-      baseline;  // an earlier build of the game, measured beside it (SDL_RENDER_DRIVER picks its renderer)
+  fs::path baseline;  // an earlier build of the game, measured beside it
   fs::path content;
   fs::path baselineContent;
   int rounds = 5;
@@ -84,12 +87,6 @@ fs::path makeTempFolder(const char* pattern) {
   return name;
 }
 
-std::string oneDecimal(double v) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%.1f", v);
-  return text;
-}
-
 double median(std::vector<double> v) {
   if (v.empty()) return 0;
   std::sort(v.begin(), v.end());
@@ -111,34 +108,15 @@ class Bench {
   }
   ~Bench() { fs::remove_all(data_); }
 
-  std::vector<std::string> gameArgs(const std::string& renderer) const {
-    return {options_.game.string(), "--renderer", renderer,          "--data-dir",
-            data_.string(),         "--content",  content_.string(), "--verbose"};
-  }
-  // The earlier build knows no --renderer; SDL_RENDER_DRIVER (in `gameEnv`) chooses for it.
-  std::vector<std::string> baselineArgs() const {
-    const fs::path content = options_.baselineContent.empty() ? content_ : options_.baselineContent;
-    return {options_.baseline.string(), "--data-dir", data_.string(), "--content", content.string()};
-  }
-
-  struct Still {
-    double idle = -1;
-    long peakKb = -1;
-    int threads = -1;
-  };
-  // The earlier build on its still menu.
-  Still baselineStill(const std::string& driver) {
-    Still s;
-    double seconds = kSettleSeconds + options_.idleSeconds + 1;
-    bench::GameProcess p(baselineArgs(), gameEnv({"SDL_RENDER_DRIVER=" + driver, "BUKVA_BENCH_FIRST_FRAME=1",
-                                                  "BUKVA_BENCH_SECONDS=" + std::to_string(seconds)}));
-    if (p.waitForLine("first-frame-ms ").empty()) return s;
-    std::this_thread::sleep_for(std::chrono::duration<double>(kSettleSeconds));
-    s.threads = bench::threadCount(p.pid());
-    s.idle = idlePercent(p);
-    s.peakKb = bench::peakMemoryKb(p.pid());
-    p.wait();
-    return s;
+  std::vector<std::string> gameArgs(const std::string& renderer, bool baseline = false) const {
+    return {(baseline ? options_.baseline : options_.game).string(),
+            "--renderer",
+            renderer,
+            "--data-dir",
+            data_.string(),
+            "--content",
+            (baseline && !options_.baselineContent.empty() ? options_.baselineContent : content_).string(),
+            "--verbose"};
   }
 
   std::vector<std::string> gameEnv(std::vector<std::string> more) const {
@@ -166,25 +144,27 @@ class Bench {
   struct Frames {
     std::vector<double> intervalsMs, cpuMs, workMs;
     double spanMs = 0;
+    double tapCpuMs = 0;  // from the tap to the end of its last frame, all threads
   };
   struct Session {
     std::string drawing;
     double idleMenu = -1, idleAlphabet = -1;  // percent of a core
     double redrawMenuMs = -1, redrawAlphabetMs = -1;
     Frames pour, tap;
-    long peakKb = -1;
+    long peakMenuKb = -1, peakKb = -1;
     int threads = -1;
   };
 
-  Session session(const std::string& renderer) {
+  Session session(const std::string& renderer, bool baseline = false) {
     Session s;
-    bench::GameProcess p(gameArgs(renderer), gameEnv({"BUKVA_BENCH_FRAMES=1"}), true);
+    bench::GameProcess p(gameArgs(renderer, baseline), gameEnv({"BUKVA_BENCH_FRAMES=1"}), true);
     std::string drawing = p.waitForLine("bukva: drawing with ");
     s.drawing = drawing.substr(std::min(drawing.size(), std::string("bukva: ").size()));
     if (p.waitForLine("frame ").empty()) throw std::runtime_error("the game showed no frame:\n" + p.output());
     std::this_thread::sleep_for(std::chrono::duration<double>(kSettleSeconds));
     s.threads = bench::threadCount(p.pid());
     s.idleMenu = idlePercent(p);
+    s.peakMenuKb = bench::peakMemoryKb(p.pid());
     s.redrawMenuMs = redrawMs(p);
     s.pour = framesAfterTap(p, "OpenAlphabet");
     std::this_thread::sleep_for(std::chrono::duration<double>(kSettleSeconds));
@@ -222,6 +202,7 @@ class Bench {
 
   // The frames that follow a tap until the picture has stood still for a second.
   Frames framesAfterTap(bench::GameProcess& p, const std::string& target) {
+    bench::CpuSample before = bench::sampleCpu(p.pid());
     p.send("tap " + target);
     if (p.waitForLine("tapped ", milliseconds(5000)).empty())
       throw std::runtime_error("the game could not tap " + target + ":\n" + p.output());
@@ -244,6 +225,8 @@ class Bench {
       last = {at, cpu};
       f.spanMs = at - first;
     }
+    // The picture has stood still for a second since, which costs next to nothing.
+    f.tapCpuMs = 1000 * bench::cpuBetween(before, bench::sampleCpu(p.pid()));
     return f;
   }
 
@@ -252,13 +235,122 @@ class Bench {
   fs::path content_, data_;
 };
 
-// Frame time: from the start of a frame's step to the end of its present.
-void printFrames(const char* what, const Bench::Frames& f) {
+// Frame time: from the start of a frame's step to the end of its present. False when two frames came
+// closer than a display period.
+bool printFrames(const char* what, const Bench::Frames& f) {
+  auto tooSoon = std::count_if(f.intervalsMs.begin(), f.intervalsMs.end(),
+                               [](double ms) { return ms < kDisplayPeriodMs; });
   std::printf(
-      "  %-26s %3zu frames in %5.0f ms: frame time median %5.1f ms, 95%% %5.1f ms, max %5.1f ms; "
-      "CPU a frame %5.1f ms; between frames %5.1f ms\n",
-      what, f.workMs.size(), f.spanMs, median(f.workMs), percentile(f.workMs, 0.95),
-      percentile(f.workMs, 1.0), median(f.cpuMs), median(f.intervalsMs));
+      "  %-26s %3zu frames in %5.0f ms (%3.0f at 60 a second): frame time median %5.1f ms, 95%% %5.1f ms, "
+      "max %5.1f ms; CPU a frame %5.1f ms, the whole tap %6.1f ms; between frames median %5.1f ms, "
+      "shortest %5.1f ms%s\n",
+      what, f.workMs.size(), f.spanMs, std::ceil(f.spanMs / kDisplayPeriodMs) + 1, median(f.workMs),
+      percentile(f.workMs, 0.95), percentile(f.workMs, 1.0), median(f.cpuMs), f.tapCpuMs,
+      median(f.intervalsMs), f.intervalsMs.empty() ? 0 : percentile(f.intervalsMs, 0),
+      tooSoon ? ("  " + std::to_string(tooSoon) + " SHORTER THAN A DISPLAY PERIOD (16.7 ms)").c_str() : "");
+  return tooSoon == 0;
+}
+
+// False when two frames came closer than a display period.
+bool printSession(const Bench::Session& s, double idleSeconds, const Bench::Session* baseline) {
+  std::printf("  threads %d, peak memory on the still menu %.1f MiB, at the end (alphabet) %.1f MiB\n",
+              s.threads, static_cast<double>(s.peakMenuKb) / 1024, static_cast<double>(s.peakKb) / 1024);
+  for (auto [what, value] : {std::pair{"menu", s.idleMenu}, std::pair{"alphabet", s.idleAlphabet}})
+    std::printf("  CPU on the still %-8s over %g s   %6.3f %% of a core (target <= %g %%)%s\n", what,
+                idleSeconds, value, kIdleCpuTargetPercent, value <= kIdleCpuTargetPercent ? "" : "  OVER");
+  std::printf("  CPU of one redraw: menu %.1f ms, alphabet %.1f ms\n", s.redrawMenuMs, s.redrawAlphabetMs);
+  bool paced = printFrames("alphabet grid pouring in:", s.pour);
+  paced = printFrames("after a letter tap:", s.tap) && paced;
+  if (!baseline) return paced;
+  std::printf("  beside the baseline: CPU of the grid %.2fx, of a letter tap %.2fx; peak memory %.2fx\n",
+              s.pour.tapCpuMs / baseline->pour.tapCpuMs, s.tap.tapCpuMs / baseline->tap.tapCpuMs,
+              static_cast<double>(s.peakKb) / static_cast<double>(baseline->peakKb));
+  return paced;
+}
+
+// The first pixels of every program in `rounds` interleaved rounds; how many windows each mapped.
+struct FirstPixels {
+  std::map<std::string, std::vector<double>> ms;
+  std::map<std::string, int> mapped;
+  std::string autoChoice;
+  double median(const std::string& key) const {
+    auto it = ms.find(key);
+    return it == ms.end() ? 0 : ::median(it->second);
+  }
+};
+
+const std::vector<std::string> kFirstPixelsRenderers = {"software", "opengl", "auto"};
+
+bool measureFirstPixels(const Options& options, bench::XSession& x, Bench& b, FirstPixels& f) {
+  int windows = 0;
+  std::string said;
+  // xclock reads the locale's tables for its text; the game draws its own.
+  std::string display = "DISPLAY=" + x.display();
+  std::vector<std::pair<std::string, std::vector<std::string>>> xclocks = {
+      {"xclock C", {display, "LC_ALL=C", "LANG=C"}}, {"xclock", {display}}};
+  // With the environment the game gives SDL's start-up (no compose table; this X server has no session bus).
+  std::vector<std::string> bareEnv = {display, "SDL_VIDEODRIVER=x11", "XCOMPOSEFILE=/dev/null",
+                                      "DBUS_SESSION_BUS_ADDRESS=disabled:"};
+  for (int round = 0; round < options.rounds; ++round) {
+    for (auto& [key, env] : xclocks)
+      if (auto ms = b.firstPixels({"xclock"}, env, false, windows)) f.ms[key].push_back(*ms);
+    if (fs::exists(options.bareWindow))
+      if (auto ms = b.firstPixels({options.bareWindow.string()}, bareEnv, false, windows))
+        f.ms["bare"].push_back(*ms);
+    for (bool baseline : {false, true}) {
+      if (baseline && options.baseline.empty()) break;
+      for (const std::string& renderer : kFirstPixelsRenderers) {
+        std::string key = (baseline ? "baseline " : "") + renderer;
+        auto ms = b.firstPixels(b.gameArgs(renderer, baseline), b.gameEnv({"BUKVA_BENCH_SECONDS=1"}), true,
+                                windows, &said);
+        if (!ms) {
+          std::cerr << "bench_startup: the game showed no picture with --renderer " << renderer
+                    << "; it said:\n"
+                    << said;
+          return false;
+        }
+        f.ms[key].push_back(*ms);
+        f.mapped[key] = std::max(f.mapped[key], windows);
+        size_t at = said.find("bukva: drawing with ");
+        if (renderer == "auto" && !baseline && at != std::string::npos)
+          f.autoChoice = said.substr(at + 20, said.find('\n', at) - at - 20);
+      }
+    }
+  }
+  return true;
+}
+
+// False when a target is missed.
+bool printFirstPixels(const Options& options, const FirstPixels& f) {
+  const char* lang = std::getenv("LANG");
+  std::string own = "LANG=" + std::string(lang ? lang : "") +
+                    (std::getenv("LC_ALL") ? std::string(" LC_ALL=") + std::getenv("LC_ALL") : "");
+  double xclockC = f.median("xclock C"), xclock = f.median("xclock"), bare = f.median("bare");
+  std::printf("first pixels   xclock, C locale        %6.1f ms\n", xclockC);
+  std::printf("               xclock, %-15s %6.1f ms  (the game's locale)\n", own.c_str(), xclock);
+  if (bare > 0)
+    std::printf(
+        "               bare SDL window         %6.1f ms  %4.1fx xclock C, %4.1fx xclock %s (SDL's start and "
+        "one frame)\n",
+        bare, bare / xclockC, bare / xclock, own.c_str());
+  bool ok = true;
+  for (bool baseline : {false, true}) {
+    if (baseline && options.baseline.empty()) break;
+    for (const std::string& renderer : kFirstPixelsRenderers) {
+      std::string key = (baseline ? "baseline " : "") + renderer;
+      double ms = f.median(key);
+      bool met = bare > 0 && ms <= kFirstPixelsTargetRatio * bare;
+      if (!baseline && renderer != "opengl") ok = ok && met;
+      int mapped = f.mapped.at(key);
+      std::printf(
+          "               %-8s --renderer %-8s %6.1f ms  %4.2fx the bare window (target %gx)%s, %4.1fx xclock "
+          "C, %4.1fx xclock %s; %d window%s mapped\n",
+          baseline ? "baseline" : "bukva", renderer.c_str(), ms, ms / bare, kFirstPixelsTargetRatio,
+          met ? "" : "  OVER", ms / xclockC, ms / xclock, own.c_str(), mapped, mapped == 1 ? "" : "s");
+    }
+  }
+  std::printf("               auto draws with %s\n", f.autoChoice.c_str());
+  return ok;
 }
 
 int measure(const Options& options) {
@@ -271,95 +363,27 @@ int measure(const Options& options) {
     std::cerr << "bench_startup: the game showed no picture; it said:\n" << said;
     return 2;
   }
-  std::map<std::string, std::vector<double>> firsts;
-  std::map<std::string, int> mapped;
-  std::string autoChoice;
-  for (int round = 0; round < options.rounds; ++round) {
-    if (auto ms = b.firstPixels({"xclock"}, {"DISPLAY=" + x.display()}, false, windows))
-      firsts["xclock"].push_back(*ms);
-    // With the environment the game gives SDL's start-up (no compose table; this X server has no session
-    // bus).
-    std::vector<std::string> bareEnv = {"DISPLAY=" + x.display(), "SDL_VIDEODRIVER=x11",
-                                        "XCOMPOSEFILE=/dev/null", "DBUS_SESSION_BUS_ADDRESS=disabled:"};
-    if (fs::exists(options.bareWindow))
-      if (auto ms = b.firstPixels({options.bareWindow.string()}, bareEnv, false, windows))
-        firsts["bare"].push_back(*ms);
-    for (const std::string& driver : {std::string("software"), std::string("opengl")}) {
-      if (options.baseline.empty()) break;
-      std::string key = "baseline " + driver;
-      auto ms =
-          b.firstPixels(b.baselineArgs(), b.gameEnv({"SDL_RENDER_DRIVER=" + driver, "BUKVA_BENCH_SECONDS=1"}),
-                        true, windows);
-      if (ms) firsts[key].push_back(*ms);
-      mapped[key] = std::max(mapped[key], windows);
-    }
-    for (const std::string& renderer :
-         {std::string("software"), std::string("opengl"), std::string("auto")}) {
-      auto ms =
-          b.firstPixels(b.gameArgs(renderer), b.gameEnv({"BUKVA_BENCH_SECONDS=1"}), true, windows, &said);
-      if (!ms) {
-        std::cerr << "bench_startup: the game showed no picture with --renderer " << renderer
-                  << "; it said:\n"
-                  << said;
-        return 2;
-      }
-      firsts[renderer].push_back(*ms);
-      mapped[renderer] = std::max(mapped[renderer], windows);
-      if (renderer == "auto") {
-        size_t at = said.find("bukva: drawing with ");
-        if (at != std::string::npos) autoChoice = said.substr(at + 20, said.find('\n', at) - at - 20);
-      }
-    }
-  }
-  if (firsts["xclock"].empty()) {
+  FirstPixels first;
+  if (!measureFirstPixels(options, x, b, first)) return 2;
+  if (first.ms["xclock C"].empty()) {
     std::cerr << "bench_startup: xclock showed nothing (tools/bench_startup.sh installs x11-apps)\n";
     return 2;
   }
-  double xclock = median(firsts["xclock"]);
-  bool ok = true;
   std::printf("%s on Xvfb %s, %d rounds (medians)\n", options.game.c_str(), x.display().c_str(),
               options.rounds);
-  std::printf("first pixels   xclock                  %6.1f ms\n", xclock);
-  double bare = median(firsts["bare"]);
-  if (bare > 0)
-    std::printf(
-        "               bare SDL window         %6.1f ms  %4.1fx xclock (SDL's start and one frame)\n", bare,
-        bare / xclock);
-  for (const std::string& renderer : {std::string("software"), std::string("opengl"), std::string("auto")}) {
-    double ms = median(firsts[renderer]);
-    bool met = ms <= kFirstPixelsTargetRatio * xclock;
-    ok = ok && (renderer == "opengl" || met);
-    std::printf(
-        "               bukva --renderer %-8s %6.1f ms  %4.1fx xclock (target %gx)%s, %d window%s mapped%s\n",
-        renderer.c_str(), ms, ms / xclock, kFirstPixelsTargetRatio, met ? "" : "  OVER", mapped[renderer],
-        mapped[renderer] == 1 ? "" : "s",
-        bare > 0 ? (", " + oneDecimal(ms / bare) + "x the bare window").c_str() : "");
-  }
-  std::printf("               auto draws with %s\n", autoChoice.c_str());
-  for (const std::string& driver : {std::string("software"), std::string("opengl")}) {
-    if (options.baseline.empty()) break;
-    std::string key = "baseline " + driver;
-    double ms = median(firsts[key]);
-    Bench::Still s = b.baselineStill(driver);
-    std::printf(
-        "baseline %s, SDL_RENDER_DRIVER=%s: first pixels %.1f ms (%.1fx xclock), %d window%s mapped; "
-        "still menu over %g s %.3f %% of a core, %d threads, peak memory %.1f MiB\n",
-        options.baseline.c_str(), driver.c_str(), ms, ms / xclock, mapped[key], mapped[key] == 1 ? "" : "s",
-        options.idleSeconds, s.idle, s.threads, static_cast<double>(s.peakKb) / 1024);
-  }
+  bool ok = printFirstPixels(options, first);
   for (const std::string& renderer : kRenderers) {
     Bench::Session s = b.session(renderer);
+    std::optional<Bench::Session> baseline;
+    if (!options.baseline.empty()) baseline = b.session(renderer, true);
     std::printf("session with %s\n", s.drawing.c_str());
-    std::printf("  threads %d, peak memory %.1f MiB\n", s.threads, static_cast<double>(s.peakKb) / 1024);
-    for (auto [what, value] : {std::pair{"menu", s.idleMenu}, std::pair{"alphabet", s.idleAlphabet}}) {
-      bool met = value <= kIdleCpuTargetPercent;
-      if (renderer == "software") ok = ok && met;
-      std::printf("  CPU on the still %-8s over %g s   %6.3f %% of a core (target <= %g %%)%s\n", what,
-                  options.idleSeconds, value, kIdleCpuTargetPercent, met ? "" : "  OVER");
+    ok = printSession(s, options.idleSeconds, baseline ? &*baseline : nullptr) && ok;
+    if (renderer == "software")
+      ok = ok && s.idleMenu <= kIdleCpuTargetPercent && s.idleAlphabet <= kIdleCpuTargetPercent;
+    if (baseline) {
+      std::printf("baseline %s\n", options.baseline.c_str());
+      printSession(*baseline, options.idleSeconds, nullptr);
     }
-    std::printf("  CPU of one redraw: menu %.1f ms, alphabet %.1f ms\n", s.redrawMenuMs, s.redrawAlphabetMs);
-    printFrames("alphabet grid pouring in:", s.pour);
-    printFrames("after a letter tap:", s.tap);
   }
   return ok ? 0 : 1;
 }

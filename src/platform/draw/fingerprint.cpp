@@ -1,8 +1,6 @@
 #include "platform/draw/fingerprint.h"
 
 #include <cmath>
-#include <string>
-#include <type_traits>
 
 #include "engine/animator.h"
 #include "engine/particles.h"
@@ -15,30 +13,6 @@
 namespace draw {
 
 namespace {
-
-// FNV-1a over the values fed in. Places and turns are taken to a 32nd of a canvas unit (and of a degree):
-// what moves less than that draws the same pixels, and a motion that creeps towards its end comes to rest.
-class Hasher {
- public:
-  template <class T>
-  requires std::is_arithmetic_v<T> || std::is_enum_v<T> || std::is_pointer_v<T>
-  void add(T value) { bytes(&value, sizeof value); }
-  void add(engine::Vec2 v) { addPlace(v.x), addPlace(v.y); }
-  void addPlace(float v) { add(std::lround(v * 32.0f)); }
-  void add(engine::Color c) { add(c.r), add(c.g), add(c.b), add(c.a); }
-  void add(const std::string& s) {
-    add(s.size());
-    bytes(s.data(), s.size());
-  }
-  uint64_t value() const { return hash_; }
-
- private:
-  void bytes(const void* data, size_t size) {
-    for (size_t i = 0; i < size; ++i)
-      hash_ = (hash_ ^ static_cast<const unsigned char*>(data)[i]) * 1099511628211ull;
-  }
-  uint64_t hash_ = 14695981039346656037ull;
-};
 
 void addImage(Hasher& h, const engine::Image& image) {
   h.add(image.color);
@@ -64,7 +38,7 @@ void addParticles(Hasher& h, const engine::ParticleSystem& system) {
   }
 }
 
-void addComponent(Hasher& h, const engine::Component& c) {
+void addComponent(Hasher& h, const engine::Component& c, bool erased) {
   h.add(&c);
   if (auto* image = dynamic_cast<const engine::Image*>(&c))
     addImage(h, *image);
@@ -76,19 +50,23 @@ void addComponent(Hasher& h, const engine::Component& c) {
     addParticles(h, *system);
   else if (auto* button = dynamic_cast<const engine::Button*>(&c))
     h.add(button->pressed()), h.add(button->interactable);
-  else if (auto* card = dynamic_cast<const engine::ScratchCard*>(&c))
+  else if (auto* card = dynamic_cast<const engine::ScratchCard*>(&c); card && erased)
     h.add(card->revision());
 }
 
 }  // namespace
+
+void addComponents(Hasher& h, const engine::GameObject& object, bool erased) {
+  for (auto& c : object.components())
+    if (c->enabled()) addComponent(h, *c, erased);
+}
 
 uint64_t sceneFingerprint(const engine::World& world) {
   Hasher h;
   world.forEachActivePlaced([&](engine::GameObject& object, const engine::WorldRect& r) {
     h.add(&object);
     h.add(r.center), h.add(r.size), h.add(r.scale.x), h.add(r.scale.y), h.addPlace(r.rotation);
-    for (auto& c : object.components())
-      if (c->enabled()) addComponent(h, *c);
+    addComponents(h, object);
   });
   return h.value();
 }

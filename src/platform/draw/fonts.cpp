@@ -1,11 +1,58 @@
 #include "platform/draw/fonts.h"
 
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <mutex>
+#include <span>
+
 #include "engine/log.h"
 
 namespace draw {
 
 namespace {
 constexpr int kEmojiSize = 109;  // the one size of the colour emoji font
+
+// The bytes of a font file, mapped, or why they cannot be.
+struct MappedFile {
+  std::span<const std::byte> bytes;
+  std::string error;
+};
+
+MappedFile mapFile(const std::string& file) {
+  int fd = open(file.c_str(), O_RDONLY | O_CLOEXEC);
+  struct stat st {};
+  void* bytes = MAP_FAILED;
+  if (fd >= 0 && fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0)
+    bytes = mmap(nullptr, static_cast<size_t>(st.st_size), PROT_READ, MAP_PRIVATE, fd, 0);
+  int error = errno;
+  if (fd >= 0) close(fd);
+  if (bytes == MAP_FAILED)
+    return {{}, "cannot read " + file + ": " + (fd >= 0 && st.st_size == 0 ? "empty" : std::strerror(error))};
+  return {{static_cast<const std::byte*>(bytes), static_cast<size_t>(st.st_size)}, {}};
+}
+}  // namespace
+
+TTF_Font* openFontFile(const std::string& file, int pixels) {
+  static std::mutex mutex;
+  static std::map<std::string, MappedFile> mapped;
+  MappedFile font;
+  {
+    std::lock_guard lock(mutex);
+    auto it = mapped.find(file);
+    if (it == mapped.end()) it = mapped.emplace(file, mapFile(file)).first;
+    font = it->second;
+  }
+  if (font.bytes.empty()) {
+    SDL_SetError("%s", font.error.c_str());
+    return nullptr;
+  }
+  SDL_RWops* memory = SDL_RWFromConstMem(font.bytes.data(), static_cast<int>(font.bytes.size()));
+  return memory ? TTF_OpenFontRW(memory, 1, pixels) : nullptr;
 }
 
 Fonts::Fonts() {
@@ -32,7 +79,7 @@ TTF_Font* Fonts::get(const std::string& file, int pixels) {
 
 TTF_Font* Fonts::open(const std::string& file, int pixels) {
   if (unreadable_.count(file)) return nullptr;
-  TTF_Font* font = TTF_OpenFont(file.c_str(), pixels);
+  TTF_Font* font = openFontFile(file, pixels);
   if (font) {
     // The game's letters are large, where smoothing alone draws them well; running the font's hinting
     // program for every size and glyph made the first screen's text twice as slow to lay out.
@@ -49,7 +96,7 @@ TTF_Font* Fonts::open(const std::string& file, int pixels) {
 TTF_Font* Fonts::emoji() {
   if (ready_ && !emojiTried_) {
     emojiTried_ = true;
-    emoji_ = TTF_OpenFont(kEmojiFont, kEmojiSize);
+    emoji_ = openFontFile(kEmojiFont, kEmojiSize);
     if (!emoji_) engine::logDebug(std::string("no colour emoji font: ") + TTF_GetError());
   }
   return emoji_;

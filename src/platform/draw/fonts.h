@@ -13,6 +13,11 @@ inline constexpr const char* kFallbackFont = "/usr/share/fonts/truetype/noto/Not
 // Where letters that the font lacks (emoji) come from; it has one size and is drawn scaled.
 inline constexpr const char* kEmojiFont = "/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf";
 
+// Opens `file` at `pixels` size. Each file is opened once and mapped into memory for the life of the
+// program, however many sizes are made of it and on whatever thread. Null when it cannot be read (the
+// reason in TTF_GetError).
+TTF_Font* openFontFile(const std::string& file, int pixels);
+
 // Open fonts by file and pixel size.
 class Fonts {
  public:

@@ -33,8 +33,8 @@ using Font = std::unique_ptr<TTF_Font, FontClose>;
 
 Font openFont(const std::string& file, int pixels) {
   if (!file.empty())
-    if (TTF_Font* font = TTF_OpenFont(file.c_str(), pixels)) return Font(font);
-  return Font(TTF_OpenFont(kFallbackFont, pixels));
+    if (TTF_Font* font = openFontFile(file, pixels)) return Font(font);
+  return Font(openFontFile(kFallbackFont, pixels));
 }
 
 Surface blankSquare(int size) {

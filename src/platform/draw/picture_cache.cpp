@@ -24,9 +24,17 @@ bool enough(const engine::Sprite& sprite, int width, SDL_FPoint drawn) {
 }
 }  // namespace
 
+namespace {
+// A glyph picture's file is its font, shared by every letter.
+const std::string& keyOf(const engine::Sprite& sprite) { return sprite.glyph.empty() ? sprite.file : sprite.path; }
+}  // namespace
+
+void PictureCache::keep(const engine::Sprite& sprite) {
+  if (auto it = entries_.find(keyOf(sprite)); it != entries_.end()) it->second.lastDrawn = frame_;
+}
+
 const PictureCache::Picture* PictureCache::get(const engine::Sprite& sprite, SDL_FPoint drawn) {
-  // A glyph picture's file is its font, shared by every letter.
-  const std::string& key = sprite.glyph.empty() ? sprite.file : sprite.path;
+  const std::string& key = keyOf(sprite);
   bool drawnLarger = false;
   if (auto it = entries_.find(key); it != entries_.end()) {
     if (!it->second.reduced || enough(sprite, it->second.width, drawn)) {

@@ -33,6 +33,8 @@ class PictureCache {
   // it is drawn into: an opaque picture is first read no larger than that needs, and read again whole when
   // it is drawn larger (a window made bigger).
   const Picture* get(const engine::Sprite& sprite, SDL_FPoint drawn);
+  // A picture shown in this frame although not drawn again (a frame may draw only what changed) is kept.
+  void keep(const engine::Sprite& sprite);
   // Ends a drawn frame: pictures not drawn for a long while are let go.
   void endFrame();
   void clear();

@@ -71,7 +71,7 @@ PictureLoader::~PictureLoader() {
 }
 
 void PictureLoader::prefetch(const std::string& file, SDL_Point bound) {
-  if (file.empty() || pending_.count(file)) return;
+  if (file.empty() || !asked_.insert(file).second) return;
   pending_.emplace(file, std::async(std::launch::async, decodePicture, file, bound));
 }
 
@@ -83,10 +83,23 @@ DecodedPicture PictureLoader::take(const std::string& file) {
   return picture;
 }
 
-void prefetchShownPictures(const engine::World& world, PictureLoader& loader, int width, int height) {
+void prefetchShownPictures(const engine::World& world, PictureLoader& loader, int width, int height,
+                           bool hidden) {
   float scale = width > 0 && height > 0 ? Viewport::fit(width, height).scale : 0;
+  // A JPEG has no transparency: one over the whole canvas hides what comes before it.
+  const engine::GameObject* cover = nullptr;
+  auto isJpeg = [](const engine::Image& image) {
+    return checkPictureFile(image.sprite->file) == PictureKind::jpeg;
+  };
+  if (!hidden)
+    world.forEachActive([&](engine::GameObject& object) {
+      if (coversCanvas(object, isJpeg)) cover = &object;
+    });
+  bool shown = cover == nullptr;
   world.forEachActivePlaced([&](engine::GameObject& object, const engine::WorldRect& rect) {
+    shown = shown || &object == cover;
     auto* image = object.GetComponent<engine::Image>();
+    if (!shown) return;
     if (!image || !image->enabled() || !image->sprite) return;
     loader.prefetch(image->sprite->file,
                     boundOf({std::fabs(rect.size.x) * scale, std::fabs(rect.size.y) * scale}));

@@ -3,6 +3,7 @@
 
 #include <future>
 #include <map>
+#include <set>
 #include <string>
 
 namespace engine {
@@ -33,6 +34,7 @@ class PictureLoader {
   PictureLoader(const PictureLoader&) = delete;
   PictureLoader& operator=(const PictureLoader&) = delete;
 
+  // A file is read ahead once; later asks for it are left to the caller.
   void prefetch(const std::string& file, SDL_Point bound = {});
   // The prefetched picture of that file, waiting for it if need be; a null surface when none was asked
   // for or it did not decode (the caller then reads it itself and says why it cannot).
@@ -40,10 +42,13 @@ class PictureLoader {
 
  private:
   std::map<std::string, std::future<DecodedPicture>> pending_;
+  std::set<std::string> asked_;
 };
 
 // Starts reading the pictures of the images on the active objects, each bounded by the size it is shown at
-// in a window of `width` x `height` pixels (0 x 0 when that is not known yet).
-void prefetchShownPictures(const engine::World& world, PictureLoader& loader, int width = 0, int height = 0);
+// in a window of `width` x `height` pixels (0 x 0 when that is not known yet); those under a picture that
+// hides the whole canvas only when `hidden` (after the first frame, so that they are ready when it goes).
+void prefetchShownPictures(const engine::World& world, PictureLoader& loader, int width = 0, int height = 0,
+                           bool hidden = false);
 
 }  // namespace draw

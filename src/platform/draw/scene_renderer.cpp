@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <set>
 #include <unordered_map>
 
@@ -17,6 +18,7 @@
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/text.h"
 #include "engine/world.h"
+#include "platform/draw/damage.h"
 #include "platform/draw/fingerprint.h"
 #include "platform/draw/fonts.h"
 #include "platform/draw/mesh.h"
@@ -42,8 +44,8 @@ struct Look {
 constexpr float kPressedScale = 0.94f;
 constexpr float kDisabledAlpha = 0.55f;
 
-// The animator's pose and the button's pressed and disabled looks, on top of the parent's look.
-Look lookOf(const GameObject& object, const engine::WorldRect& rect, const Look& parent) {
+// The animator's pose and the button's pressed and disabled looks.
+engine::AnimPose poseOf(const GameObject& object) {
   engine::AnimPose pose;
   if (auto* animator = object.GetComponent<engine::Animator>(); animator && animator->enabled())
     pose = animator->pose();
@@ -51,6 +53,12 @@ Look lookOf(const GameObject& object, const engine::WorldRect& rect, const Look&
     if (button->pressed()) pose.scale *= kPressedScale;
     if (!button->interactable && button->fadeWhenDisabled) pose.alpha *= kDisabledAlpha;
   }
+  return pose;
+}
+
+// The object's pose on top of the parent's look.
+Look lookOf(const GameObject& object, const engine::WorldRect& rect, const Look& parent) {
+  engine::AnimPose pose = poseOf(object);
   return {parent.effect.after(Similarity::about(rect.center, pose.scale, pose.rotation, pose.offset)),
           parent.alpha * pose.alpha};
 }
@@ -77,28 +85,15 @@ Vec2 fitted(SDL_Texture* texture, Vec2 half) {
   return {std::copysign(static_cast<float>(w) * s, half.x), std::copysign(static_cast<float>(h) * s, half.y)};
 }
 
-// A plain opaque panel over the whole canvas, nothing on the way from the root fading or clipping it.
-bool coversCanvas(const GameObject& object) {
-  auto* image = object.GetComponent<engine::Image>();
-  if (!image || !image->enabled() || image->sprite || !image->drawPanel || image->color.a < 1 ||
-      image->cornerRadius > 0 || (image->fillMethod != engine::Image::Fill::None && image->fillAmount < 1))
-    return false;
-  for (const GameObject* o = &object; o; o = o->parent())
-    if (o->GetComponent<engine::Animator>() || o->GetComponent<engine::Button>() ||
-        o->GetComponent<engine::ScrollView>())
-      return false;
-  engine::WorldRect rect = object.worldRect();
-  return rect.rotation == 0 && std::fabs(rect.size.x) >= kCanvasWidth + 2 * std::fabs(rect.center.x) &&
-         std::fabs(rect.size.y) >= kCanvasHeight + 2 * std::fabs(rect.center.y);
-}
+// Grows a rectangle by `by` pixels on every side.
+SDL_Rect grown(const SDL_Rect& r, int by) { return {r.x - by, r.y - by, r.w + 2 * by, r.h + 2 * by}; }
 
-// The last object in drawing order that hides the whole canvas: what comes before it cannot show.
-const GameObject* topmostCover(const engine::World& world) {
-  const GameObject* cover = nullptr;
-  world.forEachActive([&](GameObject& object) {
-    if (coversCanvas(object)) cover = &object;
-  });
-  return cover;
+SDL_Rect unite(const SDL_Rect& a, const SDL_Rect& b) {
+  if (SDL_RectEmpty(&a)) return b;
+  if (SDL_RectEmpty(&b)) return a;
+  SDL_Rect both;
+  SDL_UnionRect(&a, &b, &both);
+  return both;
 }
 
 bool isSoftware(SDL_Renderer* renderer) {
@@ -108,9 +103,36 @@ bool isSoftware(SDL_Renderer* renderer) {
 
 }  // namespace
 
+bool coversCanvas(const GameObject& object, const std::function<bool(const engine::Image&)>& opaque) {
+  auto* image = object.GetComponent<engine::Image>();
+  if (!image || !image->enabled() || image->color.a < 1 ||
+      (image->fillMethod != engine::Image::Fill::None && image->fillAmount < 1))
+    return false;
+  if (image->sprite ? image->preserveAspect || object.GetComponent<engine::ScratchCard>()
+                    : !image->drawPanel || image->cornerRadius > 0)
+    return false;
+  for (const GameObject* o = &object; o; o = o->parent()) {
+    engine::AnimPose pose = poseOf(*o);
+    auto* scroll = o->GetComponent<engine::ScrollView>();
+    if ((scroll && scroll->enabled()) || pose.scale != 1 || pose.alpha < 1 || pose.rotation != 0 ||
+        pose.offset.x != 0 || pose.offset.y != 0)
+      return false;
+  }
+  engine::WorldRect rect = object.worldRect();
+  return rect.rotation == 0 && std::fabs(rect.size.x) >= kCanvasWidth + 2 * std::fabs(rect.center.x) &&
+         std::fabs(rect.size.y) >= kCanvasHeight + 2 * std::fabs(rect.center.y) &&
+         (!image->sprite || opaque(*image));
+}
+
 struct SceneRenderer::Impl {
   Impl(SDL_Renderer* r, engine::World& w, PictureLoader* loader)
-      : renderer(r), world(w), pictures(r, loader), scratches(r), texts(r), mesh(isSoftware(r)) {
+      : renderer(r),
+        world(w),
+        pictures(r, loader),
+        scratches(r),
+        texts(r),
+        mesh(isSoftware(r)),
+        keepsPicture(isSoftware(r)) {
     disc = makeDiscTexture(r);
     if (!disc) engine::logError(std::string("cannot make the shape texture: ") + SDL_GetError());
   }
@@ -118,10 +140,28 @@ struct SceneRenderer::Impl {
     if (disc) SDL_DestroyTexture(disc);
   }
 
+  // An object as the frame draws it.
+  struct Placed {
+    const GameObject* object = nullptr;
+    engine::WorldRect rect;
+    Look look;
+    SDL_Rect clip{};
+  };
+
   void draw(int width, int height);
   bool drawsPictures() const { return parts != DrawParts::TextCoverage; }
-  void drawChildren(const GameObject& parent, const engine::WorldRect& parentRect, const Look& look,
-                    const SDL_Rect& clip);
+  bool drawsText(const engine::Text& label) const {
+    return parts != DrawParts::NoTexts && (!textFilter || textFilter(label));
+  }
+  void gather(const GameObject& parent, const engine::WorldRect& parentRect, const Look& look,
+              const SDL_Rect& clip);
+  void note(const GameObject& object, const engine::WorldRect& rect, const Look& look, const SDL_Rect& clip);
+  SDL_Rect textBounds(const engine::Text& label, const Similarity& frame, const engine::WorldRect& rect,
+                      float alpha);
+  void drawArea(const SDL_Rect& area);
+  bool opaquePicture(const engine::Image& image);
+  SDL_Rect scratchedBounds(const engine::ScratchCard& card, const engine::Sprite& cover, const Similarity& frame,
+                           const engine::WorldRect& rect);
   void drawObject(const GameObject& object, const engine::WorldRect& rect, const Look& look);
   void drawImage(const engine::Image& image, const Similarity& frame, const engine::WorldRect& rect,
                  float alpha);
@@ -151,52 +191,169 @@ struct SceneRenderer::Impl {
   DrawParts parts = DrawParts::All;
   std::function<bool(const engine::Text&)> textFilter;
   std::vector<DrawnText> drawnTexts;
+  std::vector<Placed> placed;
+  // What the target shows, when it keeps its pixels from one frame to the next (SDL's software renderer
+  // draws into the window's own pixels); only what changed is then drawn again.
+  bool keepsPicture = false;
+  bool showsPieces = false;
+  std::vector<DrawnPiece> pieces, shownPieces;
+  int shownWidth = 0, shownHeight = 0;
+  std::optional<SDL_Rect> clipping;
 };
 
 void SceneRenderer::Impl::draw(int width, int height) {
+  clipping.reset();
   SDL_RenderSetClipRect(renderer, nullptr);
-  SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
-  SDL_RenderClear(renderer);
   drawnTexts.clear();
+  placed.clear();
+  pieces.clear();
   Viewport view = Viewport::fit(width, height);
-  if (view.scale <= 0) return;
+  if (view.scale <= 0) {
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+    SDL_RenderClear(renderer);
+    showsPieces = false;
+    return;
+  }
   pixelsPerUnit = view.scale;
   Similarity canvas{
       {view.scale, 0},
       {view.offsetX + kCanvasWidth / 2.0f * view.scale, view.offsetY + kCanvasHeight / 2.0f * view.scale}};
   SDL_Rect area = boundsOf(canvas, {kCanvasWidth / 2.0f, kCanvasHeight / 2.0f});
-  clipTo(area);
-  cover = topmostCover(world);
+  cover = nullptr;
+  world.forEachActive([&](GameObject& object) {
+    if (coversCanvas(object, [&](const engine::Image& image) { return opaquePicture(image); })) cover = &object;
+  });
   drawing = cover == nullptr;
-  drawChildren(world.root(), world.root().worldRect(), {canvas, 1}, area);
+  gather(world.root(), world.root().worldRect(), {canvas, 1}, area);
+  bool plain = parts == DrawParts::All && !textFilter;
+  std::optional<std::vector<SDL_Rect>> changed;
+  if (plain && keepsPicture && showsPieces && width == shownWidth && height == shownHeight)
+    changed = changedAreas(shownPieces, pieces);
+  if (!changed) {
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+    SDL_RenderClear(renderer);
+    changed = {area};
+  }
+  for (const SDL_Rect& a : *changed) drawArea(a);
   use(nullptr);
   SDL_RenderSetClipRect(renderer, nullptr);
+  showsPieces = plain;
+  shownWidth = width, shownHeight = height;
+  std::swap(pieces, shownPieces);
   pictures.endFrame();
   scratches.endFrame();
   texts.endFrame();
 }
 
 // Nothing below an inactive or fully transparent object is visited.
-void SceneRenderer::Impl::drawChildren(const GameObject& parent, const engine::WorldRect& parentRect,
-                                       const Look& parentLook, const SDL_Rect& clip) {
-  for (auto& child : parent.children()) {
+void SceneRenderer::Impl::gather(const GameObject& parent, const engine::WorldRect& parentRect,
+                                 const Look& parentLook, const SDL_Rect& clip) {
+  for (GameObject* child : parent.activeChildren()) {
     if (!child->activeInHierarchy()) continue;
     engine::WorldRect rect = child->worldRectIn(parentRect);
     Look look = lookOf(*child, rect, parentLook);
     if (look.alpha <= 0) continue;
     SDL_Rect inner = clip;
-    auto* scroll = child->GetComponent<engine::ScrollView>();
-    bool clips = scroll && scroll->enabled();
-    if (clips) {
+    if (auto* scroll = child->GetComponent<engine::ScrollView>(); scroll && scroll->enabled()) {
       SDL_Rect own =
           boundsOf(look.effect.after(Similarity::place(rect.center, rect.rotation)), rect.size * 0.5f);
       if (!SDL_IntersectRect(&clip, &own, &inner)) continue;
-      clipTo(inner);
     }
-    drawing = drawing || child.get() == cover;
-    if (drawing) drawObject(*child, rect, look);
-    drawChildren(*child, rect, look, inner);
-    if (clips) clipTo(clip);
+    drawing = drawing || child == cover;
+    if (drawing) note(*child, rect, look, inner);
+    gather(*child, rect, look, inner);
+  }
+}
+
+// Notes the object with the pixels it may touch (its pictures and shapes fill its rectangle; its texts and
+// particles may reach beyond it) and a hash of all that decides them.
+void SceneRenderer::Impl::note(const GameObject& object, const engine::WorldRect& rect, const Look& look,
+                               const SDL_Rect& clip) {
+  Similarity frame = look.effect.after(Similarity::place(rect.center, rect.rotation));
+  SDL_Rect bounds{}, scratched{};
+  const engine::ScratchCard* card = nullptr;
+  for (auto& c : object.components()) {
+    if (!c->enabled()) continue;
+    if (auto* label = dynamic_cast<const engine::Text*>(c.get())) {
+      if (drawsText(*label)) bounds = unite(bounds, textBounds(*label, frame, rect, look.alpha));
+    } else if (!drawsPictures()) {
+      continue;
+    } else if (auto* image = dynamic_cast<const engine::Image*>(c.get())) {
+      bounds = unite(bounds, boundsOf(frame, rect.size * 0.5f));
+      if (image->sprite) pictures.keep(*image->sprite);
+      card = image->sprite ? object.GetComponent<engine::ScratchCard>() : nullptr;
+      if (card && card->enabled()) scratched = scratchedBounds(*card, *image->sprite, frame, rect);
+    } else if (auto* system = dynamic_cast<const engine::ParticleSystem*>(c.get())) {
+      for (auto& p : system->particles()) {
+        Vec2 at{p.position.x * rect.scale.x, p.position.y * rect.scale.y};
+        float half = p.size * std::fabs(rect.scale.x) * 0.7f;  // a star reaches further than its size
+        bounds = unite(bounds, boundsOf(frame.after(Similarity::shiftBy(at)), {half, half}));
+      }
+    }
+  }
+  // Filtered edges spill a pixel over.
+  SDL_Rect reach = grown(bounds, 2);
+  if (SDL_RectEmpty(&bounds) || !SDL_IntersectRect(&reach, &clip, &bounds)) return;
+  Hasher h;
+  h.add(&object);
+  h.add(frame.a.real()), h.add(frame.a.imag()), h.add(frame.b.real()), h.add(frame.b.imag());
+  h.add(rect.size), h.add(rect.scale.x), h.add(rect.scale.y), h.add(look.alpha);
+  h.add(clip.x), h.add(clip.y), h.add(clip.w), h.add(clip.h);
+  // What a finger erased is drawn again where it was erased, not over the whole card.
+  addComponents(h, object, !card);
+  SDL_Rect changed = grown(scratched, 2);
+  if (!SDL_IntersectRect(&changed, &bounds, &scratched)) scratched = {};
+  placed.push_back({&object, rect, look, clip});
+  pieces.push_back({&object, h.value(), bounds, scratched});
+}
+
+// The pixels over the card's cells that changed since its cover was last drawn.
+SDL_Rect SceneRenderer::Impl::scratchedBounds(const engine::ScratchCard& card, const engine::Sprite& cover,
+                                              const Similarity& frame, const engine::WorldRect& rect) {
+  engine::GridArea cells = scratches.unshown(card, cover);
+  if (cells.empty() || card.gridWidth() <= 0 || card.gridHeight() <= 0) return {};
+  // The cover is drawn filtered: a changed cell shades the pixels up to the middle of its neighbours.
+  cells = {std::max(cells.x0 - 1, 0), std::max(cells.y0 - 1, 0), std::min(cells.x1 + 1, card.gridWidth()),
+           std::min(cells.y1 + 1, card.gridHeight())};
+  Vec2 cell{rect.size.x / static_cast<float>(card.gridWidth()), rect.size.y / static_cast<float>(card.gridHeight())};
+  Vec2 low{-rect.size.x / 2 + cell.x * static_cast<float>(cells.x0), -rect.size.y / 2 + cell.y * static_cast<float>(cells.y0)};
+  Vec2 high{-rect.size.x / 2 + cell.x * static_cast<float>(cells.x1), -rect.size.y / 2 + cell.y * static_cast<float>(cells.y1)};
+  Vec2 middle = (low + high) * 0.5f;
+  return boundsOf(frame.after(Similarity::shiftBy(middle)), (high - low) * 0.5f);
+}
+
+SDL_Rect SceneRenderer::Impl::textBounds(const engine::Text& label, const Similarity& frame,
+                                         const engine::WorldRect& rect, float alpha) {
+  if (label.text.empty() || toSdl(engine::Color::white(), alpha * label.color.a).a == 0) return {};
+  const TextPicture* picture = texts.get(label, fontFile(label.font), pixelsPerUnit, parts == DrawParts::TextCoverage);
+  if (!picture) return {};
+  Vec2 middle = picture->topLeft + picture->size * 0.5f;
+  Vec2 half{picture->size.x * rect.scale.x / 2, picture->size.y * rect.scale.y / 2};
+  Similarity at = frame.after(Similarity::shiftBy({middle.x * rect.scale.x, middle.y * rect.scale.y}));
+  float fontSize = static_cast<float>(label.fontSize) * picture->fit * std::fabs(rect.scale.y) * at.scale() /
+                   pixelsPerUnit;
+  SDL_Rect bounds = boundsOf(at, half);
+  drawnTexts.push_back({&label, bounds, boundsOf(frame, rect.size * 0.5f), alpha * label.color.a, fontSize});
+  return bounds;
+}
+
+bool SceneRenderer::Impl::opaquePicture(const engine::Image& image) {
+  engine::WorldRect rect = image.gameObject().worldRect();
+  const PictureCache::Picture* picture = pictures.get(
+      *image.sprite, {std::fabs(rect.size.x) * pixelsPerUnit, std::fabs(rect.size.y) * pixelsPerUnit});
+  return picture && picture->opaque;
+}
+
+// Draws again what lies in `area`, over black.
+void SceneRenderer::Impl::drawArea(const SDL_Rect& area) {
+  clipTo(area);
+  fill(area, {0, 0, 0, 255});
+  for (size_t i = 0; i < placed.size(); ++i) {
+    const Placed& p = placed[i];
+    SDL_Rect clip;
+    if (!SDL_HasIntersection(&pieces[i].bounds, &area) || !SDL_IntersectRect(&p.clip, &area, &clip)) continue;
+    clipTo(clip);
+    drawObject(*p.object, p.rect, p.look);
   }
 }
 
@@ -206,8 +363,7 @@ void SceneRenderer::Impl::drawObject(const GameObject& object, const engine::Wor
   for (auto& c : object.components()) {
     if (!c->enabled()) continue;
     if (auto* label = dynamic_cast<const engine::Text*>(c.get())) {
-      if (parts != DrawParts::NoTexts && (!textFilter || textFilter(*label)))
-        drawText(*label, frame, rect, look.alpha);
+      if (drawsText(*label)) drawText(*label, frame, rect, look.alpha);
     } else if (!drawsPictures()) {
       continue;
     } else if (auto* image = dynamic_cast<const engine::Image*>(c.get())) {
@@ -262,14 +418,9 @@ void SceneRenderer::Impl::drawText(const engine::Text& label, const Similarity& 
   Vec2 middle = picture->topLeft + picture->size * 0.5f;
   Vec2 center{middle.x * rect.scale.x, middle.y * rect.scale.y};
   Vec2 half{picture->size.x * rect.scale.x / 2, picture->size.y * rect.scale.y / 2};
-  Similarity placed = frame.after(Similarity::shiftBy(center));
-  float fontSize = static_cast<float>(label.fontSize) * picture->fit * std::fabs(rect.scale.y) *
-                   placed.scale() / pixelsPerUnit;
-  drawnTexts.push_back(
-      {&label, boundsOf(placed, half), boundsOf(frame, rect.size * 0.5f), alpha * label.color.a, fontSize});
   if (coverage) color.a = 255;
   use(picture->texture);
-  shapes::rect(mesh, placed, half, color, {});
+  shapes::rect(mesh, frame.after(Similarity::shiftBy(center)), half, color, {});
 }
 
 void SceneRenderer::Impl::drawParticles(const engine::ParticleSystem& system, const Similarity& frame,
@@ -322,8 +473,11 @@ void SceneRenderer::Impl::use(const PictureCache::Picture& picture, bool whole) 
   use(picture.texture);
 }
 
+// Shapes gathered so far are drawn first; a clip that stays keeps them gathering.
 void SceneRenderer::Impl::clipTo(const SDL_Rect& clip) {
+  if (clipping && SDL_RectEquals(&*clipping, &clip)) return;
   use(nullptr);
+  clipping = clip;
   SDL_RenderSetClipRect(renderer, &clip);
 }
 
@@ -347,6 +501,8 @@ SceneRenderer::SceneRenderer(SDL_Renderer* renderer, engine::World& world, Pictu
 SceneRenderer::~SceneRenderer() = default;
 
 void SceneRenderer::draw(int width, int height) { draw(width, height, DrawParts::All); }
+
+void SceneRenderer::drawWholeNext() { impl_->showsPieces = false; }
 
 void SceneRenderer::draw(int width, int height, DrawParts parts,
                          std::function<bool(const engine::Text&)> textFilter) {

@@ -9,6 +9,8 @@
 #include "engine/math.h"
 
 namespace engine {
+class GameObject;
+class Image;
 class Text;
 class World;
 }  // namespace engine
@@ -54,7 +56,11 @@ class SceneRenderer {
   SceneRenderer(const SceneRenderer&) = delete;
   SceneRenderer& operator=(const SceneRenderer&) = delete;
 
+  // On a target that keeps its pixels (SDL's software renderer), only what changed since the last frame is
+  // drawn again.
   void draw(int width, int height);
+  // The next frame is drawn whole: the target lost its pixels, or a whole frame's cost is measured.
+  void drawWholeNext();
   // Draws the parts; with a filter only the texts it takes.
   void draw(int width, int height, DrawParts parts, std::function<bool(const engine::Text&)> textFilter = {});
   const std::vector<DrawnText>& drawnTexts() const;
@@ -65,6 +71,11 @@ class SceneRenderer {
   struct Impl;
   std::unique_ptr<Impl> impl_;
 };
+
+// Whether the object hides the whole canvas, so that nothing drawn before it shows: a plain opaque panel, or
+// a picture drawn whole that `opaque` says has no transparent pixel, over all of the canvas, nothing on the
+// way from the root fading, moving or clipping it as it stands now.
+bool coversCanvas(const engine::GameObject& object, const std::function<bool(const engine::Image&)>& opaque);
 
 // Draws one frame with SDL's software renderer and writes it as a PNG. False with `error` set on failure.
 bool saveScreenshot(engine::World& world, const std::string& file, int width, int height, std::string& error);

@@ -10,11 +10,25 @@
 
 namespace draw {
 
+namespace {
+template <class Entry>
+bool stale(const Entry& entry, const engine::ScratchCard& card, const engine::Sprite& cover) {
+  return entry.card.expired() || entry.cover != &cover || entry.width != card.gridWidth() ||
+         entry.height != card.gridHeight();
+}
+}  // namespace
+
+engine::GridArea ScratchTextures::unshown(const engine::ScratchCard& card, const engine::Sprite& cover) {
+  auto it = entries_.find(&card);
+  if (it == entries_.end() || stale(it->second, card, cover)) return {0, 0, card.gridWidth(), card.gridHeight()};
+  it->second.drawn = true;
+  return card.changedSince(it->second.revision);
+}
+
 SDL_Texture* ScratchTextures::get(const engine::ScratchCard& card, const engine::Sprite& cover) {
   Entry& entry = entries_[&card];
   entry.drawn = true;
-  bool stale = entry.card.expired() || entry.cover != &cover || entry.width != card.gridWidth() ||
-               entry.height != card.gridHeight();
+  bool stale = draw::stale(entry, card, cover);
   if (stale && !rebuild(entry, card, cover)) return nullptr;
   engine::GridArea changed =
       stale ? engine::GridArea{0, 0, entry.width, entry.height} : card.changedSince(entry.revision);

@@ -25,6 +25,9 @@ class ScratchTextures {
 
   // Null when the cover cannot be read.
   SDL_Texture* get(const engine::ScratchCard& card, const engine::Sprite& cover);
+  // The cells of the card that changed since its texture was last brought up to date: all of them when it
+  // has none yet. The texture is kept for this frame, drawn or not (a frame may draw only what changed).
+  engine::GridArea unshown(const engine::ScratchCard& card, const engine::Sprite& cover);
   // Ends a drawn frame: the textures of cards not drawn in it are let go.
   void endFrame();
   void clear();

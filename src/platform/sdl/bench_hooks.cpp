@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <deque>
+#include <iomanip>
 #include <iostream>
 #include <mutex>
 #include <string>
@@ -21,8 +22,8 @@ namespace {
 // Taken while the program loads, before main.
 const BenchHooks::Clock::time_point programStart = BenchHooks::Clock::now();
 
-double msSinceStart() {
-  return std::chrono::duration<double, std::milli>(BenchHooks::Clock::now() - programStart).count();
+double msSinceStart(BenchHooks::Clock::time_point at = BenchHooks::Clock::now()) {
+  return std::chrono::duration<double, std::milli>(at - programStart).count();
 }
 
 bool envIsOne(const char* name) {
@@ -77,9 +78,10 @@ double BenchHooks::processCpuMs() {
   return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
 }
 
-void BenchHooks::framePresented(double workMs) {
+void BenchHooks::framePresented(Clock::time_point presentBegan, double workMs) {
   if (reportFrames_)
-    std::cerr << "frame " << msSinceStart() << " " << processCpuMs() << " " << workMs << std::endl;
+    std::cerr << std::fixed << std::setprecision(3) << "frame " << msSinceStart(presentBegan) << " "
+              << processCpuMs() << " " << workMs << std::defaultfloat << std::endl;
   if (!reportFirstFrame_) return;
   reportFirstFrame_ = false;
   std::cerr << "first-frame-ms " << static_cast<long>(msSinceStart()) << std::endl;

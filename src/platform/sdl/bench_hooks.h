@@ -13,9 +13,9 @@ namespace sdl {
 // - BUKVA_BENCH_FIRST_FRAME=1 prints "first-frame-ms N" on stderr once the first frame is on screen, N
 //   counted from the start of the program;
 // - BUKVA_BENCH_SECONDS=S closes the window S seconds after it opened;
-// - BUKVA_BENCH_FRAMES=1 prints "frame MS CPU-MS WORK-MS" for every frame put on screen: the time since the
-//   start of the program, the CPU the process has used so far, and how long the frame took from the start
-//   of its step to the end of its present;
+// - BUKVA_BENCH_FRAMES=1 prints "frame MS CPU-MS WORK-MS" for every frame put on screen: when its present
+//   began, since the start of the program; the CPU the process has used so far; and how long the frame took
+//   from the start of its step to the end of its present, less the time it was held for its turn;
 // - BUKVA_BENCH_FD=N takes commands from file descriptor N, one a line: "tap NAME" taps the centre of that
 //   object, "redraw N" draws N frames in a row and prints "redraws N cpu-ms C wall-ms W", "quit" closes the
 //   window.
@@ -28,7 +28,7 @@ class BenchHooks {
   BenchHooks(const BenchHooks&) = delete;
   BenchHooks& operator=(const BenchHooks&) = delete;
 
-  void framePresented(double workMs);
+  void framePresented(Clock::time_point presentBegan, double workMs);
   bool timeUp() const;
   // When the window must look again, whatever else happens.
   std::optional<Clock::time_point> deadline() const { return closeAt_; }

@@ -4,6 +4,7 @@
 #include <climits>
 #include <cmath>
 #include <string>
+#include <thread>
 
 #include "engine/audio.h"
 #include "engine/world.h"
@@ -11,11 +12,20 @@
 namespace sdl {
 
 namespace {
-constexpr auto kFrame = std::chrono::microseconds(16667);
-constexpr double kFrameSeconds = 1.0 / 60;
 constexpr double kLongestStep = 0.1;  // a stall longer than this is not caught up with
 constexpr double kLongestSleep = 3600;
 constexpr double kRestAfter = 0.25;  // a sleep this long lets the sound device rest when it is silent
+
+bool claimsVsync(SDL_Renderer* renderer) {
+  SDL_RendererInfo info{};
+  return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC);
+}
+
+int displayHz(SDL_Window* window) {
+  SDL_DisplayMode mode{};
+  int display = SDL_GetWindowDisplayIndex(window);
+  return display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0 ? mode.refresh_rate : 0;
+}
 }  // namespace
 
 FrameLoop::FrameLoop(SDL_Window* window, SDL_Renderer* renderer, engine::World& world,
@@ -24,9 +34,8 @@ FrameLoop::FrameLoop(SDL_Window* window, SDL_Renderer* renderer, engine::World& 
       renderer_(renderer),
       world_(world),
       events_(window, renderer, world),
-      scene_(renderer, world, loader) {
-  SDL_RendererInfo info{};
-  vsync_ = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC);
+      scene_(renderer, world, loader),
+      pacer_(claimsVsync(renderer), displayHz(window)) {
   // Without an event source of its own, SDL waits by looking for events every millisecond; on such a
   // driver nothing can come, so the loop sleeps instead.
   std::string driver = SDL_GetCurrentVideoDriver();
@@ -47,12 +56,11 @@ void FrameLoop::run(const std::function<void()>& firstFrameShown) {
     if (world_.quitRequested() || bench_.timeUp()) return;
     bool presented = drawIfChanged();
     if (presented && !std::exchange(shownFirst, true)) firstFrameShown();
-    // With vsync the present itself waits for the screen; the timer only keeps a runaway present in check.
-    earliest_ = start + (presented && vsync_ ? kFrame / 2 : kFrame);
+    earliest_ = pacer_.nextStart(start, presented);
     // A picture that changed may go on changing; one that stood still waits for what the world waits for.
     double idle = presented ? 0 : std::min(world_.idleSeconds(), kLongestSleep);
     if (idle >= kRestAfter) world_.audio().rest();
-    due = idle < kFrameSeconds
+    due = idle < std::chrono::duration<double>(pacer_.period()).count()
               ? earliest_
               : start + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(idle));
     // A planned sleep is real time the world has to catch up with.
@@ -84,6 +92,7 @@ bool FrameLoop::drawIfChanged() {
   if (SDL_GetWindowFlags(window_) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) return false;
   uint64_t fingerprint = scene_.fingerprint();
   if (!redraw_ && fingerprint == shown_) return false;
+  if (redraw_) scene_.drawWholeNext();
   draw();
   shown_ = fingerprint;
   redraw_ = false;
@@ -94,8 +103,14 @@ void FrameLoop::draw() {
   int w = 0, h = 0;
   SDL_GetRendererOutputSize(renderer_, &w, &h);
   scene_.draw(w, h);
+  Clock::time_point drawn = Clock::now();
+  std::this_thread::sleep_until(pacer_.presentNotBefore());
+  Clock::time_point began = Clock::now();
   SDL_RenderPresent(renderer_);
-  bench_.framePresented(std::chrono::duration<double, std::milli>(Clock::now() - frameStart_).count());
+  Clock::time_point ended = Clock::now();
+  pacer_.presented(began, ended);
+  using Ms = std::chrono::duration<double, std::milli>;
+  bench_.framePresented(began, Ms(drawn - frameStart_ + (ended - began)).count());
 }
 
 void FrameLoop::redrawInARow(int count) {
@@ -104,6 +119,7 @@ void FrameLoop::redrawInARow(int count) {
   Clock::time_point from = Clock::now();
   for (int i = 0; i < count; ++i) {
     frameStart_ = Clock::now();
+    scene_.drawWholeNext();
     draw();
   }
   bench_.redrawsDone(count, BenchHooks::processCpuMs() - cpu,

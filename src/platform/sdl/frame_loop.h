@@ -8,6 +8,7 @@
 #include "platform/draw/scene_renderer.h"
 #include "platform/sdl/bench_hooks.h"
 #include "platform/sdl/event_router.h"
+#include "platform/sdl/frame_pacer.h"
 
 namespace engine {
 class World;
@@ -16,7 +17,8 @@ class World;
 namespace sdl {
 
 // Runs frames until the window closes. Events are handled as they come; the world steps with the real time
-// that passed, at most 60 times a second, and a frame is drawn only when the picture changed. While the
+// that passed, at most once a display period and 60 times a second (see FramePacer), and a frame is drawn
+// only when the picture changed. While the
 // picture stands still the loop sleeps until input comes or the world has something to do (a routine's
 // wait, a delayed call, the end of a sound), so that a still screen costs nothing.
 class FrameLoop {
@@ -41,7 +43,7 @@ class FrameLoop {
   EventRouter events_;
   draw::SceneRenderer scene_;
   BenchHooks bench_;
-  bool vsync_ = false;
+  FramePacer pacer_;
   bool pollingDriver_ = false;
   bool redraw_ = true;
   uint64_t shown_ = 0;

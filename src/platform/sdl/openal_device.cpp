@@ -53,7 +53,7 @@ void setParams(ALuint source, float pitch, float gain, bool loop) {
   alSourcei(source, AL_LOOPING, loop ? AL_TRUE : AL_FALSE);
 }
 
-ALuint makeBuffer(const std::string& file) {
+ALuint makeBuffer(const std::string& file, size_t& bytes) {
   std::string error;
   std::optional<Pcm16> pcm = decodeSoundFile(file, error);
   if (!pcm) {
@@ -61,9 +61,10 @@ ALuint makeBuffer(const std::string& file) {
     return 0;
   }
   ALuint buffer = 0;
+  bytes = pcm->samples.size() * sizeof(int16_t);
   alGenBuffers(1, &buffer);
   alBufferData(buffer, pcm->channels == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, pcm->samples.data(),
-               static_cast<ALsizei>(pcm->samples.size() * sizeof(int16_t)), pcm->rate);
+               static_cast<ALsizei>(bytes), pcm->rate);
   if (ALenum e = alGetError(); e != AL_NO_ERROR) {
     engine::logError("cannot play " + file + ": OpenAL refuses its samples (" + alGetString(e) + ")");
     alDeleteBuffers(1, &buffer);
@@ -103,14 +104,37 @@ OpenAlDevice::~OpenAlDevice() {
   std::vector<ALuint> sources = pool_.sources();
   alDeleteSources(static_cast<ALsizei>(sources.size()), sources.data());
   for (auto& [file, buffer] : buffers_)
-    if (buffer) alDeleteBuffers(1, &buffer);
+    if (buffer.id) alDeleteBuffers(1, &buffer.id);
   checkAl("closing the sound device");
 }
 
 ALuint OpenAlDevice::bufferFor(const std::string& file) {
-  auto [it, added] = buffers_.try_emplace(file, 0);
-  if (added) it->second = makeBuffer(file);
-  return it->second;
+  auto [it, added] = buffers_.try_emplace(file);
+  Buffer& buffer = it->second;
+  buffer.lastStart = ++starts_;
+  if (!added) return buffer.id;
+  buffer.id = makeBuffer(file, buffer.bytes);
+  if (!buffer.id) buffer.bytes = 0;
+  keptBytes_ += buffer.bytes;
+  if (keptBytes_ > kKeptBytes) shed(file);
+  return buffer.id;
+}
+
+// OpenAL refuses to delete a buffer a source holds; that one stays.
+void OpenAlDevice::shed(const std::string& asked) {
+  std::vector<std::map<std::string, Buffer>::iterator> oldest;
+  for (auto it = buffers_.begin(); it != buffers_.end(); ++it)
+    if (it->second.id && it->first != asked) oldest.push_back(it);
+  std::sort(oldest.begin(), oldest.end(),
+            [](auto& a, auto& b) { return a->second.lastStart < b->second.lastStart; });
+  for (auto it : oldest) {
+    if (keptBytes_ <= kKeptBytes) break;
+    alGetError();
+    alDeleteBuffers(1, &it->second.id);
+    if (alGetError() != AL_NO_ERROR) continue;
+    keptBytes_ -= it->second.bytes;
+    buffers_.erase(it);
+  }
 }
 
 void OpenAlDevice::start(engine::VoiceId voice, const engine::AudioClip& clip, float offset, float pitch,

@@ -14,12 +14,14 @@
 namespace sdl {
 
 // Plays the engine's voices through OpenAL Soft: one OpenAL source per voice from a pool made once, and
-// one buffer per sound file, decoded on its first start. Errors are logged, never fatal.
+// one buffer per sound file, decoded on its first start. The buffers kept hold at most kKeptBytes of
+// samples: past that, the longest unplayed ones that no source holds go, and are decoded again if asked for. Errors are logged, never fatal.
 // One device is open at a time (its context is the current one).
 class OpenAlDevice : public engine::AudioDevice {
  public:
   // OpenAL Soft gives 256 sources; the engine keeps at most 32 short voices plus one per audio source.
   static constexpr int kPoolSize = 48;
+  static constexpr size_t kKeptBytes = size_t{16} << 20;
 
   ~OpenAlDevice() override;
   OpenAlDevice(const OpenAlDevice&) = delete;
@@ -49,11 +51,19 @@ class OpenAlDevice : public engine::AudioDevice {
   friend std::unique_ptr<engine::AudioDevice> openAudioDevice(std::string& error);
   OpenAlDevice(DeviceHandle device, ContextHandle context, const std::vector<ALuint>& sources);
   ALuint bufferFor(const std::string& file);
+  void shed(const std::string& asked);
 
   DeviceHandle device_;
   ContextHandle context_;
   SourcePool pool_;
-  std::map<std::string, ALuint> buffers_;  // by file; 0 for a file that does not decode
+  struct Buffer {
+    ALuint id = 0;  // 0 for a file that does not decode
+    size_t bytes = 0;
+    uint64_t lastStart = 0;
+  };
+  std::map<std::string, Buffer> buffers_;  // by file
+  size_t keptBytes_ = 0;
+  uint64_t starts_ = 0;
   LPALCDEVICEPAUSESOFT pauseDevice_ = nullptr;  // null without ALC_SOFT_pause_device
   LPALCDEVICERESUMESOFT resumeDevice_ = nullptr;
   bool resting_ = false;

@@ -1,9 +1,11 @@
 #include "platform/sdl/window_app.h"
 
 #include <SDL.h>
+#include <malloc.h>
 
 #include <iostream>
 #include <memory>
+#include <future>
 #include <optional>
 #include <string>
 #include <thread>
@@ -80,6 +82,9 @@ bool invisibleByChance() {
 }  // namespace
 
 int runWindow(engine::World& world, const WindowOptions& options) {
+  // Pictures decode on threads of their own, the sound mixes on another; each would keep a heap of its own,
+  // which holds on to what it once held.
+  mallopt(M_ARENA_MAX, 1);
   auto services = std::make_unique<DesktopServices>();
   DesktopServices& desktop = *services;
   world.setServices(std::move(services));
@@ -91,16 +96,21 @@ int runWindow(engine::World& world, const WindowOptions& options) {
   draw::usePictureReader(world.resources());
   draw::PictureLoader pictures;
   std::optional<QuietVideoStart> quiet(std::in_place);
-  // The scene is built and its pictures start decoding on a thread of their own while SDL connects to the
-  // display and makes the window; nothing else touches the world until the builder is joined.
-  std::jthread builder([&] {
+  // The scene is built on a thread of their own while SDL connects to the display; once there is one, the
+  // scene starts (what it shows first is decided as its objects start) and the pictures it shows start
+  // decoding while SDL makes the window. Nothing else touches the world until the builder is joined.
+  std::promise<bool> displayOpened;
+  std::jthread builder([&, opened = displayOpened.get_future()]() mutable {
     world.LoadScene(0);
+    if (!opened.get()) return;
+    world.step(0);
     int width = options.fullscreen ? 0 : options.width, height = options.fullscreen ? 0 : options.height;
     draw::prefetchShownPictures(world, pictures, width, height);
   });
   // The game asks for the screen to stay on when it needs it (keepScreenOn).
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
   bool opened = SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0;
+  displayOpened.set_value(opened && !invisibleByChance());
   if (!opened || invisibleByChance()) {
     std::cerr
         << "bukva: cannot open a window: " << (opened ? "no display" : SDL_GetError()) << "\n"
@@ -129,8 +139,12 @@ int runWindow(engine::World& world, const WindowOptions& options) {
   desktop.displayOpened(window.get());
   SDL_ShowWindow(window.get());
   FrontRequests front(engine::persistentDataPath());
-  // The sound device takes a while to open; the first frame does not wait for it.
+  // The sound device takes a while to open, and the pictures the first frame hides take a while to read;
+  // the first frame waits for neither.
   FrameLoop(window.get(), renderer.get(), world, &pictures).run([&] {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer.get(), &w, &h);
+    draw::prefetchShownPictures(world, pictures, w, h, true);
     startSound(world);
     if (options.afterFirstFrame) options.afterFirstFrame();
   });
