@@ -187,9 +187,9 @@ TEST_F(FamilyRandomPlay, OneChildsStoredValuesNeverChangeWhileAnotherPlays) {
     EXPECT_GT(tapped_[control], 0) << control << "\n" << log.report();
   EXPECT_TRUE(sizes_.size() >= 3 && *sizes_.rbegin() >= 4) << log.report();
 
+  game.reset();  // the run ends, and what it writes as it ends (the last play time) belongs to it
   for (int i = 0; i < static_cast<int>((*family)->children().size()); ++i) storeOf(i).Save();
   auto inMemory = snapshot();
-  game.reset();
   family->reopen();
   EXPECT_EQ(snapshot(), inMemory) << log.report();
 }

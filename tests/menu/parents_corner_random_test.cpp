@@ -23,6 +23,11 @@ class ParentsCornerRandom : public MenuTest {
 
   int pick(int n) { return std::uniform_int_distribution<int>(0, n - 1)(random); }
   bool open() { return game->active("ParentsCorner"); }
+  // What a tap at the object's centre reaches now (the sleeping owl covers everything).
+  bool reachable(const std::string& name) {
+    auto& object = game->object(name);
+    return object.activeInHierarchy() && game->world.input().receiverAt(object.worldCenter()) == &object;
+  }
 
   void hold(const std::string& lock, float seconds, bool backMeanwhile) {
     auto at = game->object(lock).worldCenter();
@@ -43,8 +48,7 @@ class ParentsCornerRandom : public MenuTest {
         float seconds = pick(2) ? 1.6f : 0.2f + 0.3f * static_cast<float>(pick(4));
         bool back = pick(4) == 0;
         log.add("hold the lock " + std::to_string(seconds) + (back ? " s with Back" : " s"));
-        auto& lock = game->object("CornerLock");
-        if (!lock.activeInHierarchy() || game->world.input().receiverAt(lock.worldCenter()) != &lock) return;
+        if (!reachable("CornerLock")) return;
         hold("CornerLock", seconds, back);
         heldOpen = seconds >= 1.5f && !back;
         return;
@@ -54,7 +58,7 @@ class ParentsCornerRandom : public MenuTest {
       case 3: {
         const char* control = controls[static_cast<size_t>(pick(8))];
         log.add(std::string("tap ") + control);
-        if (!open()) return;
+        if (!reachable(control)) return;
         game->tap(control);
         if (std::string(control) == "CornerClose") heldOpen = false;
         return;
@@ -63,7 +67,7 @@ class ParentsCornerRandom : public MenuTest {
         log.add("Back");
         game->world.pressBackKey();
         game->frame();
-        if (!game->active("ParentsCorner")) heldOpen = false;
+        if (!open()) heldOpen = false;
         return;
       case 5:
         log.add("focus lost and back");
