@@ -4,6 +4,7 @@
 
 #include "engine/ui/image.h"
 #include "engine/ui/layout.h"
+#include "engine/utf8.h"
 #include "games/words/letter_case.h"
 #include "games/words/russian_keyboard.h"
 
@@ -13,15 +14,6 @@ constexpr engine::Color kHiddenSpace{1, 1, 1, 0};
 
 engine::Text* labelOf(const engine::GameObject& object) {
   return object.GetComponentInChildren<engine::Text>(true);
-}
-
-// The typed text without its last character (a UTF-8 sequence of one to four bytes).
-void dropLastCharacter(std::string& text) {
-  while (!text.empty()) {
-    bool continuation = (static_cast<unsigned char>(text.back()) & 0xC0) == 0x80;
-    text.pop_back();
-    if (!continuation) break;
-  }
 }
 }  // namespace
 
@@ -130,7 +122,7 @@ engine::Routine TrainerGameController::LetterClickEffect(engine::Ref<engine::Tex
 
 void TrainerGameController::Backspace(bool sound) {
   if (lettersObjects.empty()) return;
-  if (View && View->InputText) dropLastCharacter(View->InputText->text);
+  if (View && View->InputText) utf8::dropLast(View->InputText->text);
   if (auto& last = lettersObjects.back()) world().Destroy(*last);
   lettersObjects.pop_back();
   if (sound && Source) Source->PlayOneShot(backspaceSound);

@@ -5,19 +5,10 @@
 #include <cstdio>
 
 #include "core/ruAlphabet.h"
+#include "engine/utf8.h"
 #include "games/words/letter_case.h"
 
 namespace wordLetters {
-
-namespace {
-// Bytes of the UTF-8 character that starts with this byte.
-size_t characterLength(unsigned char lead) {
-  if (lead >= 0xF0) return 4;
-  if (lead >= 0xE0) return 3;
-  if (lead >= 0xC0) return 2;
-  return 1;
-}
-}  // namespace
 
 bool isWordOf(std::string_view word, char16_t capital, bool contains) {
   std::string small = ruAlphabet::toUtf8(letterCase::lower(capital));
@@ -32,8 +23,7 @@ std::string colorToHex(engine::Color color) {
 }
 
 std::string firstLetterMarkup(std::string_view word, engine::Color color) {
-  size_t first =
-      word.empty() ? 0 : std::min(word.size(), characterLength(static_cast<unsigned char>(word[0])));
+  size_t first = utf8::read(word).bytes;
   return " <color=#" + colorToHex(color) + ">" + std::string(word.substr(0, first)) + "</color>" +
          std::string(word.substr(first));
 }
