@@ -19,15 +19,23 @@ int indexOf(char16_t letter) {
   return it == kLetters.end() ? -1 : static_cast<int>(it - kLetters.begin());
 }
 
-bool isVowel(char16_t letter) {
-  static constexpr std::u16string_view vowels = u"АЕЁИОУЫЭЮЯ";
-  return vowels.find(letter) != std::u16string_view::npos;
+namespace {
+// The one character the text is, or 0 when it is empty or longer.
+char16_t onlyLetter(std::string_view utf8) {
+  char16_t c = firstLetter(utf8);
+  return c != 0 && toUtf8(c) == utf8 ? c : 0;
 }
 
-bool isVowel(std::string_view utf8) {
-  char16_t c = firstLetter(utf8);
-  return c != 0 && toUtf8(c) == utf8 && isVowel(c);
+bool oneOf(std::u16string_view letters, char16_t letter) {
+  return letter != 0 && letters.find(letter) != std::u16string_view::npos;
 }
+}  // namespace
+
+bool isVowel(char16_t letter) { return oneOf(u"АЕЁИОУЫЭЮЯ", letter); }
+bool isVowel(std::string_view utf8) { return isVowel(onlyLetter(utf8)); }
+
+bool beginsNoWord(char16_t letter) { return oneOf(u"ЪЫЬ", letter); }
+bool beginsNoWord(std::string_view utf8) { return beginsNoWord(onlyLetter(utf8)); }
 
 std::string toUtf8(char16_t c) { return utf8::encode(c); }
 

@@ -1,7 +1,6 @@
 #include "games/words/TrainerGameController.h"
 
-#include <array>
-
+#include "core/ruAlphabet.h"
 #include "engine/ui/image.h"
 #include "engine/ui/layout.h"
 #include "engine/utf8.h"
@@ -9,7 +8,6 @@
 #include "games/words/russian_keyboard.h"
 
 namespace {
-constexpr std::array<const char*, 10> kVowels = {"А", "Е", "Ё", "И", "О", "У", "Ы", "Э", "Ю", "Я"};
 constexpr engine::Color kHiddenSpace{1, 1, 1, 0};
 
 engine::Text* labelOf(const engine::GameObject& object) {
@@ -18,9 +16,7 @@ engine::Text* labelOf(const engine::GameObject& object) {
 }  // namespace
 
 engine::Color TrainerGameController::ChangeColor(const std::string& Character) {
-  for (const char* vowel : kVowels)
-    if (Character == vowel) return kVowelColor;
-  return kConsonantColor;
+  return ruAlphabet::isVowel(Character) ? kVowelColor : kConsonantColor;
 }
 
 void TrainerGameController::Start() {
