@@ -195,6 +195,7 @@ void buildStickerReward(engine::GameObject& overlay, MenuHandler& menu, PanelSwi
   go.onClick.Bind(panels, "Hide", {"pnNewStickers"});
   go.onClick.Bind(panels, "Show", {"pnStickers"});
   closeButton(card, "NewStickersClose", "close", {500, -260}, panels, shade);  // inside the corner
+  helpButton(card, "NewStickersHelp", {-500, -260}, 120);
   for (size_t k = 0; k < reward.slots.size(); ++k) {
     auto& flyer = emptyImage(shade, "FlyingSticker" + std::to_string(k + 1), {0, 0});
     flyer.gameObject().SetActive(false);

@@ -15,6 +15,7 @@
 #include "menu/ExitGuard.h"
 #include "menu/ParentsCorner.h"
 #include "menu/ParentsLock.h"
+#include "scene/guidance.h"
 #include "scene/panel_closer.h"
 #include "scene/style.h"
 #include "scene/widgets.h"
@@ -169,6 +170,7 @@ void registerParentsCornerOperations(engine::Registry& registry) {
 engine::GameObject& buildParentsCorner(engine::GameObject& overlay) {
   auto& page = panel(overlay, "ParentsCorner", {0, 0}, kScreen, style::kPaper).gameObject();
   page.AddComponent<engine::BackKeyHandler>();
+  speaks(page, {"parents_corner"});
   auto& corner = page.AddComponent<ParentsCorner>();
   ParentsCorner::Instance = &corner;
   corner.learnedFace = {0.62f, 0.88f, 0.62f, 1};

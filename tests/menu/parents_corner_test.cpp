@@ -28,8 +28,11 @@ TEST_F(ParentsCornerTest, OnlyAHoldOfTheLockOpensItAndAShortTapSaysWhy) {
   EXPECT_NE(std::find(said.begin(), said.end(), "Music/Say/for_parents"), said.end());
   hold(1.4f);
   EXPECT_FALSE(open());
+  game->takeSaid();
   hold(1.55f);
   EXPECT_TRUE(open());
+  game->run(0.5f);
+  EXPECT_EQ(game->takeSaid(), std::vector<std::string>{"Music/Say/parents_corner"}) << "it says what it shows";
   game->world.pressBackKey();
   game->frame();
   EXPECT_FALSE(open());

@@ -258,6 +258,16 @@ TEST_F(StickerBoardTest, BackClosesOverTheCatalogueAndHomeReloadsOntoIt) {
   EXPECT_FALSE(game->active("pnStickers"));
 }
 
+TEST_F(StickerBoardTest, TheRewardCardsOwlSaysWhatItShows) {
+  set("PassGameCount", 4);
+  launch();
+  ASSERT_TRUE(game->active("pnNewStickers"));
+  game->takeSaid();
+  game->tap("NewStickersHelp");
+  game->run(0.5f);
+  EXPECT_EQ(game->takeSaid(), Strings{"Music/Say/new_sticker"});
+}
+
 TEST_F(StickerBoardTest, ARewardShowsItsNewStickerArrivingAndSaysSoAfterTheJingle) {
   set("PassGameCount", 4);
   set("LAST_OPEN_STICKER", 2);
