@@ -1,15 +1,13 @@
 #include "alphabet/ButMusic.h"
 
 #include "alphabet/gamemanager.h"
+#include "core/ruAlphabet.h"
 #include "engine/object.h"
 #include "engine/resources.h"
 #include "engine/ui/image.h"
 #include "engine/world.h"
 
 namespace {
-
-// Ъ, Ы and Ь begin no word: their buttons keep showing the letter.
-bool hasPictures(const std::string& letter) { return letter != "Ы" && letter != "Ь" && letter != "Ъ"; }
 
 engine::Image* imageOf(engine::GameObject& button, int child) {
   auto* c = button.child(child);
@@ -29,7 +27,7 @@ void ButMusic::PlaySndButton(int typepesnia) {
   GM->TypePesnia = typepesnia;
   QuestionList& letter = GM->questions[static_cast<size_t>(ID)];
   // A second tap sends the picture out; a letter without one, and the answer to a guess, speak instead.
-  bool showsPicture = hasPictures(letter.Question) && (kart == 1 || kart == 2);
+  bool showsPicture = !ruAlphabet::beginsNoWord(letter.Question) && (kart == 1 || kart == 2);
   if (letter.Down && showsPicture && GM->pendingGuess() == gamemanager::Guess::None) {
     sendBubble(letter.Question);
     letter.Down = false;
@@ -39,7 +37,7 @@ void ButMusic::PlaySndButton(int typepesnia) {
   if (GM->Last)
     if (auto* lastAnim = GM->Last->GetComponent<engine::Animator>()) lastAnim->SetBool("an", false);
   GM->Last = &gameObject();
-  if (hasPictures(letter.Question)) cyclePicture(letter.Question);
+  if (!ruAlphabet::beginsNoWord(letter.Question)) cyclePicture(letter.Question);
   if (auto* frame = imageOf(gameObject(), 1); frame && !GM->colorar.empty()) frame->color = GM->colorar[0];
   if (anim) anim->SetBool("an", true);
   letter.Views = Views++;

@@ -7,6 +7,7 @@
 
 #include "core/PrefsKeys.h"
 #include "core/PrefsStore.h"
+#include "core/Stars.h"
 #include "core/ruAlphabet.h"
 #include "engine/prefs.h"
 
@@ -62,7 +63,7 @@ int currentLetter(const engine::Prefs& store) {
   for (const PathGame& game : kPathGames) {
     int won = -1;
     for (int i = 0; i < ruAlphabet::kCount; ++i)
-      if (storedStars(store, game.starPrefix, i) == storedRange::kMostStars) won = i;
+      if (storedStars(store, game.starPrefix, i) == kStarsToWin) won = i;
     frontier = std::min(frontier, won + 1);
   }
   return std::min(frontier, ruAlphabet::kCount - 1);

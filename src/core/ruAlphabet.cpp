@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cassert>
 
+#include "engine/utf8.h"
+
 namespace ruAlphabet {
 
 bool inRange(int index) { return index >= 0 && index < kCount; }
@@ -17,39 +19,29 @@ int indexOf(char16_t letter) {
   return it == kLetters.end() ? -1 : static_cast<int>(it - kLetters.begin());
 }
 
-bool isVowel(char16_t letter) {
-  static constexpr std::u16string_view vowels = u"АЕЁИОУЫЭЮЯ";
-  return vowels.find(letter) != std::u16string_view::npos;
-}
-
-bool isVowel(std::string_view utf8) {
+namespace {
+// The one character the text is, or 0 when it is empty or longer.
+char16_t onlyLetter(std::string_view utf8) {
   char16_t c = firstLetter(utf8);
-  return c != 0 && toUtf8(c) == utf8 && isVowel(c);
+  return c != 0 && toUtf8(c) == utf8 ? c : 0;
 }
 
-std::string toUtf8(char16_t c) {
-  std::string out;
-  if (c < 0x80) {
-    out += static_cast<char>(c);
-  } else if (c < 0x800) {
-    out += static_cast<char>(0xC0 | (c >> 6));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  } else {
-    out += static_cast<char>(0xE0 | (c >> 12));
-    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  }
-  return out;
+bool oneOf(std::u16string_view letters, char16_t letter) {
+  return letter != 0 && letters.find(letter) != std::u16string_view::npos;
 }
+}  // namespace
+
+bool isVowel(char16_t letter) { return oneOf(u"АЕЁИОУЫЭЮЯ", letter); }
+bool isVowel(std::string_view utf8) { return isVowel(onlyLetter(utf8)); }
+
+bool beginsNoWord(char16_t letter) { return oneOf(u"ЪЫЬ", letter); }
+bool beginsNoWord(std::string_view utf8) { return beginsNoWord(onlyLetter(utf8)); }
+
+std::string toUtf8(char16_t c) { return utf8::encode(c); }
 
 char16_t firstLetter(std::string_view s) {
-  if (s.empty()) return 0;
-  auto b = [&](size_t i) { return static_cast<unsigned char>(s[i]); };
-  if (b(0) < 0x80) return b(0);
-  if ((b(0) & 0xE0) == 0xC0 && s.size() >= 2) return static_cast<char16_t>(((b(0) & 0x1F) << 6) | (b(1) & 0x3F));
-  if ((b(0) & 0xF0) == 0xE0 && s.size() >= 3)
-    return static_cast<char16_t>(((b(0) & 0x0F) << 12) | ((b(1) & 0x3F) << 6) | (b(2) & 0x3F));
-  return 0;
+  utf8::Character c = utf8::read(s);
+  return c.whole && c.bytes < 4 ? static_cast<char16_t>(c.code) : 0;
 }
 
 }  // namespace ruAlphabet

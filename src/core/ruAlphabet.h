@@ -20,6 +20,10 @@ int indexOf(char16_t letter);
 bool isVowel(char16_t letter);
 // The same test for a text: true when it is exactly one vowel letter.
 bool isVowel(std::string_view utf8);
+// Ъ, Ы and Ь: no word of a child's begins with them, so their words only contain them and their
+// buttons show no picture. The text form is true when the text is exactly one of them.
+bool beginsNoWord(char16_t letter);
+bool beginsNoWord(std::string_view utf8);
 
 // One UTF-16 code unit as UTF-8 text, and the first character of a UTF-8 text as one code unit (0 when
 // the text is empty or starts outside the Basic Multilingual Plane).

@@ -1,5 +1,7 @@
 #include "engine/math.h"
 
+#include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
@@ -20,6 +22,13 @@ bool parseHexColor(const char* text, Color& out) {
   };
   out = {byte(0), byte(1), byte(2), n == 8 ? byte(3) : 1.0f};
   return true;
+}
+
+std::string hexColor(Color color) {
+  auto byte = [](float v) { return static_cast<unsigned>(std::nearbyint(std::clamp(v, 0.0f, 1.0f) * 255.0f)); };
+  char hex[7];
+  std::snprintf(hex, sizeof hex, "%02X%02X%02X", byte(color.r), byte(color.g), byte(color.b));
+  return hex;
 }
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 #include <cmath>
+#include <string>
 
 namespace engine {
 
@@ -31,5 +32,8 @@ struct Color {
 
 // Parses "#RRGGBB" or "#RRGGBBAA"; false when the text is not such a colour.
 bool parseHexColor(const char* text, Color& out);
+// Red, green and blue as six uppercase hexadecimal digits RRGGBB, without "#": each channel clamped to
+// 0..1, times 255, rounded to the nearest integer with halves to even.
+std::string hexColor(Color color);
 
 }  // namespace engine

@@ -3,13 +3,11 @@
 #include <string>
 #include <vector>
 
+#include "core/Stars.h"
 #include "engine/math.h"
 #include "engine/ref.h"
 #include "engine/resources.h"
 #include "engine/ui/image.h"
-
-// A learning-path game is won at a letter with its third star.
-inline constexpr int kStarsToWin = 3;
 
 // A round won in a learning-path game: one more star (three at most), the level's stored best raised (it is
 // never lowered, and reaches the disk with the store's next save) and that star lit. Returns the new count.

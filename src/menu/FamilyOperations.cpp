@@ -1,10 +1,10 @@
 #include "menu/FamilyOperations.h"
 
-#include <algorithm>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
 #include "core/Family.h"
+#include "engine/utf8.h"
 #include "engine/world.h"
 
 engine::Ref<FamilyOperations> FamilyOperations::Instance;
@@ -28,9 +28,7 @@ void FamilyOperations::refresh() {
 }
 
 void FamilyOperations::Add(std::string name, int picture) {
-  // Characters of UTF-8 text: the bytes that do not continue one.
-  auto letters = std::count_if(name.begin(), name.end(), [](char c) { return (c & 0xC0) != 0x80; });
-  if (static_cast<size_t>(letters) > FamilyPanel::kLongestName)
+  if (utf8::length(name) > FamilyPanel::kLongestName)
     throw std::invalid_argument("a name has at most " + std::to_string(FamilyPanel::kLongestName) +
                                 " letters");
   std::string error;

@@ -3,15 +3,10 @@
 #include "core/Family.h"
 #include "core/ruAlphabet.h"
 #include "engine/log.h"
+#include "engine/utf8.h"
 #include "engine/world.h"
 
 namespace {
-
-std::string utf8(std::u16string_view letters) {
-  std::string text;
-  for (char16_t letter : letters) text += ruAlphabet::toUtf8(letter);
-  return text;
-}
 
 void show(engine::GameObject* object, bool shown) {
   if (object) object->SetActive(shown);
@@ -109,7 +104,7 @@ std::string FamilyPanel::typedName() const {
   std::u16string shown = typed_;
   for (size_t i = 1; i < shown.size(); ++i)
     if (lowerCase) shown[i] = lowerCase(shown[i]);
-  return utf8(shown);
+  return utf8::encode(shown);
 }
 
 void FamilyPanel::Type(std::string letter) {

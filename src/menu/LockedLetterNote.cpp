@@ -4,13 +4,12 @@
 
 #include "core/PrefsKeys.h"
 #include "core/PrefsStore.h"
+#include "core/Stars.h"
 #include "core/ruAlphabet.h"
 #include "engine/world.h"
 #include "menu/menu_texts.h"
 
 namespace {
-constexpr int kPassedStars = 3;
-
 int starsOf(const LevelLauncher& launcher, int letterIndex) {
   return PrefsStore::GetIntInRange(composedKey(launcher.levelKey, letterIndex), 0, storedRange::kMostStars);
 }
@@ -36,7 +35,7 @@ void LockedLetterNote::Show(int lockedIndex, int finishIndex) {
   if (opensLetter) opensLetter->text = ruAlphabet::toUtf8(ruAlphabet::at(std::min(finishIndex + 1, lockedIndex)));
   for (size_t g = 0; g < launchers.size() && g < gamePassedMarks.size(); ++g)
     if (launchers[g] && gamePassedMarks[g])
-      gamePassedMarks[g]->SetActive(starsOf(*launchers[g], finishIndex) >= kPassedStars);
+      gamePassedMarks[g]->SetActive(starsOf(*launchers[g], finishIndex) >= kStarsToWin);
   gameObject().SetActive(true);
   StopRoutine("Explain");
   StartRoutine(Explain(finishIndex), "Explain");
@@ -44,7 +43,7 @@ void LockedLetterNote::Show(int lockedIndex, int finishIndex) {
 
 int LockedLetterNote::firstGameToPlay(int letterIndex) const {
   for (size_t g = 0; g < launchers.size(); ++g)
-    if (launchers[g] && starsOf(*launchers[g], letterIndex) < kPassedStars) return static_cast<int>(g);
+    if (launchers[g] && starsOf(*launchers[g], letterIndex) < kStarsToWin) return static_cast<int>(g);
   return -1;
 }
 

@@ -25,7 +25,6 @@ class MenuHandler : public engine::Component {
   // --- scene ---------------------------------------------------------------------------------------
   int openStickerCount = 3;
   int kidsGamesPrice = 6;
-  int wordPassStar = 3;
   std::vector<engine::Ref<LevelLauncher>> lvlSpawner;  // the four games, in the order of their buttons
   // Games beside the path (writing the letter): bound and marked like the four, counted nowhere.
   std::vector<engine::Ref<LevelLauncher>> sideSpawners;

@@ -4,6 +4,7 @@
 
 #include "core/PrefsKeys.h"
 #include "core/PrefsStore.h"
+#include "core/Stars.h"
 #include "core/ruAlphabet.h"
 #include "engine/log.h"
 #include "engine/prefs.h"
@@ -54,7 +55,7 @@ void MenuHandler::showProgress() {
 }
 
 void MenuHandler::SetCurrentWord(int first, int second, int third, int four) {
-  _starLeftCount = wordPassStar * launcherCount();
+  _starLeftCount = kStarsToWin * launcherCount();
   CurrentLevelIndex = std::clamp(PrefsStore::GetInt(PrefsKeys::CurrentLevel), 0, kLastLetter);
   RefreshData(CurrentLevelIndex);
   int newFrontier = std::min({first, second, third, four});
@@ -162,7 +163,7 @@ void MenuHandler::RefreshData(int currentWordIndex) {
   if (_prefLevelButton) _prefLevelButton->interactable = CurrentLevelIndex > 0;
   if (currentWord)
     currentWord->color = ruAlphabet::isVowel(currentWord->text) ? kVowelColor : kConsonantColor;
-  _starLeftCount = wordPassStar * launcherCount();
+  _starLeftCount = kStarsToWin * launcherCount();
   PrefsStore::SetVariable(PrefsKeys::CurrentLevel, CurrentLevelIndex);
   _currentLetter = ruAlphabet::at(currentWordIndex);
   showGamesLeft();
@@ -183,7 +184,7 @@ void MenuHandler::showGamesLeft() {
 int MenuHandler::gamesLeftAt(int letterIndex) const {
   int gamesLeft = 0;
   for (auto& launcher : lvlSpawner)
-    if (launcher && storedStars(*launcher, letterIndex) < wordPassStar) ++gamesLeft;
+    if (launcher && storedStars(*launcher, letterIndex) < kStarsToWin) ++gamesLeft;
   return gamesLeft;
 }
 

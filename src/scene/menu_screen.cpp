@@ -187,7 +187,6 @@ void buildMenuScreen(engine::GameObject& menuLayer, engine::GameObject& overlayL
   auto& menu = menuObject.AddComponent<MenuHandler>();
   menu.openStickerCount = 1;
   menu.kidsGamesPrice = menu::kKidsGamesPrice;
-  menu.wordPassStar = 3;
   buildSoundPlayers(menuObject, menu);
   auto& res = menuLayer.world().resources();
   auto letters = letterClips(res);

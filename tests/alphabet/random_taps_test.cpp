@@ -17,6 +17,7 @@
 #include "alphabet/support/alphabet_world.h"
 #include "alphabet/support/full_alphabet.h"
 #include "alphabet/support/screen_checks.h"
+#include "core/ruAlphabet.h"
 #include "engine/input.h"
 #include "engine/object.h"
 #include "engine/ui/button.h"
@@ -192,8 +193,7 @@ void RandomTapsTest::tapLetter() {
   const QuestionList letter = gm().questions[static_cast<size_t>(music->ID)];
   bool hit = hits(at, *button);
   bool reached = hit && !gm().buildcat;
-  bool picture = letter.Question != "Ы" && letter.Question != "Ь" && letter.Question != "Ъ" &&
-                 (music->kart == 1 || music->kart == 2);
+  bool picture = !ruAlphabet::beginsNoWord(letter.Question) && (music->kart == 1 || music->kart == 2);
   auto guess = gm().pendingGuess();
   int target = gm().chey_i;
   bool speaks = reached && !(letter.Down && picture && guess == gamemanager::Guess::None);

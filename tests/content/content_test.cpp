@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "core/ruAlphabet.h"
 #include "engine/resources.h"
 #include "engine/sound_info.h"
 #include "pcm.h"
@@ -145,7 +146,7 @@ TEST(LetterLists, NameTheWordRuleOfEveryLetter) {
     if (rule == "starts_with") {
       EXPECT_EQ(entry.value("image1", "").rfind(lower, 0), 0u);
     }
-    if (letter == "Ъ" || letter == "Ы" || letter == "Ь") {
+    if (ruAlphabet::beginsNoWord(letter)) {
       EXPECT_EQ(rule, "contains");
     }
   }
@@ -156,7 +157,11 @@ TEST(LetterLists, SplitTheAlphabetIntoVowelsAndVoicedAndVoicelessConsonants) {
   const auto consonants = as_set(letters_of(read_json("music_soglas.json")));
   const auto voiced = as_set(letters_of(read_json("music_zvon.json")));
   const auto voiceless = as_set(letters_of(read_json("music_gluxie.json")));
-  EXPECT_EQ(vowels, (std::set<std::string>{"А", "Е", "Ё", "И", "О", "У", "Ы", "Э", "Ю", "Я"}));
+  std::set<std::string> alphabetVowels;
+  for (const auto& letter : alphabet)
+    if (ruAlphabet::isVowel(letter)) alphabetVowels.insert(letter);
+  EXPECT_EQ(vowels, alphabetVowels);
+  EXPECT_EQ(vowels.size(), 10u);
   std::set<std::string> rest = as_set(alphabet);
   for (const auto& letter : vowels) rest.erase(letter);
   rest.erase("Ъ");

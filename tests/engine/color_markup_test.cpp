@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/math.h"
 #include "engine/ui/text.h"
 
 namespace engine {
@@ -53,6 +54,24 @@ TEST(ColorMarkupTest, AnAlphaInTheTagIsScaledByTheLabelsAlpha) {
   ASSERT_EQ(spans.size(), 1u);
   EXPECT_FLOAT_EQ(spans[0].color.b, 1);
   EXPECT_NEAR(spans[0].color.a, 0.5f * 128 / 255, 1e-6);
+}
+
+// The markup's colours are written as they are read: clamped channels, halves to the even byte.
+TEST(ColorMarkupTest, HexCodesOfColoursClampAndRoundHalvesToEven) {
+  struct Case {
+    Color color;
+    std::string hex;
+  };
+  const std::vector<Case> cases = {
+      {{1, 0, 0, 1}, "FF0000"},
+      {{1 / 255.0f, 171 / 255.0f, 16 / 255.0f, 0}, "01AB10"},
+      {{2, -1, 0.5f, 1}, "FF0080"},                          // 127.5 goes to the even 128
+      {{126.5f / 255, 0.5f / 255, 1.5f / 255, 1}, "7E0002"},  // 126.5 to 126, 0.5 to 0, 1.5 to 2
+  };
+  for (const auto& c : cases) EXPECT_EQ(hexColor(c.color), c.hex) << c.hex;
+  Color back;
+  ASSERT_TRUE(parseHexColor(("#" + hexColor({0.2f, 0.45f, 0.95f, 1})).c_str(), back));
+  EXPECT_EQ(hexColor(back), "3373F2");
 }
 
 }  // namespace

@@ -377,8 +377,6 @@ TEST(WordLetters, TheLettersWordsAndTheColourMarkup) {
                                                              {"муравей", u'Й', false, false},
                                                              {"йо-йо", u'Й', true, true}})
     EXPECT_EQ(wordLetters::isWordOf(word, letter, contains), of) << word << " " << ruAlphabet::toUtf8(letter);
-  EXPECT_EQ(wordLetters::colorToHex({1, 0, 0, 1}), "FF0000");
-  EXPECT_EQ(wordLetters::colorToHex({2, -1, 0.5f, 1}), "FF0080");
   EXPECT_EQ(wordLetters::firstLetterMarkup("арбуз", {1, 0, 0, 1}), " <color=#FF0000>а</color>рбуз");
   EXPECT_EQ(wordLetters::firstLetterMarkup("", {1, 0, 0, 1}), " <color=#FF0000></color>");
   EXPECT_EQ(wordLetters::letterMarkup("арбуз", u'А', false, {1, 0, 0, 1}), " <color=#FF0000>а</color>рбуз");

@@ -56,19 +56,9 @@ class SlideShowTest : public CollectionTest {
     dragThrough({left, top + 40}, path);
   }
   std::string code(engine::Color c) {
-    return "#" + SlideShowManager::ColorToHex(SlideShowManager::toColor32(c));
+    return "#" + engine::hexColor(c);
   }
 };
-
-TEST(SlideShowColours, HexCodesOfEightBitColoursWithHalvesRoundedToEven) {
-  EXPECT_EQ(SlideShowManager::ColorToHex({255, 0, 0, 255}), "FF0000");
-  EXPECT_EQ(SlideShowManager::ColorToHex({1, 171, 16, 0}), "01AB10");
-  Color32 c = SlideShowManager::toColor32({0.5f, 1.5f, -1, 126.5f / 255});
-  EXPECT_EQ(c.r, 128) << "127.5 goes to the even 128";
-  EXPECT_EQ(c.g, 255);
-  EXPECT_EQ(c.b, 0);
-  EXPECT_EQ(c.a, 126) << "126.5 goes to the even 126";
-}
 
 TEST_F(SlideShowTest, OpensOnTheFirstLetterOfTheAlphabetsListWithItsFirstWord) {
   openShow();

@@ -5,6 +5,7 @@
 #include <random>
 #include <sstream>
 
+#include "core/ruAlphabet.h"
 #include "games/words/TrainerGameController.h"
 #include "games/words/letter_case.h"
 #include "games/words/russian_keyboard.h"
@@ -44,9 +45,11 @@ class TrainerTest : public CollectionTest {
 };
 
 TEST(TrainerColours, VowelCapitalsAreRedAndEverythingElseBlue) {
-  for (const char* vowel : {"А", "Е", "Ё", "И", "О", "У", "Ы", "Э", "Ю", "Я"})
-    EXPECT_EQ(TrainerGameController::ChangeColor(vowel), kRed) << vowel;
-  for (const char* other : {"Й", "Ъ", "Ь", "Б", "а", "ё", " ", "", "1", "АА"})
+  for (char16_t letter : ruAlphabet::kLetters) {
+    const std::string capital = ruAlphabet::toUtf8(letter);
+    EXPECT_EQ(TrainerGameController::ChangeColor(capital), ruAlphabet::isVowel(letter) ? kRed : kBlue) << capital;
+  }
+  for (const char* other : {"а", "ё", " ", "", "1", "АА"})
     EXPECT_EQ(TrainerGameController::ChangeColor(other), kBlue) << other;
 }
 

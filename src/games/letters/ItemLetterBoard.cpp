@@ -7,6 +7,7 @@
 #include "core/ruAlphabet.h"
 #include "engine/object.h"
 #include "engine/prefs.h"
+#include "engine/utf8.h"
 #include "engine/world.h"
 #include "games/answer_record.h"
 #include "games/earned_star.h"
@@ -40,11 +41,6 @@ std::u16string capitals(std::string_view utf8) {
   return out;
 }
 
-std::string toUtf8(std::u16string_view text) {
-  std::string out;
-  for (char16_t c : text) out += ruAlphabet::toUtf8(c);
-  return out;
-}
 }  // namespace
 
 void ItemLetterBoard::Awake() {
@@ -223,7 +219,7 @@ void ItemLetterBoard::ClearLvl() {
   foundLetters.clear();
 }
 
-void ItemLetterBoard::showAnswer() { answerText->text = toUtf8(_answer); }
+void ItemLetterBoard::showAnswer() { answerText->text = utf8::encode(_answer); }
 
 void ItemLetterBoard::playOnSource(std::shared_ptr<engine::AudioClip> clip) {
   if (!audioSource) return;

@@ -1,8 +1,6 @@
 #include "games/words/SlideShowManager.h"
 
 #include <algorithm>
-#include <cmath>
-#include <cstdio>
 
 #include "alphabet/gamemanager.h"
 #include "core/QuestionList.h"
@@ -26,19 +24,6 @@ const T* at(const std::vector<T>& items, int index) {
 }
 
 }  // namespace
-
-std::string SlideShowManager::ColorToHex(Color32 color) {
-  char hex[7];
-  std::snprintf(hex, sizeof hex, "%02X%02X%02X", color.r, color.g, color.b);
-  return hex;
-}
-
-Color32 SlideShowManager::toColor32(engine::Color c) {
-  auto byte = [](float v) {
-    return static_cast<uint8_t>(std::nearbyint(std::clamp(v, 0.0f, 1.0f) * 255.0f));
-  };
-  return {byte(c.r), byte(c.g), byte(c.b), byte(c.a)};
-}
 
 void SlideShowManager::Awake() {
   if (_voicingButton) _voicingButton->gameObject().SetActive(false);
@@ -150,7 +135,7 @@ void SlideShowManager::SetWordName(int wordIndex) {
   auto* active = at(slideShowLetters, _activeLvl);
   bool vowel = active && *active && (*active)->IsVowel;
   engine::Color color = vowel ? vowelsColor : consonantsColor;
-  std::string code = "#" + ColorToHex(toColor32(color));
+  std::string code = "#" + engine::hexColor(color);
   if (bigLetter) bigLetter->color = color;
   if (smallLetter) smallLetter->color = color;
   const std::string* word = at(_currentLvl->words, wordIndex);

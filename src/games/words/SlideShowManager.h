@@ -21,11 +21,6 @@
 #include "games/words/SlideShowLetter.h"
 #include "menu/GridAutoScroll.h"
 
-// A colour with 8 bits per channel.
-struct Color32 {
-  uint8_t r = 0, g = 0, b = 0, a = 255;
-};
-
 // The letter slide show: a row of the alphabet's letters under a big slide with the chosen letter as
 // capital and small letter, a picture of one of its words and the word with the letter coloured. A tap on
 // the picture speaks the letter and the word and moves on to the next word; the arrows step through the
@@ -51,11 +46,6 @@ class SlideShowManager : public engine::Component {
   engine::Ref<engine::GameObject> bloom;                 // the cover's object
   engine::Ref<ScratchButtonView> _scratchButtonView;
   std::shared_ptr<engine::Sprite> _scratchOn, _scratchOff;
-
-  // Red, green and blue as six uppercase hexadecimal digits, without "#".
-  static std::string ColorToHex(Color32 color);
-  // Each channel clamped to 0..1, times 255, rounded to the nearest integer with halves to even.
-  static Color32 toColor32(engine::Color color);
 
   void Awake() override;
   void OnEnable() override;

@@ -1,34 +1,22 @@
 #include "games/words/TrainerGameController.h"
 
-#include <array>
-
+#include "core/ruAlphabet.h"
 #include "engine/ui/image.h"
 #include "engine/ui/layout.h"
+#include "engine/utf8.h"
 #include "games/words/letter_case.h"
 #include "games/words/russian_keyboard.h"
 
 namespace {
-constexpr std::array<const char*, 10> kVowels = {"А", "Е", "Ё", "И", "О", "У", "Ы", "Э", "Ю", "Я"};
 constexpr engine::Color kHiddenSpace{1, 1, 1, 0};
 
 engine::Text* labelOf(const engine::GameObject& object) {
   return object.GetComponentInChildren<engine::Text>(true);
 }
-
-// The typed text without its last character (a UTF-8 sequence of one to four bytes).
-void dropLastCharacter(std::string& text) {
-  while (!text.empty()) {
-    bool continuation = (static_cast<unsigned char>(text.back()) & 0xC0) == 0x80;
-    text.pop_back();
-    if (!continuation) break;
-  }
-}
 }  // namespace
 
 engine::Color TrainerGameController::ChangeColor(const std::string& Character) {
-  for (const char* vowel : kVowels)
-    if (Character == vowel) return kVowelColor;
-  return kConsonantColor;
+  return ruAlphabet::isVowel(Character) ? kVowelColor : kConsonantColor;
 }
 
 void TrainerGameController::Start() {
@@ -130,7 +118,7 @@ engine::Routine TrainerGameController::LetterClickEffect(engine::Ref<engine::Tex
 
 void TrainerGameController::Backspace(bool sound) {
   if (lettersObjects.empty()) return;
-  if (View && View->InputText) dropLastCharacter(View->InputText->text);
+  if (View && View->InputText) utf8::dropLast(View->InputText->text);
   if (auto& last = lettersObjects.back()) world().Destroy(*last);
   lettersObjects.pop_back();
   if (sound && Source) Source->PlayOneShot(backspaceSound);

@@ -1,6 +1,7 @@
 #include "games/words/letter_case.h"
 
 #include "core/ruAlphabet.h"
+#include "engine/utf8.h"
 
 namespace letterCase {
 
@@ -23,22 +24,13 @@ std::string upper(std::string_view text) {
 std::u16string letters(std::string_view text) {
   std::u16string out;
   for (size_t i = 0; i < text.size();) {
-    auto lead = static_cast<unsigned char>(text[i]);
-    size_t length = lead < 0x80             ? 1
-                    : (lead & 0xE0) == 0xC0 ? 2
-                    : (lead & 0xF0) == 0xE0 ? 3
-                    : (lead & 0xF8) == 0xF0 ? 4
-                                            : 1;
+    const size_t length = utf8::read(text, i).bytes;
     if (char16_t c = ruAlphabet::firstLetter(text.substr(i, length)); c != 0) out += c;
     i += length;
   }
   return out;
 }
 
-std::string utf8(std::u16string_view letters) {
-  std::string out;
-  for (char16_t c : letters) out += ruAlphabet::toUtf8(c);
-  return out;
-}
+std::string utf8(std::u16string_view letters) { return utf8::encode(letters); }
 
 }  // namespace letterCase

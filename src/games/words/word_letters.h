@@ -10,8 +10,6 @@ namespace wordLetters {
 // True when the word is one of the letter's words: it holds the letter when the letter's words only
 // contain it (the level's word rule, `Level::wordsContain`: Й, Ъ, Ы and Ь), and begins with it otherwise.
 bool isWordOf(std::string_view word, char16_t capital, bool contains);
-// The colour as six uppercase hexadecimal digits RRGGBB, each channel clamped to 0..1, times 255, rounded.
-std::string colorToHex(engine::Color color);
 // " <color=#RRGGBB>" + the word's first character + "</color>" + the rest of the word.
 std::string firstLetterMarkup(std::string_view word, engine::Color color);
 // The word with its letter coloured: its first character (firstLetterMarkup), or, when the letter's

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "engine/utf8.h"
+
 namespace draw {
 
 namespace {
@@ -18,22 +20,6 @@ struct Token {
   int spaceBefore = 0;
   Word word;
 };
-
-size_t codepointLength(unsigned char lead) {
-  if (lead < 0x80) return 1;
-  if ((lead >> 5) == 0x6) return 2;
-  if ((lead >> 4) == 0xE) return 3;
-  if ((lead >> 3) == 0x1E) return 4;
-  return 1;
-}
-
-char32_t decode(const std::string& s, size_t at, size_t length) {
-  static const unsigned char kLeadMask[] = {0, 0x7F, 0x1F, 0x0F, 0x07};
-  char32_t cp = static_cast<unsigned char>(s[at]) & kLeadMask[length];
-  for (size_t i = 1; i < length && at + i < s.size(); ++i)
-    cp = cp << 6 | (static_cast<unsigned char>(s[at + i]) & 0x3F);
-  return cp;
-}
 
 // Joiners, variation selectors and skin tones belong to the emoji before them.
 bool joinsEmoji(char32_t cp) {
@@ -53,9 +39,9 @@ class Tokenizer {
   std::vector<Token> run(const std::vector<engine::TextSpan>& spans) {
     for (auto& span : spans)
       for (size_t at = 0; at < span.text.size();) {
-        size_t length = codepointLength(static_cast<unsigned char>(span.text[at]));
-        add(span.text.substr(at, length), decode(span.text, at, length), span.color);
-        at += length;
+        utf8::Character c = utf8::read(span.text, at);
+        add(span.text.substr(at, c.bytes), c.code, span.color);
+        at += c.bytes;
       }
     finishWord();
     return std::move(tokens_);
