@@ -3,9 +3,7 @@
 // for ever), when the game starts and when a save finds the file replaced.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-#include <sys/socket.h>
 #include <sys/stat.h>
-#include <sys/un.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -14,21 +12,13 @@
 
 #include "engine/prefs.h"
 #include "support/temp_folder.h"
+#include "support/unix_socket.h"
 
 namespace engine {
 namespace {
 
 namespace fs = std::filesystem;
 using testing::HasSubstr;
-
-void makeSocket(const std::string& path) {
-  int fd = socket(AF_UNIX, SOCK_STREAM, 0);
-  sockaddr_un address{};
-  address.sun_family = AF_UNIX;
-  path.copy(address.sun_path, sizeof address.sun_path - 1);
-  ASSERT_EQ(bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address), 0) << path;
-  close(fd);
-}
 
 struct Case {
   const char* what;

@@ -2,9 +2,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
-#include <sys/socket.h>
 #include <sys/stat.h>
-#include <sys/un.h>
 #include <unistd.h>
 
 #include <csignal>
@@ -15,6 +13,7 @@
 #include <map>
 
 #include "engine/support/temp_folder.h"
+#include "engine/support/unix_socket.h"
 #include "scenario/support/child_process.h"
 #include "scenario/support/driver_lines.h"
 
@@ -222,15 +221,6 @@ void fillDisk() {
   signal(SIGXFSZ, SIG_IGN);
   rlimit limit{0, 0};
   setrlimit(RLIMIT_FSIZE, &limit);
-}
-
-void makeSocket(const std::string& path) {
-  int fd = socket(AF_UNIX, SOCK_STREAM, 0);
-  sockaddr_un address{};
-  address.sun_family = AF_UNIX;
-  path.copy(address.sun_path, sizeof address.sun_path - 1);
-  ASSERT_EQ(bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address), 0) << path;
-  close(fd);
 }
 
 // Whatever is wrong with the data folder or the family's store, the game says so on one line and plays on

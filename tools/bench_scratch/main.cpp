@@ -30,31 +30,16 @@
 #include "platform/draw/picture_pixels.h"
 #include "platform/draw/scene_renderer.h"
 #include "scene/scenes.h"
+#include "bench_common/sample_summary.h"
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
+using bench::Clock;
+using bench::msSince;
+using bench::Summary;
+using bench::summarise;
 constexpr float kFrame = 1.0f / 60;
 constexpr double kFrameBudgetMs = 1000.0 / 60;
-
-double msSince(Clock::time_point start) {
-  return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-}
-
-struct Summary {
-  double mean = 0, median = 0, p99 = 0, max = 0;
-};
-
-Summary summarise(std::vector<double> samples) {
-  std::sort(samples.begin(), samples.end());
-  Summary s;
-  for (double v : samples) s.mean += v;
-  s.mean /= static_cast<double>(samples.size());
-  s.median = samples[samples.size() / 2];
-  s.p99 = samples[std::min(samples.size() - 1, samples.size() * 99 / 100)];
-  s.max = samples.back();
-  return s;
-}
 
 void print(const char* what, const Summary& s, const char* unit, double scale) {
   std::printf("%-52s mean %8.3f  median %8.3f  p99 %8.3f  max %8.3f %s\n", what, s.mean * scale,

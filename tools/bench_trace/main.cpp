@@ -28,27 +28,21 @@
 #include "platform/draw/picture_pixels.h"
 #include "platform/draw/scene_renderer.h"
 #include "scene/scenes.h"
+#include "bench_common/sample_summary.h"
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
+using bench::Clock;
+using bench::msSince;
 constexpr float kFrame = 1.0f / 60;
 constexpr double kFrameBudgetMs = 1000.0 / 60;
 
-double msSince(Clock::time_point start) {
-  return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-}
-
 // Mean, median, 99th percentile and largest of the samples, scaled, on one line.
-void report(const std::string& what, std::vector<double> samples, const char* unit, double scale) {
+void report(const std::string& what, const std::vector<double>& samples, const char* unit, double scale) {
   if (samples.empty()) return;
-  std::sort(samples.begin(), samples.end());
-  double mean = 0;
-  for (double v : samples) mean += v;
-  mean /= static_cast<double>(samples.size());
-  std::printf("%-56s mean %8.3f  median %8.3f  p99 %8.3f  max %8.3f %s  (%zu)\n", what.c_str(), mean * scale,
-              samples[samples.size() / 2] * scale, samples[std::min(samples.size() - 1, samples.size() * 99 / 100)] * scale,
-              samples.back() * scale, unit, samples.size());
+  bench::Summary s = bench::summarise(samples);
+  std::printf("%-56s mean %8.3f  median %8.3f  p99 %8.3f  max %8.3f %s  (%zu)\n", what.c_str(), s.mean * scale,
+              s.median * scale, s.p99 * scale, s.max * scale, unit, samples.size());
 }
 
 // --- one move ---------------------------------------------------------------------------------------------
