@@ -1,8 +1,8 @@
 #include "scene/scenes.h"
 
 #include "engine/world.h"
-#include "scene/family_screens.h"
-#include "scene/parents_corner.h"
+#include "scene/parents/family.h"
+#include "scene/parents/corner.h"
 #include "scene/scene0.h"
 
 namespace scene {
