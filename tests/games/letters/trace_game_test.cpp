@@ -151,7 +151,8 @@ TEST_F(TraceGameTest, ThreeRoundsWinThroughTheVictoryPanelAndBookTheWinLikeTheOt
   EXPECT_FALSE(game->active("victoryPn"));
   game->run(2.1f);
   EXPECT_TRUE(game->active("victoryPn"));
-  EXPECT_EQ(game->menu().victoryGame(), "Пишем");
+  ASSERT_NE(game->menu().victoryGame(), nullptr);
+  EXPECT_EQ(game->menu().victoryGame()->id, PathGameId::Trace);
 }
 
 TEST_F(TraceGameTest, AReplayPaysItsStarsButCountsNoNewWin) {
