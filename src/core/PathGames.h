@@ -14,7 +14,9 @@ struct PathGame {
   const char* title;        // shown on its button and on the victory panel
   const char* starPrefix;   // its stars at letter i: "<starPrefix>i"; the letters won: "<starPrefix>LastLvl"
   const char* letterKey;    // where the launcher hands the chosen letter to the game
-  const char* handOverKey;  // set while the game is open, telling the reloaded menu what to reopen; or null
+  // Written 1 while the game is open, for the menu a scene load brings back (which reopens the path and
+  // find-the-letter panels by it) and cleared by that menu; or null.
+  const char* handOverKey;
   const char* task;         // its phrases: "task_<task>/<letter>" when it opens, "victory_<task>" on a win
   const char* reportName;   // its column in the parents' progress report (a game on the path)
   float victoryDelay;       // seconds from the winning star to the victory panel

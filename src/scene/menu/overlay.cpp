@@ -39,11 +39,11 @@ engine::Animator& firework(engine::GameObject& parent, const std::string& name, 
 
 // A game says its task with its letter when its launcher opens it; the owl says it again.
 void speaksGameTask(engine::GameObject& pn, const PathGame& game) {
-  std::string task = std::string("task_") + game.task, levelKey = game.letterKey;
+  std::string task = std::string("task_") + game.task, letterKey = game.letterKey;
   speaks(
       pn,
-      [task, levelKey] {
-        int letter = engine::PlayerPrefs::store().GetInt(levelKey);
+      [task, letterKey] {
+        int letter = engine::PlayerPrefs::store().GetInt(letterKey);
         if (!ruAlphabet::inRange(letter)) return std::vector<std::string>{};
         return std::vector<std::string>{menuTexts::saySound(task, letter)};
       },
