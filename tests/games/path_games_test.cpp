@@ -129,6 +129,15 @@ TEST_P(PathGameTest, AReplayedLevelKeepsItsThreeStarsAndCountsNoNewWin) {
   expectVictoryAfterTheGamesDelay();
 }
 
+// The game reads a damaged count as the menu does: more than three stars is a letter won.
+TEST_P(PathGameTest, ACountAboveThreeIsALetterWonAndIsLeftAsItIs) {
+  set(stars(), 99);
+  openLetterPanel();
+  winGame(GetParam());
+  EXPECT_EQ(get("PassGameCount"), 0);
+  EXPECT_EQ(get(stars()), 99);
+}
+
 INSTANTIATE_TEST_SUITE_P(EveryGame, PathGameTest,
                          testing::Values(PathGameId::Path, PathGameId::FindLetter, PathGameId::FindWord,
                                          PathGameId::Scratch, PathGameId::Trace),
