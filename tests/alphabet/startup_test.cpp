@@ -26,7 +26,7 @@ TEST_F(StartupTest, FirstRunIsInSoundModeWithTheHelpShownAndNoLetterButtons) {
   EXPECT_EQ(gm().LetterType(), 0);
   EXPECT_EQ(gm().questions.size(), 5u);
   EXPECT_TRUE(object("Pn_Help").activeSelf());
-  EXPECT_EQ(gm().lng, "ru");
+  EXPECT_EQ(gm().language.code(), "ru");
   EXPECT_FALSE(active("Pn_Start"));
   EXPECT_TRUE(letterButtons().empty());
 
