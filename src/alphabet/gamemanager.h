@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "alphabet/InterfaceLanguage.h"
+#include "alphabet/LetterGrid.h"
 #include "alphabet/SleepTimer.h"
 #include "alphabet/WebAndShare.h"
 #include "core/QuestionList.h"
@@ -29,7 +30,7 @@
 // the build finish; leaving the screen finishes it at once. Whoever needs the grid (the sequence, the
 // guessing games) waits until it is complete, not for one particular build. The sleep timer is stopped
 // only by its own end and by `TimerOFF`.
-class gamemanager : public engine::Component {
+class gamemanager : public LetterGrid {
  public:
   static engine::Ref<gamemanager> Instance;
 
@@ -118,7 +119,10 @@ class gamemanager : public engine::Component {
   void RefusedTap();
   // A letter tapped while the grid pours in clicks and speaks as soon as the grid is complete (the
   // latest such tap; a new build drops it with its button).
-  void playWhenBuilt(engine::GameObject& button, int typepesnia);
+  void playWhenBuilt(engine::GameObject& button, int typepesnia) override;
+  // The tapped letter speaks and shows its next picture; a second tap on a picture sends it out as a
+  // bubble, unless a guess waits for an answer.
+  void letterTapped(ButMusic& button, int typepesnia) override;
   void ChangeZvuki(std::string lng_zvuki);
   void StartPesnia();
   void StartGame();
@@ -195,6 +199,7 @@ class gamemanager : public engine::Component {
   void playWaitingLetter();
   void destroyBubbles();
   void buildLetterButton(int id);
+  void sendBubble(ButMusic& button, const std::string& letter);
   void firstRunMarker(const char* key, const char* event);
   void stopPlayback();
   void stopLetterPlayback();
