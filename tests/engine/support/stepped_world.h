@@ -1,8 +1,8 @@
 #pragma once
 #include <gtest/gtest.h>
 
-#include "engine/world.h"
 #include "engine/support/call_log.h"
+#include "engine/world.h"
 
 // A world stepped in frames of 10 ms, with a log of what its components saw.
 class SteppedWorld : public testing::Test {
