@@ -77,7 +77,6 @@ class gamemanager : public LetterGrid {
 
   // --- run-time state ------------------------------------------------------------------------------
   std::vector<QuestionList> questions;
-  int LetterType() const { return letterType_; }
   int zvuki = 1;      // 1 letter sounds, 2 letter names
   int zvukitype = 1;  // letter mode 1..6: sounds, names, vowels, consonants, voiced, voiceless
   int ID2 = 0;        // the selected letter

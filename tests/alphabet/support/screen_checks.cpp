@@ -8,6 +8,7 @@
 
 #include "alphabet/ButMusic.h"
 #include "alphabet/PuzirDvig.h"
+#include "alphabet/support/alphabet_world.h"
 #include "alphabet/support/full_alphabet.h"
 #include "engine/animator.h"
 #include "engine/input.h"
@@ -102,8 +103,8 @@ void checkBuild(gamemanager& gm, Faults& out) {
 }
 
 void checkControls(gamemanager& gm, Faults& out) {
-  if (gm.zvukitype >= 1 && gm.zvukitype <= 6 && gm.LetterType() != gm.zvukitype - 1)
-    out.push_back("mode " + std::to_string(gm.zvukitype) + " shows list " + std::to_string(gm.LetterType()));
+  if (gm.zvukitype >= 1 && gm.zvukitype <= 6 && !holdsList(gm, gm.zvukitype - 1))
+    out.push_back("mode " + std::to_string(gm.zvukitype) + " holds the letters of another list");
   bool playing = gm.sequencePlaying();
   if (spritePath(*gm.soundman) != (playing ? "Icons/pause" : "Icons/play"))
     out.push_back("the play button shows " + spritePath(*gm.soundman) + (playing ? " during" : " without") +
