@@ -1,8 +1,6 @@
 #pragma once
 
 namespace engine {
-class GameObject;
-class Registry;
 class World;
 }  // namespace engine
 
@@ -15,19 +13,5 @@ class World;
 namespace scene {
 
 void buildScene0(engine::World& world);
-
-void buildAlphabetScreen(engine::GameObject& alphabetLayer);
-// Built after the alphabet, so that its buttons can be bound to "GameManager".
-void buildMenuScreen(engine::GameObject& menuLayer, engine::GameObject& overlayLayer);
-// Built last, so that its buttons can be bound to "GameManager".
-void buildFirstStartScreen(engine::GameObject& firstStartLayer);
-// The main menu's background changes each time a panel over it is closed (the menu must exist).
-void buildMenuBackgroundChooser(engine::GameObject& menuLayer);
-
-void registerAlphabetOperations(engine::Registry& registry);
-void registerMenuOperations(engine::Registry& registry);
-void registerFirstStartOperations(engine::Registry& registry);
-// The kid-game scenes, entered from a launcher with its loadScene flag (build indices other than 0).
-void registerKidScenes(engine::World& world);
 
 }  // namespace scene

@@ -4,8 +4,8 @@
 #include "alphabet/gamemanager.h"
 #include "engine/registry.h"
 #include "scene/alphabet/digit_pad.h"
+#include "scene/alphabet/screen.h"
 #include "scene/widgets/panel_closer.h"
-#include "scene/scene0.h"
 
 namespace scene {
 

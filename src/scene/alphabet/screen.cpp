@@ -2,6 +2,8 @@
 // with the letter modes, the grid of letter buttons, the owl with its help and greeting and the bubbles
 // it holds, the bar of sequence, song and guessing-game controls, and the parents' corner; above it all
 // the exit panel, which the main menu's Back key opens too.
+#include "scene/alphabet/screen.h"
+
 #include <array>
 #include <nlohmann/json.hpp>
 
@@ -17,7 +19,6 @@
 #include "scene/alphabet/templates.h"
 #include "scene/widgets/guidance.h"
 #include "scene/widgets/panel_closer.h"
-#include "scene/scene0.h"
 #include "scene/widgets/style.h"
 #include "scene/widgets/widgets.h"
 

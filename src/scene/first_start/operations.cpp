@@ -5,7 +5,7 @@
 #include "menu/FirstStart.h"
 #include "menu/SplashScreen.h"
 #include "menu/StartGame.h"
-#include "scene/scene0.h"
+#include "scene/first_start/screen.h"
 
 namespace scene {
 

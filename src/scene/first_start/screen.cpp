@@ -1,8 +1,9 @@
 // The first start above everything on scene 0: the splash that opens each run of the app, and the
 // onboarding panel for parents on the very first launch.
+#include "scene/first_start/screen.h"
+
 #include <algorithm>
 #include <array>
-
 #include <nlohmann/json.hpp>
 
 #include "alphabet/gamemanager.h"
@@ -14,7 +15,6 @@
 #include "menu/SplashScreen.h"
 #include "scene/first_start/parts.h"
 #include "scene/widgets/guidance.h"
-#include "scene/scene0.h"
 #include "scene/widgets/style.h"
 #include "scene/widgets/widgets.h"
 

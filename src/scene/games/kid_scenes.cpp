@@ -1,4 +1,6 @@
 // The kid-game scenes: the balloon game, one scene per letter, entered from the kid-games panel.
+#include "scene/games/kid_scenes.h"
+
 #include <nlohmann/json.hpp>
 
 #include "core/ruAlphabet.h"
@@ -8,9 +10,8 @@
 #include "menu/PlayTimeCounter.h"
 #include "menu/SpokenTask.h"
 #include "menu/menu_texts.h"
-#include "scene/widgets/guidance.h"
 #include "scene/menu/parts.h"
-#include "scene/scene0.h"
+#include "scene/widgets/guidance.h"
 #include "scene/widgets/style.h"
 #include "scene/widgets/widgets.h"
 

@@ -1,6 +1,6 @@
 // The main menu's background: bg1 and bg2 take turns each time the child comes back from a panel.
 #include "engine/world.h"
-#include "scene/scene0.h"
+#include "scene/menu/screen.h"
 #include "util/ChangeBackGround.h"
 
 namespace scene {

@@ -14,8 +14,9 @@
 #include "menu/MainLogo.h"
 #include "menu/MenuHandler.h"
 #include "menu/PanelSwitch.h"
+#include "scene/first_start/screen.h"
+#include "scene/menu/screen.h"
 #include "scene/parents/corner.h"
-#include "scene/scene0.h"
 
 namespace scene {
 

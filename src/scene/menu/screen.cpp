@@ -1,6 +1,8 @@
 // The main menu: the way to the talking alphabet and to the learning path, a row of buttons for the kid
 // games, the stickers, the typing trainer and the slide show, and the progress summary; then the
 // catalogue, the game panel and the overlays.
+#include "scene/menu/screen.h"
+
 #include <nlohmann/json.hpp>
 
 #include "alphabet/gamemanager.h"
@@ -15,15 +17,14 @@
 #include "menu/PanelSwitch.h"
 #include "menu/ParentsLock.h"
 #include "menu/menu_texts.h"
-#include "scene/widgets/collection_motions.h"
-#include "scene/parents/day_over.h"
-#include "scene/widgets/guidance.h"
-#include "scene/menu/parts.h"
 #include "scene/games/trace.h"
-#include "scene/parents/corner.h"
-#include "scene/parents/lock.h"
-#include "scene/scene0.h"
+#include "scene/menu/parts.h"
 #include "scene/menu/sticker_collection.h"
+#include "scene/parents/corner.h"
+#include "scene/parents/day_over.h"
+#include "scene/parents/lock.h"
+#include "scene/widgets/collection_motions.h"
+#include "scene/widgets/guidance.h"
 #include "scene/widgets/style.h"
 #include "scene/widgets/widgets.h"
 
