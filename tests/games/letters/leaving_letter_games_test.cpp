@@ -72,7 +72,7 @@ class LeavingLetterGamesTest : public MenuTest {
   std::vector<std::string> letters(const LetterGame& g) const {
     std::vector<std::string> out;
     if (g.path)
-      for (auto& t : LetterBoard::Instance->letterTiles) out.push_back(t->LetterText());
+      for (auto& t : LetterBoard::Instance->letterTiles) out.push_back(t->letterText->text);
     else
       for (auto& t : ItemLetterBoard::Instance->letters) out.push_back(t->letterText->text);
     return out;

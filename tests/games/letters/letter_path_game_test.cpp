@@ -190,7 +190,7 @@ TEST_F(LetterPathGameTest, AWrongTileFlashesWithItsSoundsAndClearsHalfASecondLat
     if (!t->CorrectLetter && distance(t.get(), tiles[1]) < 190) wrong = t.get();
   ASSERT_NE(wrong, nullptr);
   drag({tiles[0], tiles[1], wrong}, false);
-  std::string wrongSound = "Music/" + wrong->LetterText();
+  std::string wrongSound = "Music/" + wrong->letterText->text;
   std::vector<std::string> clips = game->takeClips();
   std::vector<std::string> expected = {"Music/Sfx/click", "Music/А", "Music/Sfx/click", "Music/Sfx/click",
                                        "Music/Sfx/wrong", wrongSound};
