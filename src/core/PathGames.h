@@ -9,17 +9,21 @@ enum class PathGameId { Path, FindLetter, FindWord, Scratch, Trace };
 
 struct PathGame {
   PathGameId id;
-  const char* launcher;     // the launcher's object on the letter panel
-  const char* panel;        // the game's panel object
-  const char* title;        // shown on its button and on the victory panel
-  const char* starPrefix;   // its stars at letter i: "<starPrefix>i"; the letters won: "<starPrefix>LastLvl"
-  const char* letterKey;    // where the launcher hands the chosen letter to the game
-  // Written 1 while the game is open, for the menu a scene load brings back (which reopens the path and
-  // find-the-letter panels by it) and cleared by that menu; or null.
+  const char* launcher;    // the launcher's object on the letter panel
+  const char* panel;       // the game's panel object
+  const char* title;       // shown on its button and on the victory panel
+  const char* starPrefix;  // its stars at letter i: "<starPrefix>i"; the letters won: "<starPrefix>LastLvl"
+  const char* letterKey;   // where the launcher hands the chosen letter to the game
+  // Written 1 while the game is open, for the menu a scene load brings back, and cleared by that menu; or
+  // null.
   const char* handOverKey;
-  const char* task;         // its phrases: "task_<task>/<letter>" when it opens, "victory_<task>" on a win
-  const char* reportName;   // its column in the parents' progress report (a game on the path)
-  float victoryDelay;       // seconds from the winning star to the victory panel
+  // That menu opens the game's panel again while the key is set; of two games so handed over, the one
+  // whose panel lies on top (the later one in this table).
+  bool reopenedOnReload;
+  const char* task;        // its phrases: "task_<task>/<letter>" when it opens, "victory_<task>" on a win
+  const char* reportName;  // its column in the parents' progress report (a game on the path)
+  float victoryDelay;      // seconds from the winning star to the victory panel
+  bool wordsExam;          // its win is congratulated as the words exam passed, not by its title
   // Counted on the learning path: its stars open the next letter. A game beside the path is opened and
   // marked like the others, but leaves the way on as it is.
   bool onPath;
@@ -33,9 +37,11 @@ inline constexpr std::array<PathGame, 5> kPathGames{{
      .starPrefix = "PathGame",
      .letterKey = "LetterPathGameLvl",
      .handOverKey = PrefsKeys::PathGameLvl,
+     .reopenedOnReload = true,
      .task = "trace",
      .reportName = "path",
      .victoryDelay = 2,
+     .wordsExam = false,
      .onPath = true},
     {.id = PathGameId::FindLetter,
      .launcher = "LetterLauncher",
@@ -44,9 +50,11 @@ inline constexpr std::array<PathGame, 5> kPathGames{{
      .starPrefix = "ItemLetterGame",
      .letterKey = PrefsKeys::ItemLetterGameLvl,
      .handOverKey = PrefsKeys::ActiveWordLvlPn,
+     .reopenedOnReload = true,
      .task = "find_all",
      .reportName = "find_letter",
      .victoryDelay = 2,
+     .wordsExam = false,
      .onPath = true},
     {.id = PathGameId::FindWord,
      .launcher = "FindWordLauncher",
@@ -55,9 +63,11 @@ inline constexpr std::array<PathGame, 5> kPathGames{{
      .starPrefix = "FindWordGame",
      .letterKey = PrefsKeys::FindWordGameLvl,
      .handOverKey = PrefsKeys::ActiveFindWordLvlPn,
+     .reopenedOnReload = false,
      .task = "find_word",
      .reportName = "find_word",
      .victoryDelay = 2,
+     .wordsExam = true,
      .onPath = true},
     {.id = PathGameId::Scratch,
      .launcher = "ScratchLauncher",
@@ -66,9 +76,11 @@ inline constexpr std::array<PathGame, 5> kPathGames{{
      .starPrefix = "ScratchGame",
      .letterKey = "ScratchLetterGameLvl",
      .handOverKey = PrefsKeys::ActiveScratchLvlPn,
+     .reopenedOnReload = false,
      .task = "scratch",
      .reportName = "scratch",
      .victoryDelay = 4,  // the last card's letter and word are said before it
+     .wordsExam = false,
      .onPath = true},
     {.id = PathGameId::Trace,
      .launcher = "TraceLauncher",
@@ -77,9 +89,11 @@ inline constexpr std::array<PathGame, 5> kPathGames{{
      .starPrefix = "TraceGame",
      .letterKey = "TraceGameLvl",
      .handOverKey = nullptr,  // left, it closes over the screen it was opened from: no reload
+     .reopenedOnReload = false,
      .task = "write",
      .reportName = nullptr,
      .victoryDelay = 2,
+     .wordsExam = false,
      .onPath = false},
 }};
 

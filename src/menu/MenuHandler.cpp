@@ -27,13 +27,16 @@ void MenuHandler::Awake() {
   SetProgressTxt();
 }
 
-// A mini-game left through its exit control names the panel to come back to; the first match wins.
+// A mini-game left through its exit control names the panel to come back to; the first match wins, the
+// games from the top panel down before the catalogue.
 void MenuHandler::reopenHandedOverPanel() {
-  if (PrefsStore::GetInt(pathGame(PathGameId::FindLetter).handOverKey) == 1) {
-    if (letterGamePn) letterGamePn->SetActive(true);
-  } else if (PrefsStore::GetInt(pathGame(PathGameId::Path).handOverKey) == 1) {
-    if (pathGamePn) pathGamePn->SetActive(true);
-  } else if (PrefsStore::GetInt(PrefsKeys::GameCatalog) == 1) {
+  for (size_t g = kPathGames.size(); g-- > 0;) {
+    const PathGame& game = kPathGames[g];
+    if (!game.reopenedOnReload || PrefsStore::GetInt(game.handOverKey) != 1) continue;
+    if (gamePanels[g]) gamePanels[g]->SetActive(true);
+    return;
+  }
+  if (PrefsStore::GetInt(PrefsKeys::GameCatalog) == 1) {
     if (source) source->Stop();
     if (pnGameLevels) pnGameLevels->SetActive(true);
     if (PrefsStore::GetInt(PrefsKeys::GameCatalogHome) == 0 && pnGame) pnGame->SetActive(true);

@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <memory>
 #include <string>
 #include <vector>
@@ -33,11 +34,10 @@ class MenuHandler : public engine::Component {
   engine::Ref<engine::Button> _nextLevelButton, _prefLevelButton;
   engine::Ref<engine::ParticleSystem> pnConfetti;
   engine::Ref<engine::GameObject> victoryPn;
-  engine::Ref<engine::GameObject> letterGamePn;
-  engine::Ref<engine::GameObject> pathGamePn;
+  std::array<engine::Ref<engine::GameObject>, kPathGames.size()> gamePanels;  // by the games' ids
   engine::Ref<engine::GameObject> pnGameLevels;
   engine::Ref<engine::GameObject> pnGame;
-  engine::Ref<engine::GameObject> scratchLvl, findWordPn, kidsGamesPn;
+  engine::Ref<engine::GameObject> kidsGamesPn;
   engine::Ref<engine::GameObject> starInfo;
   std::vector<engine::Ref<engine::Animator>> fireworks;
   std::shared_ptr<engine::AudioClip> fireworkSfx;

@@ -29,7 +29,7 @@ void MenuHandler::bookVictory(const PathGame* game, float delay, const std::stri
   store.SetInt(PrefsKeys::AllLevelsPassed,
                PrefsStore::GetIntInRange(PrefsKeys::AllLevelsPassed, 0, kMostCount) + 1);
   gameStars::recordLetterWon(starPrefix, currentLvlIndex);
-  bool exam = game && game->id == PathGameId::FindWord;
+  bool exam = game && game->wordsExam;
   if (victoryText) victoryText->text = menuTexts::victoryText(title, exam);
   if (victoryLearnedLetter) victoryLearnedLetter->text = letter;
   _victoryGame = game;

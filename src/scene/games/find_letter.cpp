@@ -6,11 +6,13 @@
 
 #include "engine/audio.h"
 #include "engine/object.h"
+#include "engine/registry.h"
 #include "engine/ui/layout.h"
 #include "engine/world.h"
 #include "games/letters/ItemLetterBoard.h"
 #include "menu/MenuHandler.h"
 #include "scene/games/answer_slots.h"
+#include "scene/menu/parts.h"
 #include "scene/widgets/style.h"
 #include "scene/widgets/widgets.h"
 
@@ -115,6 +117,12 @@ engine::GameObject& buildLetterGamePanel(engine::GameObject& overlay, MenuHandle
   lockedButtons.insert(lockedButtons.end(), {board.lvlImageButton, board.mainLetterButton});
   pn.SetActive(false);
   return pn;
+}
+
+void registerLetterGameOperations(engine::Registry& registry) {
+  registry.addClass<ItemLetterBoard>("ItemLetterBoard", [] { return ItemLetterBoard::Instance.get(); });
+  registry.add("ItemLetterBoard", "ExitToMenu", &ItemLetterBoard::ExitToMenu);
+  registry.add("ItemLetterBoard", "BackToLetterPanel", &ItemLetterBoard::BackToLetterPanel);
 }
 
 }  // namespace scene::menu

@@ -1,13 +1,16 @@
 // The find-the-word game: the letter to look for at the top between the stars, three big picture cards
 // below, each with its word.
+#include "scene/games/find_word.h"
+
 #include <string>
 
 #include "engine/audio.h"
 #include "engine/object.h"
+#include "engine/registry.h"
 #include "engine/world.h"
 #include "games/words/FindWordManager.h"
 #include "menu/MenuHandler.h"
-#include "scene/games/word_games.h"
+#include "scene/menu/parts.h"
 #include "scene/widgets/style.h"
 #include "scene/widgets/widgets.h"
 
@@ -77,6 +80,13 @@ engine::GameObject& buildFindWordPanel(engine::GameObject& overlay, MenuHandler&
   buildGameCorners(pn, menu, game, {"ExitToMenu"}, "LeaveToLetterPanel", lockedButtons);
   pn.SetActive(false);
   return pn;
+}
+
+void registerFindWordOperations(engine::Registry& registry) {
+  registry.add("FindWordManager", "SayLetter", &FindWordManager::SayLetter);
+  registry.add("FindWordManager", "RefusedTap", &FindWordManager::RefusedTap);
+  registry.add("FindWordManager", "ExitToMenu", &FindWordManager::ExitToMenu);
+  registry.add("FindWordManager", "LeaveToLetterPanel", &FindWordManager::LeaveToLetterPanel);
 }
 
 }  // namespace scene::menu

@@ -6,10 +6,12 @@
 
 #include "engine/audio.h"
 #include "engine/object.h"
+#include "engine/registry.h"
 #include "engine/ui/layout.h"
 #include "engine/world.h"
 #include "games/letters/LetterBoard.h"
 #include "menu/MenuHandler.h"
+#include "scene/menu/parts.h"
 #include "scene/widgets/style.h"
 #include "scene/widgets/widgets.h"
 
@@ -67,8 +69,8 @@ LetterBoard& buildBoard(engine::GameObject& pn) {
 void buildPictureAndLetter(engine::GameObject& pn, LetterBoard& game) {
   game.lvlImage = &panel(pn, "LvlImage", {-650, -90}, {game.imageWidth, game.imageWidth}, style::kWhite);
   game.lvlImage->drawPanel = false;
-  game.lvlImageButton = &button(pn, "LvlImageButton", {-650, -90}, {game.imageWidth, game.imageWidth},
-                                style::kCard, 40);
+  game.lvlImageButton =
+      &button(pn, "LvlImageButton", {-650, -90}, {game.imageWidth, game.imageWidth}, style::kCard, 40);
   game.lvlImageButton->gameObject().GetComponent<engine::Image>()->drawPanel = false;
   // A rounded square, like the tiles: wide letters such as Щ and Ж keep their descenders inside.
   auto& letterButton = button(pn, "MainLetterButton", {-650, 320}, {240, 240}, style::kSky, 56);
@@ -112,6 +114,13 @@ engine::GameObject& buildPathGamePanel(engine::GameObject& overlay, MenuHandler&
   lockedButtons.insert(lockedButtons.end(), {board.lvlImageButton, board.mainLetterButton});
   pn.SetActive(false);
   return pn;
+}
+
+void registerPathGameOperations(engine::Registry& registry) {
+  registry.addClass<LetterBoard>("LetterBoard", [] { return LetterBoard::Instance.get(); });
+  registry.add("LetterBoard", "StartLevel", &LetterBoard::StartLevel);
+  registry.add("LetterBoard", "ExitToMenu", &LetterBoard::ExitToMenu);
+  registry.add("LetterBoard", "BackToLetterPanel", &LetterBoard::BackToLetterPanel);
 }
 
 }  // namespace scene::menu

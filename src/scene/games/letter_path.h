@@ -1,19 +1,13 @@
 #pragma once
 #include <vector>
 
-#include "engine/ref.h"
-#include "engine/ui/button.h"
-#include "scene/menu/parts.h"
-
-namespace engine {
-class GameObject;
-}
-class MenuHandler;
+#include "scene/games/path_game_scenes.h"
 
 namespace scene::menu {
 
-// The panel of the letter path game; its exit and home buttons are added to `lockedButtons`.
+// The panel of the letter path game, and the operations of its board.
 engine::GameObject& buildPathGamePanel(engine::GameObject& overlay, MenuHandler& menu, const PathGame& game,
                                        std::vector<engine::Ref<engine::Button>>& lockedButtons);
+void registerPathGameOperations(engine::Registry& registry);
 
 }  // namespace scene::menu

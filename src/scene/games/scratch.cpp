@@ -1,16 +1,19 @@
 // The scratch-letters game: one big letter card at a time, its cover silver until the finger rubs the
 // letter's colour free; the word's picture and the word appear beside it, then the next-letter arrow.
+#include "scene/games/scratch.h"
+
 #include <string>
 
 #include "core/ruAlphabet.h"
 #include "engine/animator.h"
 #include "engine/audio.h"
 #include "engine/object.h"
+#include "engine/registry.h"
 #include "engine/ui/scratch_card.h"
 #include "engine/world.h"
 #include "games/words/ScratchCardCreator.h"
 #include "menu/MenuHandler.h"
-#include "scene/games/word_games.h"
+#include "scene/menu/parts.h"
 #include "scene/widgets/style.h"
 #include "scene/widgets/widgets.h"
 
@@ -123,6 +126,13 @@ engine::GameObject& buildScratchGamePanel(engine::GameObject& overlay, MenuHandl
   lockedButtons.push_back(game.nextLetter);
   pn.SetActive(false);
   return pn;
+}
+
+void registerScratchGameOperations(engine::Registry& registry) {
+  registry.addClass<ScratchCardCreator>("ScratchCardCreator",
+                                        [] { return ScratchCardCreator::Instance.get(); });
+  registry.add("ScratchCardCreator", "ExitToMenu", &ScratchCardCreator::ExitToMenu);
+  registry.add("ScratchCardCreator", "LeaveToLetterPanel", &ScratchCardCreator::LeaveToLetterPanel);
 }
 
 }  // namespace scene::menu

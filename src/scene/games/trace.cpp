@@ -4,14 +4,16 @@
 
 #include <string>
 
+#include "core/ruAlphabet.h"
 #include "engine/audio.h"
 #include "engine/object.h"
-#include "core/ruAlphabet.h"
+#include "engine/registry.h"
 #include "engine/world.h"
 #include "games/letters/TraceBoard.h"
 #include "games/words/SlideShowManager.h"
 #include "menu/LevelLauncher.h"
 #include "menu/MenuHandler.h"
+#include "scene/menu/parts.h"
 #include "scene/widgets/style.h"
 #include "scene/widgets/widgets.h"
 
@@ -50,7 +52,8 @@ void buildBoard(engine::GameObject& pn, TraceBoard& game) {
 void buildLetterCard(engine::GameObject& pn, TraceBoard& game) {
   auto& card = button(pn, "LetterPair", {-675, 45}, {420, 300}, style::kWhite, 50);
   game.letterButton = &card;
-  game.capitalLabel = &label(card.gameObject(), "Capital", "", {-100, 0}, {200, 280}, 170, game.restingLetter);
+  game.capitalLabel =
+      &label(card.gameObject(), "Capital", "", {-100, 0}, {200, 280}, 170, game.restingLetter);
   game.smallLabel = &label(card.gameObject(), "Small", "", {100, 0}, {200, 280}, 170, game.restingLetter);
 }
 
@@ -93,6 +96,10 @@ engine::GameObject& buildTraceGamePanel(engine::GameObject& overlay, MenuHandler
   return pn;
 }
 
+void registerTraceGameOperations(engine::Registry& registry) {
+  registry.add("TraceBoard", "BackToLetterPanel", &TraceBoard::BackToLetterPanel);
+}
+
 void connectSlideShowToTracing(engine::GameObject& overlay, SlideShowManager& show) {
   auto& world = overlay.world();
   const PathGame& trace = pathGame(PathGameId::Trace);
@@ -102,10 +109,12 @@ void connectSlideShowToTracing(engine::GameObject& overlay, SlideShowManager& sh
   if (!pn || !launcherObject || !slide) return;
   // Above the slide show, under the victory panel and whatever else comes later.
   pn->SetAsLastSibling();
-  if (auto* board = pn->FindChild("TraceBoard")->GetComponent<TraceBoard>()) board->slideShow = &show.gameObject();
+  if (auto* board = pn->FindChild("TraceBoard")->GetComponent<TraceBoard>())
+    board->slideShow = &show.gameObject();
   auto& write = button(*slide, "WriteLetter", {-545, 250}, {340, 120}, style::kOrange, 60);
   picture(write.gameObject(), "WriteLetterIcon", "Icons/pencil", {-115, 0}, {76, 76}).raycastTarget = false;
-  label(write.gameObject(), "WriteLetterText", "Напиши", {40, 0}, {230, 100}, 46, style::captionOn(style::kOrange));
+  label(write.gameObject(), "WriteLetterText", "Напиши", {40, 0}, {230, 100}, 46,
+        style::captionOn(style::kOrange));
   engine::Ref<LevelLauncher> launcher = launcherObject->GetComponent<LevelLauncher>();
   engine::Ref<SlideShowManager> slides = &show;
   write.onClick.AddListener([launcher, slides] {

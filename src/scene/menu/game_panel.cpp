@@ -1,6 +1,5 @@
 // The letter's game panel pnGame: the current letter large between its neighbours, the four game
 // buttons with their launchers, the star total and the games-left line.
-#include <array>
 #include <nlohmann/json.hpp>
 
 #include "engine/ui/back_key.h"
@@ -8,22 +7,13 @@
 #include "games/letters/LevelSpawner.h"
 #include "menu/MenuHandler.h"
 #include "menu/PanelSwitch.h"
+#include "scene/games/path_game_scenes.h"
 #include "scene/menu/parts.h"
 #include "scene/widgets/guidance.h"
 #include "scene/widgets/style.h"
 #include "scene/widgets/widgets.h"
 
 namespace scene::menu {
-
-const GameLook& lookOf(PathGameId game) {
-  static constexpr std::array<GameLook, kPathGames.size()> looks{
-      {{.icon = "next", .color = style::kSky},
-       {.icon = "question", .color = style::kBerry},
-       {.icon = "picture", .color = style::kGrass},
-       {.icon = "sparkles", .color = style::kGrape},
-       {.icon = "pencil", .color = style::kOrange}}};
-  return looks[static_cast<size_t>(game)];
-}
 
 engine::Button& closeButton(engine::GameObject& parent, const char* name, const char* icon, engine::Vec2 pos,
                             PanelSwitch& panels, engine::GameObject& panelToHide) {

@@ -2,12 +2,7 @@
 // bind and the driver calls by name.
 #include "engine/registry.h"
 #include "games/kids/BalloonPopGame.h"
-#include "games/letters/ItemLetterBoard.h"
-#include "games/letters/LetterBoard.h"
 #include "games/letters/LevelSpawner.h"
-#include "games/letters/TraceBoard.h"
-#include "games/words/FindWordManager.h"
-#include "games/words/ScratchCardCreator.h"
 #include "games/words/StickerManager.h"
 #include "games/words/TrainerGameController.h"
 #include "menu/GuideVoice.h"
@@ -15,6 +10,7 @@
 #include "menu/MenuHandler.h"
 #include "menu/PanelSwitch.h"
 #include "scene/first_start/screen.h"
+#include "scene/games/path_game_scenes.h"
 #include "scene/menu/screen.h"
 #include "scene/parents/corner.h"
 
@@ -34,22 +30,7 @@ void registerMenuOperations(engine::Registry& registry) {
   registry.add("MenuHandler", "StartFireworkAnimationSlideShow",
                &MenuHandler::StartFireworkAnimationSlideShow);
   registry.add("LevelSpawner", "LvlClicked", &LevelSpawner::LvlClicked);
-  registry.addClass<LetterBoard>("LetterBoard", [] { return LetterBoard::Instance.get(); });
-  registry.add("LetterBoard", "StartLevel", &LetterBoard::StartLevel);
-  registry.add("LetterBoard", "ExitToMenu", &LetterBoard::ExitToMenu);
-  registry.add("LetterBoard", "BackToLetterPanel", &LetterBoard::BackToLetterPanel);
-  registry.addClass<ItemLetterBoard>("ItemLetterBoard", [] { return ItemLetterBoard::Instance.get(); });
-  registry.add("ItemLetterBoard", "ExitToMenu", &ItemLetterBoard::ExitToMenu);
-  registry.add("ItemLetterBoard", "BackToLetterPanel", &ItemLetterBoard::BackToLetterPanel);
-  registry.add("TraceBoard", "BackToLetterPanel", &TraceBoard::BackToLetterPanel);
-  registry.add("FindWordManager", "SayLetter", &FindWordManager::SayLetter);
-  registry.add("FindWordManager", "RefusedTap", &FindWordManager::RefusedTap);
-  registry.add("FindWordManager", "ExitToMenu", &FindWordManager::ExitToMenu);
-  registry.add("FindWordManager", "LeaveToLetterPanel", &FindWordManager::LeaveToLetterPanel);
-  registry.addClass<ScratchCardCreator>("ScratchCardCreator",
-                                        [] { return ScratchCardCreator::Instance.get(); });
-  registry.add("ScratchCardCreator", "ExitToMenu", &ScratchCardCreator::ExitToMenu);
-  registry.add("ScratchCardCreator", "LeaveToLetterPanel", &ScratchCardCreator::LeaveToLetterPanel);
+  for (const PathGame& game : kPathGames) menu::pathGameScene(game.id).registerOperations(registry);
   registry.add("PanelSwitch", "Show", &PanelSwitch::Show);
   registry.add("PanelSwitch", "Hide", &PanelSwitch::Hide);
   registry.add("BalloonPopGame", "Pop", &BalloonPopGame::Pop);

@@ -1,4 +1,4 @@
-// Above everything: the four game panels and the victory panel.
+// Above everything: the game panels and the victory panel.
 #include "core/ruAlphabet.h"
 #include "engine/animator.h"
 #include "engine/prefs.h"
@@ -8,12 +8,9 @@
 #include "menu/MenuHandler.h"
 #include "menu/VictoryController.h"
 #include "menu/menu_texts.h"
-#include "scene/widgets/guidance.h"
-#include "scene/games/find_letter.h"
+#include "scene/games/path_game_scenes.h"
 #include "scene/menu/parts.h"
-#include "scene/games/letter_path.h"
-#include "scene/games/trace.h"
-#include "scene/games/word_games.h"
+#include "scene/widgets/guidance.h"
 #include "scene/widgets/style.h"
 #include "scene/widgets/widgets.h"
 
@@ -51,23 +48,6 @@ void speaksGameTask(engine::GameObject& pn, const PathGame& game) {
   helpButton(pn, pn.name + "Help", {-690, -440}, 120);
 }
 
-engine::GameObject& buildGamePanel(engine::GameObject& overlay, MenuHandler& menu, const PathGame& game,
-                                   std::vector<engine::Ref<engine::Button>>& lockedButtons) {
-  switch (game.id) {
-    case PathGameId::Path:
-      return buildPathGamePanel(overlay, menu, game, lockedButtons);
-    case PathGameId::FindLetter:
-      return buildLetterGamePanel(overlay, menu, game, lockedButtons);
-    case PathGameId::FindWord:
-      return buildFindWordPanel(overlay, menu, game, lockedButtons);
-    case PathGameId::Scratch:
-      return buildScratchGamePanel(overlay, menu, game, lockedButtons);
-    case PathGameId::Trace:
-      return buildTraceGamePanel(overlay, menu, game, lockedButtons);
-  }
-  return overlay;  // not reached: every game has its builder
-}
-
 // The game's congratulation, the letter won, and the way on.
 std::vector<std::string> victoryTask(const MenuHandler& menu) {
   std::string said = "victory";
@@ -83,15 +63,12 @@ std::vector<std::string> victoryTask(const MenuHandler& menu) {
 
 void buildGamePanels(engine::GameObject& overlay, MenuHandler& menu,
                      std::vector<engine::Ref<engine::Button>>& lockedButtons) {
-  for (const PathGame& game : kPathGames) {
-    engine::GameObject& pn = buildGamePanel(overlay, menu, game, lockedButtons);
+  for (size_t g = 0; g < kPathGames.size(); ++g) {
+    const PathGame& game = kPathGames[g];
+    engine::GameObject& pn = pathGameScene(game.id).buildPanel(overlay, menu, game, lockedButtons);
     speaksGameTask(pn, game);
+    menu.gamePanels[g] = &pn;
   }
-  auto& world = overlay.world();
-  menu.pathGamePn = world.FindIncludingInactive(pathGame(PathGameId::Path).panel);
-  menu.letterGamePn = world.FindIncludingInactive(pathGame(PathGameId::FindLetter).panel);
-  menu.findWordPn = world.FindIncludingInactive(pathGame(PathGameId::FindWord).panel);
-  menu.scratchLvl = world.FindIncludingInactive(pathGame(PathGameId::Scratch).panel);
 }
 
 void buildVictoryPanel(engine::GameObject& overlay, MenuHandler& menu,

@@ -2,7 +2,6 @@
 #include <memory>
 #include <vector>
 
-#include "core/PathGames.h"
 #include "engine/math.h"
 #include "engine/ref.h"
 #include "engine/ui/button.h"
@@ -26,14 +25,6 @@ namespace scene::menu {
 // The kid-game scenes: the balloon game for letter i is build index kKidSceneStart + i.
 inline constexpr int kKidSceneStart = 1;
 inline constexpr int kKidsGamesPrice = 6;
-
-// How a game of the letter panel looks on its button, its panel and the locked letter's note; what it is
-// (its keys, title and prompts) is in core/PathGames.h.
-struct GameLook {
-  const char* icon;
-  engine::Color color;
-};
-const GameLook& lookOf(PathGameId game);
 
 // The game panels; the buttons that the victory panel locks are added to `lockedButtons`.
 void buildGamePanels(engine::GameObject& overlay, MenuHandler& menu,
