@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "core/HandOverKeys.h"
 #include "core/PathGames.h"
@@ -32,6 +33,7 @@ TEST(PathGameCatalogue, EveryNameAndKeyBelongsToOneGame) {
     EXPECT_EQ(pathGameWithPrefix(game.starPrefix), &game);
     EXPECT_EQ(game.reportName != nullptr, game.onPath) << game.title << ": the report shows the path's games";
     EXPECT_GT(game.victoryDelay, 0) << game.title;
+    EXPECT_TRUE(game.handOverKey || !game.reopenedOnReload) << game.title << ": reopened by its hand-over key";
     if (game.handOverKey) {
       EXPECT_NE(std::find_if(kHandOverKeys.begin(), kHandOverKeys.end(),
                              [&](const char* key) { return std::string(key) == game.handOverKey; }),
@@ -101,7 +103,7 @@ TEST_P(PathGameTest, AFirstWinBooksTheLetterAndTheVictoryFollowsAfterTheGamesDel
   game->takeSaid();
   expectVictoryAfterTheGamesDelay();
   std::string congratulation =
-      GetParam() == PathGameId::FindWord
+      info().wordsExam
           ? "Поздравляем\nВы УСПЕШНО\nСДАЛИ!\n<color='#D605B5'>ЭКЗАМЕН</color>"
           : std::string("Поздравляем!!! \n Вы прошли игру \n<color='#0A870A'>") + info().title + "</color>";
   EXPECT_EQ(game->text("victoryText"), congratulation);
@@ -138,9 +140,11 @@ TEST_P(PathGameTest, ACountAboveThreeIsALetterWonAndIsLeftAsItIs) {
   EXPECT_EQ(get(stars()), 99);
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryGame, PathGameTest,
-                         testing::Values(PathGameId::Path, PathGameId::FindLetter, PathGameId::FindWord,
-                                         PathGameId::Scratch, PathGameId::Trace),
+INSTANTIATE_TEST_SUITE_P(EveryGame, PathGameTest, testing::ValuesIn([] {
+                           std::vector<PathGameId> ids;
+                           for (const PathGame& game : kPathGames) ids.push_back(game.id);
+                           return ids;
+                         }()),
                          [](const testing::TestParamInfo<PathGameId>& info) {
                            return std::string(pathGame(info.param).starPrefix);
                          });

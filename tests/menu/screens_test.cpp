@@ -10,13 +10,11 @@
 #include "core/AppSettings.h"
 #include "alphabet/PuzirDvig.h"
 #include "games/kids/BalloonPopGame.h"
-#include "games/support/letter_field.h"
 #include "menu/support/menu_game.h"
-#include "games/support/path_board.h"
+#include "games/support/path_game_play.h"
 #include "menu/support/screen_audit.h"
 #include "menu/support/test_family.h"
 #include "games/support/trace_board.h"
-#include "games/support/word_games.h"
 
 namespace {
 
@@ -149,26 +147,15 @@ TEST_F(ScreensTest, TheLetterPanel) {
 TEST_F(ScreensTest, TheFourGamesOfALetterAndTheirVictory) {
   start();
   game->tap("OpenLearningPath");
-  game->tap("pnGame/PathLauncher/PlayGame");
-  game->run(3);
-  auto path = currentPath(*LetterBoard::Instance);
-  for (size_t i = 0; i < 3 && i < path.size(); ++i) game->tap(path[i]->gameObject());
-  look("path-game");
-  back();
-  game->tap("pnGame/LetterLauncher/PlayGame");
-  game->run(3);
-  if (auto aims = targets(*ItemLetterBoard::Instance); !aims.empty()) game->tap(aims[0]->gameObject());
-  look("find-letter");
-  back();
-  game->tap("pnGame/FindWordLauncher/PlayGame");
-  ASSERT_TRUE(waitForCards(*game));
-  look("find-word");
-  back();
-  game->tap("pnGame/ScratchLauncher/PlayGame");
-  game->run(1);
-  rub(*game, "scratchLvl/Letter1/Cover", 0.5f);
-  look("scratch");
-  back();
+  for (const PathGame& g : kPathGames) {
+    const PathGamePlay& play = playOf(g.id);
+    if (!play.start) continue;
+    game->tap(std::string("pnGame/") + g.launcher + "/PlayGame");
+    play.start(*game);
+    if (HasFatalFailure()) return;
+    look(play.look);
+    back();
+  }
 
   winGame(PathGameId::Path);
   game->run(2.5f);

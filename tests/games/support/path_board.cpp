@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "games/support/path_game_play.h"
+
 std::vector<LetterTile*> currentPath(const LetterBoard& board) {
   auto correct = std::count_if(board.letterTiles.begin(), board.letterTiles.end(),
                                [](auto& t) { return t->CorrectLetter; });
@@ -13,4 +15,18 @@ std::vector<LetterTile*> currentPath(const LetterBoard& board) {
       return tiles;
     }
   return {};
+}
+
+void winPathGame(MenuRun& game) {
+  tapThreeRounds(game, pathGame(PathGameId::Path).panel, [](size_t k) -> engine::GameObject* {
+    if (!LetterBoard::Instance) return nullptr;
+    auto path = currentPath(*LetterBoard::Instance);
+    return k < path.size() ? &path[k]->gameObject() : nullptr;
+  });
+}
+
+void startPathGame(MenuRun& game) {
+  game.run(3);
+  auto path = currentPath(*LetterBoard::Instance);
+  for (size_t i = 0; i < 3 && i < path.size(); ++i) game.tap(path[i]->gameObject());
 }

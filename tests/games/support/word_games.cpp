@@ -41,6 +41,8 @@ void winFindWord(MenuRun& game) {
   }
 }
 
+void startFindWord(MenuRun& game) { ASSERT_TRUE(waitForCards(game)); }
+
 void rub(MenuRun& game, const std::string& cardPath, float part) {
   engine::GameObject& card = game.object(cardPath);
   float gap = card.GetComponent<engine::ScratchCard>()->brushRadius * 1.5f;
@@ -56,4 +58,9 @@ void winScratch(MenuRun& game) {
       game.frame();
     }
   }
+}
+
+void startScratch(MenuRun& game) {
+  game.run(1);
+  rub(game, "scratchLvl/Letter1/Cover", 0.5f);
 }

@@ -14,8 +14,12 @@ engine::GameObject* wrongCard(MenuRun& game);
 bool waitForCards(MenuRun& game, float seconds = 5);
 // Plays the open find-the-word game to its third star.
 void winFindWord(MenuRun& game);
+// The open find-the-word game once its first cards have come.
+void startFindWord(MenuRun& game);
 
 // A finger rubbing the scratch card from its top down to `part` of its height.
 void rub(MenuRun& game, const std::string& cardPath, float part = 1);
 // Plays the open scratch game to its third card.
 void winScratch(MenuRun& game);
+// The open scratch game with its first card rubbed half free.
+void startScratch(MenuRun& game);
