@@ -1,4 +1,5 @@
 #pragma once
+#include <algorithm>
 #include <array>
 #include <string_view>
 
@@ -98,6 +99,16 @@ inline constexpr std::array<PathGame, 5> kPathGames{{
 }};
 
 constexpr const PathGame& pathGame(PathGameId id) { return kPathGames[static_cast<size_t>(id)]; }
+
+// The games counted on the learning path, in the order of the table: a letter is won in all of them.
+inline constexpr size_t kGamesOnPath = std::ranges::count_if(kPathGames, &PathGame::onPath);
+inline constexpr std::array<const PathGame*, kGamesOnPath> kPathOnlyGames = [] {
+  std::array<const PathGame*, kGamesOnPath> games{};
+  size_t n = 0;
+  for (const PathGame& game : kPathGames)
+    if (game.onPath) games[n++] = &game;
+  return games;
+}();
 
 // The game whose stars are kept under `starPrefix`, or null: how a script names a game.
 const PathGame* pathGameWithPrefix(std::string_view starPrefix);

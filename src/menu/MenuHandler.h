@@ -27,8 +27,8 @@ class MenuHandler : public engine::Component {
   // --- scene ---------------------------------------------------------------------------------------
   int openStickerCount = 3;
   int kidsGamesPrice = 6;
-  std::vector<engine::Ref<LevelLauncher>> lvlSpawner;  // the four games, in the order of their buttons
-  // Games beside the path (writing the letter): bound and marked like the four, counted nowhere.
+  std::vector<engine::Ref<LevelLauncher>> lvlSpawner;  // the games of the path, in the order of their buttons
+  // Games beside the path (writing the letter): bound and marked like those, counted nowhere.
   std::vector<engine::Ref<LevelLauncher>> sideSpawners;
   engine::Ref<engine::Button> boardLetterButton;
   engine::Ref<engine::Button> _nextLevelButton, _prefLevelButton;
@@ -108,7 +108,7 @@ class MenuHandler : public engine::Component {
   void playLetterSound(char16_t letter);
   void playBoardLetter();
 
-  void SetCurrentWord(int first, int second, int third, int four);
+  void SetCurrentWord(int newFrontier);
   void celebrateNewLetter();
   void OpenLevel();
   void nextLetter();

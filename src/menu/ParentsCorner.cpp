@@ -22,7 +22,6 @@ engine::Ref<ParentsCorner> ParentsCorner::Instance;
 
 namespace {
 
-constexpr const char* kGameNames[] = {"path", "find_letter", "find_word", "scratch"};
 constexpr engine::Color kUnlit{0.82f, 0.84f, 0.88f, 1};
 
 void setText(const engine::Ref<engine::Text>& label, const std::string& text) {
@@ -87,21 +86,21 @@ void ParentsCorner::Refresh() {
   showSettings();
 }
 
-// A letter won in all four games is learned, one with any star begun, the rest not opened yet; each
+// A letter won in all the games of the path is learned, one with any star begun, the rest not opened yet; each
 // game's dot is lit in its colour when it holds three stars, pale while it holds one or two.
 void ParentsCorner::showLetters(const nlohmann::json& all, const std::string& current) {
   for (size_t i = 0; i < letters.size() && i < all.size(); ++i) {
     const auto& entry = all[i];
     int won = 0, begun = 0;
-    for (size_t g = 0; g < 4; ++g) {
-      int n = entry["stars"][kGameNames[g]];
+    for (size_t g = 0; g < kGamesOnPath; ++g) {
+      int n = entry["stars"][kPathOnlyGames[g]->reportName];
       won += n == 3;
       begun += n > 0;
       engine::Color dot = n == 3 ? gameColors[g] : n > 0 ? engine::Color{gameColors[g].r, gameColors[g].g, gameColors[g].b, 0.4f} : kUnlit;
       if (letters[i].games[g]) letters[i].games[g]->color = dot;
     }
     bool isCurrent = entry["letter"] == current;
-    engine::Color face = isCurrent ? currentFace : won == 4 ? learnedFace : begun > 0 ? startedFace : closedFace;
+    engine::Color face = isCurrent ? currentFace : won == static_cast<int>(kGamesOnPath) ? learnedFace : begun > 0 ? startedFace : closedFace;
     if (letters[i].face) letters[i].face->color = face;
   }
 }

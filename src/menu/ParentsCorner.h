@@ -5,12 +5,13 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include "core/PathGames.h"
 #include "engine/component.h"
 #include "engine/ref.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 
-// The parents' corner: what the playing child has learned, at a glance (each letter with its four games'
+// The parents' corner: what the playing child has learned, at a glance (each letter with its path games'
 // stars, the letter the path stands at, the stars and stickers, two weeks of play time, the letters most
 // often answered wrong), and the family's settings. It shows the report the command line prints.
 class ParentsCorner : public engine::Component {
@@ -18,7 +19,7 @@ class ParentsCorner : public engine::Component {
   struct LetterCell {
     engine::Ref<engine::Image> face;
     engine::Ref<engine::Text> letter;
-    std::array<engine::Ref<engine::Image>, 4> games;  // path, find the letter, find the word, scratch
+    std::array<engine::Ref<engine::Image>, kGamesOnPath> games;  // as kPathOnlyGames
   };
   std::vector<LetterCell> letters;  // the 33 letters in order
   engine::Ref<engine::Text> childName, currentLetter, stars, stickers;
@@ -34,7 +35,7 @@ class ParentsCorner : public engine::Component {
   std::vector<engine::Ref<engine::Text>> barMinutes, barDays;
   std::vector<engine::Ref<engine::Text>> hardest;
   engine::Ref<engine::Text> voiceVolume, effectsVolume, fullscreen, dailyLimit, note;
-  std::array<engine::Color, 4> gameColors{};
+  std::array<engine::Color, kGamesOnPath> gameColors{};
   engine::Color learnedFace, startedFace, closedFace, currentFace;
   float tallestBar = 130;
 

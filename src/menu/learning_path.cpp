@@ -1,6 +1,5 @@
 // The learning path: the frontier letter, the current letter and the game panel that shows it.
 #include <algorithm>
-#include <array>
 
 #include "core/PrefsKeys.h"
 #include "core/PrefsStore.h"
@@ -31,15 +30,19 @@ int MenuHandler::storedStars(const LevelLauncher& launcher, int letterIndex) con
   return gameStars::at(launcher.levelKey, letterIndex);
 }
 
+// Each game's frontier is the letter after the last one it has won; the path stands at the lowest of them.
 void MenuHandler::SetProgressTxt() {
-  std::array<int, 4> top{-1, -1, -1, -1};
-  for (int g = 0; g < launcherCount() && g < 4; ++g)
-    if (lvlSpawner[g])
+  int frontier = lvlSpawner.empty() ? 0 : ruAlphabet::kCount;
+  for (auto& launcher : lvlSpawner) {
+    int won = -1;
+    if (launcher)
       for (int i = 0; i < ruAlphabet::kCount; ++i)
-        if (storedStars(*lvlSpawner[g], i) == kStarsToWin) top[g] = i;
+        if (storedStars(*launcher, i) == kStarsToWin) won = i;
+    frontier = std::min(frontier, won + 1);
+  }
   showStarBalance();
   showProgress();
-  SetCurrentWord(top[0] + 1, top[1] + 1, top[2] + 1, top[3] + 1);
+  SetCurrentWord(frontier);
 }
 
 void MenuHandler::showProgress() {
@@ -54,11 +57,10 @@ void MenuHandler::showProgress() {
   }
 }
 
-void MenuHandler::SetCurrentWord(int first, int second, int third, int four) {
+void MenuHandler::SetCurrentWord(int newFrontier) {
   _starLeftCount = kStarsToWin * launcherCount();
   CurrentLevelIndex = std::clamp(PrefsStore::GetInt(PrefsKeys::CurrentLevel), 0, kLastLetter);
   RefreshData(CurrentLevelIndex);
-  int newFrontier = std::min({first, second, third, four});
   if (newFrontier >= _lastLevelIndex) {
     CurrentLevelIndex = shownLetter(_lastLevelIndex);
     PrefsStore::SetVariable(PrefsKeys::CurrentLevel, CurrentLevelIndex);

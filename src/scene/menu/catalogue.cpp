@@ -141,10 +141,9 @@ LockedLetterNote& buildLockedNote(engine::GameObject& catalogue, PanelSwitch& pa
 
   // The games whose stars open the next letter, in the order of the menu's launchers: a game beside the
   // path has no say in it.
-  float slot = 0;
-  for (const PathGame& game : kPathGames) {
-    if (!game.onPath) continue;
-    engine::Vec2 at{(slot++ - 1.5f) * 150.0f - 270, 210};
+  for (size_t slot = 0; slot < kGamesOnPath; ++slot) {
+    const PathGame& game = *kPathOnlyGames[slot];
+    engine::Vec2 at{(static_cast<float>(slot) - (kGamesOnPath - 1) / 2.0f) * 150.0f - 270, 210};
     const GameLook& look = lookOf(game.id);
     auto& chip =
         decoration(panel(card, std::string("NoteGame") + game.launcher, at, {130, 130}, look.color, 40));

@@ -1,4 +1,4 @@
-// The parents' corner: the playing child's letters with their four games' stars, the numbers of the path,
+// The parents' corner: the playing child's letters with their path games' stars, the numbers of the path,
 // two weeks of play time as bars, the letters most often answered wrong, and the family's settings.
 #include "scene/parents/corner.h"
 
@@ -43,7 +43,7 @@ engine::Text& text(engine::GameObject& parent, const std::string& name, const st
 
 void buildLetters(engine::GameObject& page, ParentsCorner& corner) {
   for (size_t g = 0; g < corner.gameColors.size(); ++g)
-    corner.gameColors[g] = menu::lookOf(kPathGames[g].id).color;
+    corner.gameColors[g] = menu::lookOf(kPathOnlyGames[g]->id).color;
   for (int i = 0; i < ruAlphabet::kCount; ++i) {
     int row = i / kColumns, column = i % kColumns;
     engine::Vec2 at{kGridCentre.x + (static_cast<float>(column) - (kColumns - 1) / 2.0f) * kCellStep,
@@ -53,10 +53,10 @@ void buildLetters(engine::GameObject& page, ParentsCorner& corner) {
     ParentsCorner::LetterCell cell;
     cell.face = &face;
     cell.letter = &label(face.gameObject(), "CornerLetterText", letter, {0, -12}, {kCell, 76}, 60, style::kInk);
-    for (int g = 0; g < 4; ++g)
-      cell.games[static_cast<size_t>(g)] =
-          &panel(face.gameObject(), "CornerGame" + std::to_string(g),
-                 {(static_cast<float>(g) - 1.5f) * 22, 40}, {16, 16}, corner.closedFace, 8);
+    for (size_t g = 0; g < kGamesOnPath; ++g)
+      cell.games[g] = &panel(face.gameObject(), "CornerGame" + std::to_string(g),
+                             {(static_cast<float>(g) - (kGamesOnPath - 1) / 2.0f) * 22, 40}, {16, 16},
+                             corner.closedFace, 8);
     corner.letters.push_back(cell);
   }
 }
@@ -76,7 +76,7 @@ void buildLegend(engine::GameObject& page, ParentsCorner& corner) {
   x = -900;
   for (size_t g = 0; g < corner.gameColors.size(); ++g) {
     panel(page, "LegendGame" + std::to_string(g), {x, 70}, {20, 20}, corner.gameColors[g], 10);
-    text(page, "LegendGame" + std::to_string(g) + "Text", kPathGames[g].title, {x + 140, 70}, {240, 40}, 26);
+    text(page, "LegendGame" + std::to_string(g) + "Text", kPathOnlyGames[g]->title, {x + 140, 70}, {240, 40}, 26);
     x += 300;
   }
 }
