@@ -25,7 +25,12 @@ engine::Button& closeButton(engine::GameObject& parent, const char* name, const 
 namespace {
 
 // The letter with its neighbours in a row, the game cards under it, with room between them for a finger.
-constexpr float kCardWidth = 344, kCardHeight = 400, kCardStep = 366;
+// The cards share a row as wide as five of 344 with their gaps, within the narrowest screen; more cards are
+// narrower, their titles smaller.
+constexpr float kCardGap = 22, kWideCard = 344, kCardRow = 5 * kWideCard + 4 * kCardGap;
+constexpr float kCardStep = (kCardRow + kCardGap) / kPathGames.size(), kCardWidth = kCardStep - kCardGap;
+constexpr float kCardHeight = 400;
+constexpr int kTitleSize = static_cast<int>(44 * kCardWidth / kWideCard);
 constexpr float kBadgeAt = kCardWidth / 2 - 60;
 constexpr float kLetterRowY = -195, kCardsY = 225;
 constexpr float kLetterCard = 330;
@@ -55,7 +60,7 @@ LevelSpawner& buildLauncher(engine::GameObject& parent, const PathGame& game, fl
   auto& play = button(object, "PlayGame", {0, 0}, {kCardWidth, kCardHeight}, look.color, 60);
   picture(play.gameObject(), "GameIcon", std::string("Icons/") + look.icon, {0, -40}, {170, 170})
       .raycastTarget = false;
-  label(play.gameObject(), "GameTitle", game.title, {0, 120}, {kCardWidth - 20, 90}, 44,
+  label(play.gameObject(), "GameTitle", game.title, {0, 120}, {kCardWidth - 20, 90}, kTitleSize,
         style::captionOn(look.color));
   panel(object, "LetterBadge", {-kBadgeAt, -140}, {110, 110}, style::kWhite, 55).raycastTarget = false;
   auto& letter =
