@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "core/PathGames.h"
 #include "core/ruAlphabet.h"
 #include "engine/resources.h"
 #include "engine/sound_info.h"
@@ -318,7 +319,7 @@ TEST(FixedResources, InterfaceSoundsAndSpokenPromptsExist) {
   for (const char* sound : sounds) EXPECT_TRUE(is_clip(std::string("Music/") + sound));
 }
 
-// Every clip of the phrase table, and the ones the guidance picks by letter and by count.
+// Every clip of the phrase table, and the ones the guidance picks by letter, by count and by game.
 TEST(Phrases, EveryPhraseOfTheTableIsSpoken) {
   const json phrases = read_json("phrases.json");
   ASSERT_TRUE(phrases.is_array());
@@ -329,10 +330,15 @@ TEST(Phrases, EveryPhraseOfTheTableIsSpoken) {
     EXPECT_TRUE(is_clip(sound));
     sounds.insert(sound);
   }
+  std::vector<std::string> perLetter = {"new_letter", "letter_is", "letter_locked"};
+  for (const PathGame& game : kPathGames) {
+    perLetter.push_back(std::string("task_") + game.task);
+    EXPECT_TRUE(sounds.count(std::string("Music/Say/victory_") + game.task)) << game.title;
+  }
   for (const auto& letter : alphabet) {
-    for (const char* key : {"new_letter", "letter_is", "letter_locked", "task_find_word"})
-      EXPECT_TRUE(sounds.count("Music/Say/" + std::string(key) + "/" + letter)) << key << " " << letter;
-    for (int count = 1; count <= 4; ++count)
+    for (const std::string& key : perLetter)
+      EXPECT_TRUE(sounds.count("Music/Say/" + key + "/" + letter)) << key << " " << letter;
+    for (size_t count = 1; count <= kGamesOnPath; ++count)
       EXPECT_TRUE(sounds.count("Music/Say/games_left/" + std::to_string(count) + "/" + letter)) << letter;
   }
   for (const char* sound : {"Music/Say/menu", "Music/Say/victory", "Music/Say/games_left_alphabet/1"})
