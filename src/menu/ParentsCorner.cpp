@@ -86,7 +86,7 @@ void ParentsCorner::Refresh() {
   showSettings();
 }
 
-// A letter won in all the games of the path is learned, one with any star begun, the rest not opened yet; each
+// A letter won in every game of the path is learned, one with any star begun, the rest not opened yet; each
 // game's dot is lit in its colour when it holds three stars, pale while it holds one or two.
 void ParentsCorner::showLetters(const nlohmann::json& all, const std::string& current) {
   for (size_t i = 0; i < letters.size() && i < all.size(); ++i) {
@@ -100,7 +100,9 @@ void ParentsCorner::showLetters(const nlohmann::json& all, const std::string& cu
       if (letters[i].games[g]) letters[i].games[g]->color = dot;
     }
     bool isCurrent = entry["letter"] == current;
-    engine::Color face = isCurrent ? currentFace : won == static_cast<int>(kGamesOnPath) ? learnedFace : begun > 0 ? startedFace : closedFace;
+    bool learned = won == static_cast<int>(kGamesOnPath);
+    engine::Color face =
+        isCurrent ? currentFace : learned ? learnedFace : begun > 0 ? startedFace : closedFace;
     if (letters[i].face) letters[i].face->color = face;
   }
 }

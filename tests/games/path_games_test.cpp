@@ -10,7 +10,9 @@
 
 #include "core/HandOverKeys.h"
 #include "core/PathGames.h"
+#include "games/support/path_game_play.h"
 #include "menu/support/menu_game.h"
+#include "scene/games/path_game_scenes.h"
 
 namespace {
 
@@ -33,7 +35,11 @@ TEST(PathGameCatalogue, EveryNameAndKeyBelongsToOneGame) {
     EXPECT_EQ(pathGameWithPrefix(game.starPrefix), &game);
     EXPECT_EQ(game.reportName != nullptr, game.onPath) << game.title << ": the report shows the path's games";
     EXPECT_GT(game.victoryDelay, 0) << game.title;
-    EXPECT_TRUE(game.handOverKey || !game.reopenedOnReload) << game.title << ": reopened by its hand-over key";
+    EXPECT_TRUE(game.handOverKey || !game.reopenedOnReload) << game.title << ": reopened by its key";
+    const scene::menu::PathGameScene& scene = scene::menu::pathGameScene(game.id);
+    EXPECT_TRUE(scene.look.icon && scene.buildPanel && scene.registerOperations) << game.title;
+    EXPECT_TRUE(playOf(game.id).win) << game.title << ": how the tests win it";
+    EXPECT_EQ(playOf(game.id).start == nullptr, playOf(game.id).look == nullptr) << game.title;
     if (game.handOverKey) {
       EXPECT_NE(std::find_if(kHandOverKeys.begin(), kHandOverKeys.end(),
                              [&](const char* key) { return std::string(key) == game.handOverKey; }),

@@ -38,9 +38,7 @@ constexpr std::array<PathGameScene, kPathGames.size()> kScenes{{
 
 constexpr bool everyGameHasItsRow() {
   for (size_t g = 0; g < kPathGames.size(); ++g)
-    if (kScenes[g].id != kPathGames[g].id || !kScenes[g].look.icon || !kScenes[g].buildPanel ||
-        !kScenes[g].registerOperations)
-      return false;
+    if (kScenes[g].id != kPathGames[g].id) return false;
   return true;
 }
 static_assert(everyGameHasItsRow(), "one row for each game of the catalogue, in its order");

@@ -76,7 +76,8 @@ void buildLegend(engine::GameObject& page, ParentsCorner& corner) {
   x = -900;
   for (size_t g = 0; g < corner.gameColors.size(); ++g) {
     panel(page, "LegendGame" + std::to_string(g), {x, 70}, {20, 20}, corner.gameColors[g], 10);
-    text(page, "LegendGame" + std::to_string(g) + "Text", kPathOnlyGames[g]->title, {x + 140, 70}, {240, 40}, 26);
+    text(page, "LegendGame" + std::to_string(g) + "Text", kPathOnlyGames[g]->title, {x + 140, 70}, {240, 40},
+         26);
     x += 300;
   }
 }
