@@ -64,9 +64,12 @@ engine::GameObject& buildCell(engine::GameObject& row) {
   decoration(panel(cell, "LetterCircle", {-300, 0}, {170, 170}, style::kPaper, 85));
   block.letterText = &label(cell, "letterText", "", {-300, -8}, {170, 170}, 106, kConsonant);
   cell.AddComponent<LetterColour>().label = block.letterText;
-  for (int i = 0; i < GameLevelBlock::kCompleteStars; ++i) {
+  // The stars of the path's games share the span that four of them fill, smaller when there are more.
+  constexpr int kStars = GameLevelBlock::kCompleteStars;
+  constexpr float kStarStep = kStars > 4 ? 375.0f / (kStars - 1) : 125, kStar = kStarStep - 20;
+  for (int i = 0; i < kStars; ++i) {
     auto& star = decoration(
-        picture(cell, "Star" + std::to_string(i + 1), "Icons/star", {-100 + i * 125.0f, 0}, {105, 105}));
+        picture(cell, "Star" + std::to_string(i + 1), "Icons/star", {-100 + i * kStarStep, 0}, {kStar, kStar}));
     star.color = kStarUnlit;
     block.starImages.emplace_back(&star);
   }
@@ -141,14 +144,17 @@ LockedLetterNote& buildLockedNote(engine::GameObject& catalogue, PanelSwitch& pa
 
   // The games whose stars open the next letter, in the order of the menu's launchers: a game beside the
   // path has no say in it.
+  // Their chips share the span that four of them fill, smaller when there are more.
+  constexpr float kChipStep = kGamesOnPath > 4 ? 450.0f / (kGamesOnPath - 1) : 150, kChip = kChipStep - 20;
   for (size_t slot = 0; slot < kGamesOnPath; ++slot) {
     const PathGame& game = *kPathOnlyGames[slot];
-    engine::Vec2 at{(static_cast<float>(slot) - (kGamesOnPath - 1) / 2.0f) * 150.0f - 270, 210};
+    engine::Vec2 at{(static_cast<float>(slot) - (kGamesOnPath - 1) / 2.0f) * kChipStep - 270, 210};
     const GameLook& look = lookOf(game.id);
-    auto& chip =
-        decoration(panel(card, std::string("NoteGame") + game.launcher, at, {130, 130}, look.color, 40));
-    decoration(
-        picture(chip.gameObject(), "NoteGameIcon", std::string("Icons/") + look.icon, {0, 0}, {84, 84}));
+    auto& chip = decoration(
+        panel(card, std::string("NoteGame") + game.launcher, at, {kChip, kChip}, look.color, kChip * 4 / 13));
+    const float icon = kChip * 84 / 130;
+    decoration(picture(chip.gameObject(), "NoteGameIcon", std::string("Icons/") + look.icon, {0, 0},
+                       {icon, icon}));
     note.gamePassedMarks.emplace_back(
         &decoration(picture(chip.gameObject(), "NoteGamePassed", "Icons/check", {42, 42}, {70, 70}))
              .gameObject());

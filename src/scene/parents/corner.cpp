@@ -2,6 +2,7 @@
 // two weeks of play time as bars, the letters most often answered wrong, and the family's settings.
 #include "scene/parents/corner.h"
 
+#include <algorithm>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -73,12 +74,14 @@ void buildLegend(engine::GameObject& page, ParentsCorner& corner) {
     text(page, std::string(e.name) + "Text", e.caption, {x + 140, 25}, {240, 40}, 26);
     x += 300;
   }
+  // The games' colours in the width of the four states above.
+  const float step = std::min(300.0f, 1200.0f / kGamesOnPath), width = step - 60;
   x = -900;
   for (size_t g = 0; g < corner.gameColors.size(); ++g) {
     panel(page, "LegendGame" + std::to_string(g), {x, 70}, {20, 20}, corner.gameColors[g], 10);
-    text(page, "LegendGame" + std::to_string(g) + "Text", kPathOnlyGames[g]->title, {x + 140, 70}, {240, 40},
-         26);
-    x += 300;
+    text(page, "LegendGame" + std::to_string(g) + "Text", kPathOnlyGames[g]->title, {x + 20 + width / 2, 70},
+         {width, 40}, 26);
+    x += step;
   }
 }
 
