@@ -68,8 +68,8 @@ engine::GameObject& buildCell(engine::GameObject& row) {
   constexpr int kStars = GameLevelBlock::kCompleteStars;
   constexpr float kStarStep = kStars > 4 ? 375.0f / (kStars - 1) : 125, kStar = kStarStep - 20;
   for (int i = 0; i < kStars; ++i) {
-    auto& star = decoration(
-        picture(cell, "Star" + std::to_string(i + 1), "Icons/star", {-100 + i * kStarStep, 0}, {kStar, kStar}));
+    auto& star = decoration(picture(cell, "Star" + std::to_string(i + 1), "Icons/star",
+                                    {-100 + i * kStarStep, 0}, {kStar, kStar}));
     star.color = kStarUnlit;
     block.starImages.emplace_back(&star);
   }
