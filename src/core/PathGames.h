@@ -30,7 +30,8 @@ struct PathGame {
   bool onPath;
 };
 
-inline constexpr std::array<PathGame, 5> kPathGames{{
+// In the order of the ids; the letter panel shows the games so.
+inline constexpr auto kPathGames = std::to_array<PathGame>({
     {.id = PathGameId::Path,
      .launcher = "PathLauncher",
      .panel = "pathGamePn",
@@ -96,7 +97,7 @@ inline constexpr std::array<PathGame, 5> kPathGames{{
      .victoryDelay = 2,
      .wordsExam = false,
      .onPath = false},
-}};
+});
 
 constexpr const PathGame& pathGame(PathGameId id) { return kPathGames[static_cast<size_t>(id)]; }
 
