@@ -23,8 +23,8 @@ void FirstStart::RunOnStart(engine::World& world) {
 }
 
 void FirstStart::QuitDetect() {
-  PrefsStore::SetVariable(PrefsKeys::OneLoading, 0);
-  PrefsStore::SetVariable(PrefsKeys::OneLoading1, 0);
+  PrefsStore::SetRunFlag(PrefsKeys::OneLoading, 0);
+  PrefsStore::SetRunFlag(PrefsKeys::OneLoading1, 0);
 }
 
 // Every load of scene 0 makes a new controller; registering the quit handler again under its name
@@ -33,7 +33,7 @@ void FirstStart::Awake() { RunOnStart(world()); }
 
 void FirstStart::Start() {
   if (PrefsStore::GetInt(PrefsKeys::OneLoading) == 0) {
-    PrefsStore::SetVariable(PrefsKeys::OneLoading, 1);
+    PrefsStore::SetRunFlag(PrefsKeys::OneLoading, 1);
     setShown(_screenSaver, true);
   }
   if (isFirstStart) PrefsStore::SetVariable(PrefsKeys::FirstStart, 0);
