@@ -83,7 +83,8 @@ PictureLoader::~PictureLoader() {
 
 void PictureLoader::work(std::stop_token stop) {
   std::unique_lock lock(mutex_);
-  while (wake_.wait(lock, stop, [&] { return !queue_.empty(); })) {
+  // What is still queued when the loader goes is dropped.
+  while (wake_.wait(lock, stop, [&] { return !queue_.empty(); }) && !stop.stop_requested()) {
     Job job = std::move(queue_.front());
     queue_.pop_front();
     reading_.insert(job.file);
