@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/component_cast.h"
+#include "engine/component_list.h"
 #include "engine/math.h"
 #include "engine/ref.h"
 
@@ -48,7 +49,7 @@ class GameObject : public Lifetime {
   mutable bool activeChildrenStale_ = true;
   bool leaving_ = false;        // taken from its parent in the sweep under way
   bool losesChildren_ = false;  // has children leaving in it
-  std::vector<std::unique_ptr<Component>> components_;
+  ComponentList components_;
   mutable std::vector<GameObject*> activeChildren_;
 
  public:
@@ -88,7 +89,7 @@ class GameObject : public Lifetime {
   T* GetComponentInChildren(bool includeInactive = false) const;
   template <class T>
   std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
-  const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+  const ComponentList& components() const { return components_; }
 
   // The first descendant with that name, in tree order (inactive ones too).
   GameObject* FindChild(std::string_view childName) const;

@@ -65,19 +65,23 @@ TEST(RoutineQueue, AgreesWithAnOrderedMapUnderRandomChanges) {
   }
 }
 
-// Small lists, long ones (sorted a byte at a time) and orders that differ only in their high bytes.
+// Short lists, long ones (sorted a byte at a time), and orders that differ in the low byte, in several
+// bytes, or in a high byte only.
 TEST(RoutineQueue, SortsByStartOrderAtEveryLength) {
   std::mt19937_64 rng(7);
+  struct Spread {
+    uint64_t mask;
+    int shift;
+  };
   for (size_t length : {0u, 1u, 5u, 63u, 64u, 65u, 1000u, 5000u}) {
-    for (uint64_t spread : {uint64_t{1} << 8, uint64_t{1} << 40, ~uint64_t{0}}) {
+    for (Spread spread : {Spread{0xff, 0}, Spread{0xffffffffff, 0}, Spread{0xff, 48}}) {
       std::vector<RoutineQueue::Entry> entries;
       for (size_t i = 0; i < length; ++i)
-        entries.push_back({static_cast<double>(i), (rng() % spread) << (spread == (uint64_t{1} << 8) ? 48 : 0),
-                           nullptr});
+        entries.push_back({static_cast<double>(i), (rng() & spread.mask) << spread.shift, nullptr});
       auto want = ordersOf(entries);
       std::sort(want.begin(), want.end());
       RoutineQueue::sortByOrder(entries);
-      EXPECT_EQ(ordersOf(entries), want) << "length " << length << " spread " << spread;
+      EXPECT_EQ(ordersOf(entries), want) << "length " << length << " shift " << spread.shift;
     }
   }
 }
