@@ -68,11 +68,9 @@ class TraceBoard : public engine::Component,
 
   // What a test or a parent can see of the game.
   int round() const { return _round; }
-  bool smallForm() const { return _small; }
   int strokeIndex() const { return _stroke; }
   int strokeCount() const { return static_cast<int>(currentStrokes().size()); }
   int starCount() const { return _stars; }
-  bool handShown() const { return _handTime >= 0; }
   bool waiting() const { return _waiting; }
   Guide guide() const { return static_cast<Guide>(std::min(_round, kRounds - 1)); }
   std::string letter() const;
