@@ -29,9 +29,6 @@ class TraceBoard : public engine::Component,
   static constexpr int kMissesBeforeHelp = 2;
   enum class Guide { ArrowAndHand, StartDots, OutlineOnly };
 
-  std::string gameName;
-  std::string lvlKey;
-  std::string levelPrefKey = "TraceGameLvl";
   engine::Color starColor{1, 1, 1, 1};
   std::vector<engine::Ref<engine::Image>> stars;  // three
   std::shared_ptr<engine::Sprite> starSprite, emptyStarSprite;
