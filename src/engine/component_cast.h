@@ -16,6 +16,7 @@ T* componentAs(C* c) {
     bool is = false;
   };
   static thread_local std::array<Entry, 64> known;
+  if (!c) return nullptr;  // a place emptied while the object's components are being taken down
   const std::type_info* type = &typeid(*c);
   Entry& e = known[(reinterpret_cast<std::uintptr_t>(type) >> 4) % known.size()];
   if (e.type != type) {

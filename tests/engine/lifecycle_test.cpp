@@ -218,6 +218,30 @@ TEST_F(LifecycleTest, ManyComponentsKeepTheirOrderThroughDestructionsAndAddition
                                       "A.OnDestroy", "C.OnDestroy", "E.OnDestroy", "F.OnDestroy"));
 }
 
+// Asks its object, as it goes, whether a component of the other kind is still there.
+template <int Kind>
+class Asker : public Component {
+ public:
+  explicit Asker(CallLog& log) : log_(log) {}
+  ~Asker() override {
+    bool found = gameObject().GetComponent<Asker<1 - Kind>>() != nullptr;
+    log_.add(std::to_string(Kind) + (found ? " sees the other" : " sees none"));
+  }
+
+ private:
+  CallLog& log_;
+};
+
+// The components go first to last: the first still finds the second, which finds nothing.
+TEST_F(LifecycleTest, AComponentGoingWithItsObjectFindsOnlyThoseStillThere) {
+  GameObject& object = world.CreateObject("object");
+  object.AddComponent<Asker<0>>(log);
+  object.AddComponent<Asker<1>>(log);
+  world.Destroy(object);
+  world.step(kFrame);
+  EXPECT_THAT(log.take(), ElementsAre("0 sees the other", "1 sees none"));
+}
+
 TEST_F(LifecycleTest, AComponentDestroyedAndThenItsObjectHearsOnDestroyOnce) {
   GameObject& object = world.CreateObject("object");
   auto& doomed = object.AddComponent<Probe>(log, "D");
