@@ -30,7 +30,8 @@ int widthOf(SDL_Texture* texture) {
   return w;
 }
 
-TEST(DecodePicture, OnlyAnOpaquePictureLargerThanItIsShownIsMadeSmaller) {
+// One with transparent parts keeps a quarter more, room for a control to swell.
+TEST(DecodePicture, APictureLargerThanItIsShownIsMadeSmaller) {
   TempFolder folder;
   struct Case {
     const char* what;
@@ -42,7 +43,9 @@ TEST(DecodePicture, OnlyAnOpaquePictureLargerThanItIsShownIsMadeSmaller) {
       {"opaque, shown at a third", true, {200, 200}, 200, 100},
       {"opaque, shown at its size", true, {610, 300}, 600, 300},
       {"opaque, no bound", true, {0, 0}, 600, 300},
-      {"with transparency", false, {200, 100}, 600, 300},
+      {"with transparency, shown at a third", false, {200, 100}, 250, 125},
+      {"with transparency, shown at 0.9 of its size", false, {540, 270}, 600, 300},
+      {"with transparency, no bound", false, {0, 0}, 600, 300},
   };
   for (const Case& c : cases) {
     std::string file = writePicture(folder, c.opaque ? "opaque" : "clear", 600, 300, c.opaque);
@@ -88,7 +91,7 @@ TEST(DecodePicture, AJpegIsReadAtTheSizeItIsShownAtAndABrokenOneNotAtAll) {
 }
 
 // A background read (ahead or not) for a small window is read again whole when the window grows, and kept
-// when it shrinks again.
+// when it shrinks again; so is a control drawn larger than it had room for.
 TEST(PictureCache, APictureReadSmallIsReadAgainWholeWhenDrawnLarger) {
   TempFolder folder;
   engine::Sprite sprite;
@@ -115,6 +118,15 @@ TEST(PictureCache, APictureReadSmallIsReadAgainWholeWhenDrawnLarger) {
     EXPECT_EQ(widthOf(cache.get(sprite, {150, 75})->texture), 150);
     EXPECT_EQ(widthOf(cache.get(sprite, {152, 76})->texture), 150) << "a pixel more needs no new read";
     EXPECT_EQ(widthOf(cache.get(sprite, {160, 80})->texture), 600);
+  }
+  {
+    engine::Sprite icon = sprite;
+    icon.path = "Icons/icon";
+    icon.file = writePicture(folder, "icon", 600, 300, false);
+    PictureCache cache(renderer);
+    EXPECT_EQ(widthOf(cache.get(icon, {120, 60})->texture), 150);
+    EXPECT_EQ(widthOf(cache.get(icon, {150, 75})->texture), 150) << "swelling by a quarter needs no new read";
+    EXPECT_EQ(widthOf(cache.get(icon, {200, 100})->texture), 600);
   }
   SDL_DestroyRenderer(renderer);
   SDL_FreeSurface(target);

@@ -61,8 +61,8 @@ const PictureCache::Picture* PictureCache::get(const engine::Sprite& sprite, SDL
   return &(entries_[key] = entry).picture;
 }
 
-// What the loader read ahead is taken once; after that (a picture read again) the file is read here, an
-// opaque picture no larger than `bound`.
+// What the loader read ahead is taken once; after that (a picture read again) the file is read here, a
+// picture no larger than `bound` needs.
 PictureCache::Entry PictureCache::read(const engine::Sprite& sprite, SDL_Point bound) {
   if (!sprite.glyph.empty()) {
     Surface picture = renderGlyph(sprite, engine::Resources::kGlyphPixels);

@@ -30,8 +30,8 @@ class PictureCache {
     bool opaque = false;  // every pixel covers what lies behind it
   };
   // Null when the file cannot be read (said once on stderr). `drawn` is the size in pixels of the rectangle
-  // it is drawn into: an opaque picture is first read no larger than that needs, and read again whole when
-  // it is drawn larger (a window made bigger).
+  // it is drawn into: a picture is first read no larger than that needs (see decodePicture), and read again
+  // whole when it is drawn larger (a window made bigger, a picture growing in an animation).
   const Picture* get(const engine::Sprite& sprite, SDL_FPoint drawn);
   // A picture shown in this frame although not drawn again (a frame may draw only what changed) is kept.
   void keep(const engine::Sprite& sprite);

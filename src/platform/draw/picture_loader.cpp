@@ -14,6 +14,12 @@
 namespace draw {
 
 namespace {
+constexpr double kSwellRoom = 1.25;
+
+SDL_Point withSwellRoom(SDL_Point bound) {
+  return {static_cast<int>(std::ceil(bound.x * kSwellRoom)), static_cast<int>(std::ceil(bound.y * kSwellRoom))};
+}
+
 bool hasTransparency(const SDL_Surface* s) {
   return SDL_ISPIXELFORMAT_ALPHA(s->format->format) || s->format->palette ||
          SDL_HasColorKey(const_cast<SDL_Surface*>(s));
@@ -50,7 +56,10 @@ DecodedPicture decodePicture(const std::string& file, SDL_Point bound) {
     converted = SDL_ConvertSurfaceFormat(read, SDL_PIXELFORMAT_ARGB8888, 0);
     SDL_FreeSurface(read);
   }
-  if (converted && opaque && exceeds(converted, bound)) {
+  // One with transparent parts is mostly a control that swells when pressed or beckons; it keeps room for
+  // that, so that it is not read again.
+  if (!opaque) bound = withSwellRoom(bound);
+  if (converted && exceeds(converted, bound)) {
     if (SDL_Surface* small = shrunkInto(converted, bound)) {
       SDL_FreeSurface(converted);
       converted = small;

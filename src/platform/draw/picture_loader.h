@@ -19,8 +19,9 @@ struct DecodedPicture {
   bool opaque = false;
 };
 
-// Reads a picture; an opaque one larger than `bound` (pixels; 0 for no bound) is made that size, as a
-// full-screen background is shown smaller in a window. Null surface when the file cannot be read.
+// Reads a picture no larger than it is drawn: one larger than `bound` (pixels; 0 for no bound) is made that
+// size, as a full-screen background is shown smaller in a window, and one with transparent parts a quarter
+// larger, room for a control to swell. Null surface when the file cannot be read.
 DecodedPicture decodePicture(const std::string& file, SDL_Point bound = {});
 // The bound of a picture drawn `drawn` pixels large: whole pixels, rounded up.
 SDL_Point boundOf(SDL_FPoint drawn);
