@@ -7,7 +7,7 @@
 #include "engine/input.h"
 #include "menu/DailyLimit.h"
 #include "menu/support/menu_game.h"
-#include "menu/support/path_board.h"
+#include "games/support/path_board.h"
 
 namespace {
 

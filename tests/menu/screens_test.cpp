@@ -10,13 +10,13 @@
 #include "core/AppSettings.h"
 #include "alphabet/PuzirDvig.h"
 #include "games/kids/BalloonPopGame.h"
-#include "menu/support/letter_field.h"
+#include "games/support/letter_field.h"
 #include "menu/support/menu_game.h"
-#include "menu/support/path_board.h"
+#include "games/support/path_board.h"
 #include "menu/support/screen_audit.h"
 #include "menu/support/test_family.h"
-#include "menu/support/trace_board.h"
-#include "menu/support/word_games.h"
+#include "games/support/trace_board.h"
+#include "games/support/word_games.h"
 
 namespace {
 

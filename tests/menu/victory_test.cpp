@@ -7,7 +7,7 @@
 #include "engine/animator.h"
 #include "engine/particles.h"
 #include "menu/support/menu_game.h"
-#include "menu/support/word_games.h"
+#include "games/support/word_games.h"
 
 namespace {
 

@@ -3,14 +3,13 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
-
 #include <nlohmann/json.hpp>
 
 #include "engine/animator.h"
 #include "engine/input.h"
 #include "engine/object.h"
 #include "engine/ui/image.h"
-#include "scene/scene0.h"
+#include "scene/alphabet/screen.h"
 
 namespace fs = std::filesystem;
 
