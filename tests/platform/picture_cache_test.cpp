@@ -3,11 +3,14 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "engine/resources.h"
 #include "engine/support/temp_folder.h"
+#include "platform/draw/fonts.h"
 #include "platform/draw/picture_loader.h"
 
 namespace draw {
@@ -128,6 +131,45 @@ TEST(PictureCache, APictureReadSmallIsReadAgainWholeWhenDrawnLarger) {
     EXPECT_EQ(widthOf(cache.get(icon, {150, 75})->texture), 150) << "swelling by a quarter needs no new read";
     EXPECT_EQ(widthOf(cache.get(icon, {200, 100})->texture), 600);
   }
+  SDL_DestroyRenderer(renderer);
+  SDL_FreeSurface(target);
+}
+
+// The pictures a frame notes are read together before it draws: its draws find them all, and a picture
+// noted at two sizes is read once, at the larger. A letter's glyph is drawn at the size it is shown.
+TEST(PictureCache, NotedPicturesAreReadTogetherAtTheSizeTheyAreShown) {
+  TempFolder folder;
+  SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(target);
+  std::vector<engine::Sprite> sprites(4);
+  for (int i = 0; i < 3; ++i) {
+    sprites[i].path = "Icons/icon" + std::to_string(i);
+    sprites[i].file = writePicture(folder, "icon" + std::to_string(i), 400, 400, false);
+    sprites[i].width = sprites[i].height = 400;
+  }
+  sprites[3].path = "Glyphs/Ж";
+  sprites[3].file = kFallbackFont;
+  sprites[3].glyph = "Ж";
+  sprites[3].width = sprites[3].height = engine::Resources::kGlyphPixels;
+  ASSERT_EQ(TTF_Init(), 0);
+  {
+    PictureCache cache(renderer);
+    for (auto& sprite : sprites) cache.note(sprite, {80, 80});
+    cache.note(sprites[0], {160, 160});
+    cache.readNoted();
+    for (int i = 0; i < 3; ++i) std::filesystem::remove(sprites[i].file);
+    EXPECT_EQ(widthOf(cache.get(sprites[0], {160, 160})->texture), 200);
+    EXPECT_EQ(widthOf(cache.get(sprites[0], {80, 80})->texture), 200);
+    for (int i = 1; i < 3; ++i) {
+      const PictureCache::Picture* picture = cache.get(sprites[i], {80, 80});
+      ASSERT_TRUE(picture) << i;
+      EXPECT_EQ(widthOf(picture->texture), 100) << i;
+      EXPECT_FALSE(picture->opaque) << i;
+    }
+    EXPECT_EQ(widthOf(cache.get(sprites[3], {80, 80})->texture), 100);
+    EXPECT_EQ(widthOf(cache.get(sprites[3], {400, 400})->texture), engine::Resources::kGlyphPixels);
+  }
+  TTF_Quit();
   SDL_DestroyRenderer(renderer);
   SDL_FreeSurface(target);
 }

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <mutex>
 #include <set>
 #include <string>
 
@@ -86,6 +87,9 @@ void reportOnce(const engine::Sprite& sprite) {
 }  // namespace
 
 Surface renderGlyph(const engine::Sprite& sprite, int size) {
+  // SDL_ttf's FreeType library opens and draws one face at a time; pictures are drawn on several threads.
+  static std::mutex oneAtATime;
+  std::lock_guard lock(oneAtATime);
   TtfSession ttf;
   if (!ttf.ok || size <= 0 || sprite.glyph.empty()) return nullptr;
   Font probe = openFont(sprite.file, kMeasurePixels);

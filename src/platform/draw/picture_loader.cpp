@@ -14,12 +14,6 @@
 namespace draw {
 
 namespace {
-constexpr double kSwellRoom = 1.25;
-
-SDL_Point withSwellRoom(SDL_Point bound) {
-  return {static_cast<int>(std::ceil(bound.x * kSwellRoom)), static_cast<int>(std::ceil(bound.y * kSwellRoom))};
-}
-
 bool hasTransparency(const SDL_Surface* s) {
   return SDL_ISPIXELFORMAT_ALPHA(s->format->format) || s->format->palette ||
          SDL_HasColorKey(const_cast<SDL_Surface*>(s));
@@ -66,6 +60,11 @@ DecodedPicture decodePicture(const std::string& file, SDL_Point bound) {
     }
   }
   return {converted, opaque};
+}
+
+SDL_Point withSwellRoom(SDL_Point bound) {
+  constexpr double kRoom = 1.25;
+  return {static_cast<int>(std::ceil(bound.x * kRoom)), static_cast<int>(std::ceil(bound.y * kRoom))};
 }
 
 SDL_Point boundOf(SDL_FPoint drawn) {

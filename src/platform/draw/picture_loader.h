@@ -23,6 +23,8 @@ struct DecodedPicture {
 // size, as a full-screen background is shown smaller in a window, and one with transparent parts a quarter
 // larger, room for a control to swell. Null surface when the file cannot be read.
 DecodedPicture decodePicture(const std::string& file, SDL_Point bound = {});
+// A quarter more than `bound` in each direction: room for a control to swell.
+SDL_Point withSwellRoom(SDL_Point bound);
 // The bound of a picture drawn `drawn` pixels large: whole pixels, rounded up.
 SDL_Point boundOf(SDL_FPoint drawn);
 

@@ -225,6 +225,7 @@ void SceneRenderer::Impl::draw(int width, int height) {
   });
   drawing = cover == nullptr;
   gather(world.root(), world.root().worldRect(), {canvas, 1}, area);
+  pictures.readNoted();
   bool plain = parts == DrawParts::All && !textFilter;
   std::optional<std::vector<SDL_Rect>> changed;
   if (plain && keepsPicture && showsPieces && width == shownWidth && height == shownHeight)
@@ -280,9 +281,11 @@ void SceneRenderer::Impl::note(const GameObject& object, const engine::WorldRect
       continue;
     } else if (auto* image = dynamic_cast<const engine::Image*>(c.get())) {
       bounds = unite(bounds, boundsOf(frame, rect.size * 0.5f));
-      if (image->sprite) pictures.keep(*image->sprite);
       card = image->sprite ? object.GetComponent<engine::ScratchCard>() : nullptr;
-      if (card && card->enabled()) scratched = scratchedBounds(*card, *image->sprite, frame, rect);
+      if (card && card->enabled())
+        scratched = scratchedBounds(*card, *image->sprite, frame, rect);
+      else if (image->sprite && toSdl(image->color, look.alpha).a > 0)
+        pictures.note(*image->sprite, {std::fabs(rect.size.x) * frame.scale(), std::fabs(rect.size.y) * frame.scale()});
     } else if (auto* system = dynamic_cast<const engine::ParticleSystem*>(c.get())) {
       for (auto& p : system->particles()) {
         Vec2 at{p.position.x * rect.scale.x, p.position.y * rect.scale.y};
