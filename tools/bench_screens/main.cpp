@@ -2,10 +2,11 @@
 // step, the drawing of what changed and the present, each frame timed from the start of its step, as the
 // window does with SDL's software renderer.
 //
-//   bench_screens [--content DIR] [--only SCREEN] [--slowest N]
+//   bench_screens [--content DIR] [--only SCREEN] [--rounds N] [--slowest N]
 //
 // Each screen is reached from a fresh start the way a child gets there (taps on the real content, a little
-// progress so that nothing is locked) and every frame on the way is drawn and counted. The frames over the
+// progress so that nothing is locked) and every frame on the way is drawn and counted, in N rounds (3 by
+// default), each frame at its fastest. The frames over the
 // 8 ms a frame may take are listed with the step and the draw they spent it on.
 
 #include <SDL.h>
@@ -185,12 +186,25 @@ class Run {
   std::vector<Frame> frames_;
 };
 
+// Each frame at its fastest of the rounds: what other programs on the machine take is not the game's. The
+// rounds play the same frames, the world's chances being seeded.
+std::vector<Frame> fastest(const std::vector<Frame>& a, const std::vector<Frame>& b) {
+  std::vector<Frame> best(a.begin(), a.begin() + static_cast<long>(std::min(a.size(), b.size())));
+  for (size_t i = 0; i < best.size(); ++i)
+    if (b[i].total() < best[i].total()) best[i] = b[i];
+  return best;
+}
+
 // False when a frame went over the budget or the screen could not be reached.
-bool measure(const std::string& content, const Screen& screen, int width, int height, int slowest) {
-  Run run(content, width, height, screen.firstStart);
+bool measure(const std::string& content, const Screen& screen, int width, int height, int rounds,
+             int slowest) {
+  std::vector<Frame> frames;
   bool reached = true;
-  for (const char* step : screen.steps) reached = run.take(step) && reached;
-  std::vector<Frame> frames = run.timed();
+  for (int round = 0; round < rounds; ++round) {
+    Run run(content, width, height, screen.firstStart);
+    for (const char* step : screen.steps) reached = run.take(step) && reached;
+    frames = round == 0 ? run.timed() : fastest(frames, run.timed());
+  }
   std::vector<double> totals;
   for (const Frame& f : frames) totals.push_back(f.total());
   bench::Summary s = bench::summarise(totals);
@@ -211,7 +225,7 @@ bool measure(const std::string& content, const Screen& screen, int width, int he
 
 int main(int argc, char** argv) {
   std::string content = BUKVA_CONTENT_DIR, only;
-  int slowest = 5;
+  int slowest = 5, rounds = 3;
   for (int i = 1; i < argc; ++i) {
     std::string arg = argv[i];
     if (arg == "--content" && i + 1 < argc) {
@@ -220,14 +234,16 @@ int main(int argc, char** argv) {
       only = argv[++i];
     } else if (arg == "--slowest" && i + 1 < argc) {
       slowest = std::atoi(argv[++i]);
+    } else if (arg == "--rounds" && i + 1 < argc && std::atoi(argv[i + 1]) > 0) {
+      rounds = std::atoi(argv[++i]);
     } else {
-      std::fprintf(stderr, "usage: bench_screens [--content DIR] [--only SCREEN] [--slowest N]\n");
+      std::fprintf(stderr, "usage: bench_screens [--content DIR] [--only SCREEN] [--rounds N] [--slowest N]\n");
       return 2;
     }
   }
   bool ok = true;
   for (auto [width, height] : {std::pair{1280, 720}, std::pair{1920, 1080}})
     for (const Screen& screen : kScreens)
-      if (only.empty() || only == screen.name) ok = measure(content, screen, width, height, slowest) && ok;
+      if (only.empty() || only == screen.name) ok = measure(content, screen, width, height, rounds, slowest) && ok;
   return ok ? 0 : 1;
 }

@@ -18,6 +18,8 @@ namespace {
 // Drawn frames after which an unused picture is let go; a still screen draws no frames, so this only
 // sheds the pictures of screens left behind.
 constexpr uint64_t kKeepFrames = 600;
+// Pictures read at once: each holds its whole decoded file until it is made smaller.
+constexpr size_t kMostReaders = 4;
 
 // A picture read at `width` pixels across is enough when fitting the file into `drawn` gives no more.
 bool enough(const engine::Sprite& sprite, int width, SDL_FPoint drawn) {
@@ -73,7 +75,7 @@ void PictureCache::readNoted() {
     for (size_t i; (i = next++) < wanted.size();) decoded[i] = decodeSprite(*wanted[i].sprite, wanted[i].bound);
   };
   {
-    size_t helpers = std::min<size_t>(std::max(1u, std::thread::hardware_concurrency()), wanted.size()) - 1;
+    size_t helpers = std::min<size_t>({kMostReaders, std::max(1u, std::thread::hardware_concurrency()), wanted.size()}) - 1;
     std::vector<std::jthread> threads(helpers);
     for (auto& thread : threads) thread = std::jthread(work);
     work();

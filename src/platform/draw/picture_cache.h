@@ -37,8 +37,8 @@ class PictureCache {
   // A picture shown in this frame, `drawn` pixels large: one kept is kept although it may not be drawn
   // again (a frame may draw only what changed), one missing is read with the others by readNoted.
   void note(const engine::Sprite& sprite, SDL_FPoint drawn);
-  // Reads the missing pictures noted since the last call side by side, on as many threads as there are
-  // cores: a screen that opens shows a few dozen at once.
+  // Reads the missing pictures noted since the last call side by side, on up to four threads (or as many as
+  // there are cores): a screen that opens shows a few dozen at once.
   void readNoted();
   // Ends a drawn frame: pictures not drawn for a long while are let go.
   void endFrame();

@@ -24,14 +24,19 @@ bool exceeds(const SDL_Surface* s, SDL_Point bound) {
   return bound.x > 0 && bound.y > 0 && (s->w > bound.x * 1.05 || s->h > bound.y * 1.05);
 }
 
-SDL_Surface* shrunkInto(SDL_Surface* s, SDL_Point bound) {
+// The surface, or in its place one of its size inside `bound` when it is larger (a 32-bit one).
+SDL_Surface* shrunk(SDL_Surface* s, SDL_Point bound) {
+  if (!s || !exceeds(s, bound)) return s;
   double scale = std::min(static_cast<double>(bound.x) / s->w, static_cast<double>(bound.y) / s->h);
   int w = std::max(1, static_cast<int>(std::lround(s->w * scale)));
   int h = std::max(1, static_cast<int>(std::lround(s->h * scale)));
   SDL_Surface* small = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, s->format->format);
-  if (small && SDL_SoftStretchLinear(s, nullptr, small, nullptr) == 0) return small;
-  SDL_FreeSurface(small);
-  return nullptr;
+  if (!small || SDL_SoftStretchLinear(s, nullptr, small, nullptr) != 0) {
+    SDL_FreeSurface(small);
+    return s;
+  }
+  SDL_FreeSurface(s);
+  return small;
 }
 }  // namespace
 
@@ -39,27 +44,19 @@ SDL_Surface* shrunkInto(SDL_Surface* s, SDL_Point bound) {
 DecodedPicture decodePicture(const std::string& file, SDL_Point bound) {
   PictureKind kind = checkPictureFile(file);
   if (kind == PictureKind::refused) return {};
-  SDL_Surface* converted = nullptr;
-  bool opaque = true;
-  if (kind == PictureKind::jpeg) {
-    converted = readJpeg(file, bound);
-  } else {
-    SDL_Surface* read = readPictureFile(file, kind);
-    if (!read) return {};
-    opaque = !hasTransparency(read);
-    converted = SDL_ConvertSurfaceFormat(read, SDL_PIXELFORMAT_ARGB8888, 0);
-    SDL_FreeSurface(read);
-  }
+  if (kind == PictureKind::jpeg) return {shrunk(readJpeg(file, bound), bound), true};
+  SDL_Surface* read = readPictureFile(file, kind);
+  if (!read) return {};
+  bool opaque = !hasTransparency(read);
   // One with transparent parts is mostly a control that swells when pressed or beckons; it keeps room for
   // that, so that it is not read again.
   if (!opaque) bound = withSwellRoom(bound);
-  if (converted && exceeds(converted, bound)) {
-    if (SDL_Surface* small = shrunkInto(converted, bound)) {
-      SDL_FreeSurface(converted);
-      converted = small;
-    }
-  }
-  return {converted, opaque};
+  // Made smaller before it is converted, when its format allows: less to convert, and less memory while
+  // several pictures are read at once.
+  if (read->format->BytesPerPixel == 4) read = shrunk(read, bound);
+  SDL_Surface* converted = SDL_ConvertSurfaceFormat(read, SDL_PIXELFORMAT_ARGB8888, 0);
+  SDL_FreeSurface(read);
+  return {shrunk(converted, bound), opaque};
 }
 
 SDL_Point withSwellRoom(SDL_Point bound) {
