@@ -101,6 +101,14 @@ bool isSoftware(SDL_Renderer* renderer) {
   return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
 }
 
+// The pixels a picture is read for: the size it is drawn at, or the size it grows to when its scale is
+// below one (a control popping in), so that it is not read again on the way; none while it has no size.
+SDL_FPoint sizeToRead(const engine::WorldRect& rect, const Similarity& frame) {
+  auto unscaled = [](float size, float scale) { return std::fabs(size) / std::min(std::fabs(scale), 1.0f); };
+  if (rect.scale.x == 0 || rect.scale.y == 0) return {0, 0};
+  return {unscaled(rect.size.x, rect.scale.x) * frame.scale(), unscaled(rect.size.y, rect.scale.y) * frame.scale()};
+}
+
 }  // namespace
 
 bool coversCanvas(const GameObject& object, const std::function<bool(const engine::Image&)>& opaque) {
@@ -284,8 +292,9 @@ void SceneRenderer::Impl::note(const GameObject& object, const engine::WorldRect
       card = image->sprite ? object.GetComponent<engine::ScratchCard>() : nullptr;
       if (card && card->enabled())
         scratched = scratchedBounds(*card, *image->sprite, frame, rect);
-      else if (image->sprite && toSdl(image->color, look.alpha).a > 0)
-        pictures.note(*image->sprite, {std::fabs(rect.size.x) * frame.scale(), std::fabs(rect.size.y) * frame.scale()});
+      else if (SDL_FPoint read = sizeToRead(rect, frame);
+               image->sprite && toSdl(image->color, look.alpha).a > 0 && read.x > 0 && read.y > 0)
+        pictures.note(*image->sprite, read);
     } else if (auto* system = dynamic_cast<const engine::ParticleSystem*>(c.get())) {
       for (auto& p : system->particles()) {
         Vec2 at{p.position.x * rect.scale.x, p.position.y * rect.scale.y};
