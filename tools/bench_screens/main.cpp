@@ -7,7 +7,8 @@
 // Each screen is reached from a fresh start the way a child gets there (taps on the real content, a little
 // progress so that nothing is locked) and every frame on the way is drawn and counted, in N rounds (3 by
 // default), each frame at its fastest. The frames over the
-// 8 ms a frame may take are listed with the step and the draw they spent it on.
+// 8 ms a frame may take are listed with the step and the draw they spent it on. Last, the screen as it
+// stands is drawn whole (as after a change of what covers what), the median of 20.
 
 #include <SDL.h>
 
@@ -122,6 +123,19 @@ class Run {
 
   const std::vector<Frame>& timed() const { return frames_; }
 
+  // The cost of drawing the screen as it stands, all of it, as after a change of what covers what.
+  double wholeDrawMs(int count) {
+    std::vector<double> samples;
+    for (int i = 0; i < count; ++i) {
+      scene_->drawWholeNext();
+      auto t0 = Clock::now();
+      scene_->draw(width_, height_);
+      SDL_RenderPresent(renderer_.get());
+      samples.push_back(msSince(t0));
+    }
+    return bench::summarise(samples).median;
+  }
+
  private:
   void frames(int count, const std::string& during) {
     for (int i = 0; i < count; ++i) {
@@ -200,18 +214,23 @@ bool measure(const std::string& content, const Screen& screen, int width, int he
              int slowest) {
   std::vector<Frame> frames;
   bool reached = true;
+  double whole = 0;
   for (int round = 0; round < rounds; ++round) {
     Run run(content, width, height, screen.firstStart);
     for (const char* step : screen.steps) reached = run.take(step) && reached;
     frames = round == 0 ? run.timed() : fastest(frames, run.timed());
+    double ms = run.wholeDrawMs(20);
+    whole = round == 0 ? ms : std::min(whole, ms);
   }
   std::vector<double> totals;
   for (const Frame& f : frames) totals.push_back(f.total());
   bench::Summary s = bench::summarise(totals);
   long over = std::count_if(totals.begin(), totals.end(), [](double ms) { return ms > kBudgetMs; });
-  std::printf("%-16s %4dx%-4d %4zu frames: mean %5.2f  median %5.2f  p99 %5.2f  max %6.2f ms; %ld over %g ms%s\n",
-              screen.name, width, height, frames.size(), s.mean, s.median, s.p99, s.max, over, kBudgetMs,
-              reached ? "" : "  (NOT REACHED)");
+  std::printf(
+      "%-16s %4dx%-4d %4zu frames: mean %5.2f  median %5.2f  p99 %5.2f  max %6.2f ms; %ld over %g ms; drawn "
+      "whole %5.2f ms%s\n",
+      screen.name, width, height, frames.size(), s.mean, s.median, s.p99, s.max, over, kBudgetMs, whole,
+      reached ? "" : "  (NOT REACHED)");
   std::sort(frames.begin(), frames.end(), [](const Frame& a, const Frame& b) { return a.total() > b.total(); });
   for (int i = 0; i < slowest && i < static_cast<int>(frames.size()); ++i)
     if (frames[static_cast<size_t>(i)].total() > kBudgetMs)

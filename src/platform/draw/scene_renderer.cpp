@@ -412,6 +412,11 @@ void SceneRenderer::Impl::drawImage(const engine::Image& image, const Similarity
   } else if (image.drawPanel) {
     float radius = image.cornerRadius * std::min(std::fabs(rect.scale.x), std::fabs(rect.scale.y));
     if (!partial && radius <= 0 && frame.a.imag() == 0) return fill(boundsOf(frame, half), color);
+    if (!partial && keepsPicture && color.a == 255 && frame.a.imag() == 0) {
+      for (const SDL_Rect& middle : shapes::roundedMiddle(frame, half, radius)) fill(middle, color);
+      use(disc);
+      return shapes::roundedCorners(mesh, frame, half, radius, color);
+    }
     use(disc);
     if (partial)
       shapes::pie(mesh, frame, half, radius, image.fillAmount, color, false);
@@ -462,6 +467,7 @@ void SceneRenderer::Impl::drawParticles(const engine::ParticleSystem& system, co
 
 // A plain upright rectangle is filled directly: much faster than a textured one in software.
 void SceneRenderer::Impl::fill(const SDL_Rect& area, SDL_Color color) {
+  if (SDL_RectEmpty(&area)) return;  // SDL's software renderer would still fill a line
   use(nullptr);
   SDL_SetRenderDrawBlendMode(renderer, color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   SDL_SetRenderDrawColor(renderer, color.r, color.g, color.b, color.a);
