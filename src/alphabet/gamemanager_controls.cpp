@@ -34,10 +34,7 @@ void gamemanager::refreshControls() {
   for (auto& button : PageButtons) setInteractable(button.get(), paging);
   setInteractable(GuessSoundButton.get(), !finishzvuk);
 
-  bool counting = IsRoutineRunning("Night");
-  if (CountdownPill) CountdownPill->SetActive(counting);
-  setInteractable(TimerOffButton.get(), counting);
-  setInteractable(TimerStartButton.get(), typedMinutes().value_or(0) >= 1);
+  timer.refreshControls();
 
   if (LockRing)
     LockRing->fillAmount = ButDownBlock3 ? std::min(lockHeldSeconds() / kLockHoldSeconds, 1.0f) : 0;

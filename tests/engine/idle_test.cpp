@@ -10,6 +10,7 @@
 #include "engine/input.h"
 #include "engine/object.h"
 #include "engine/world.h"
+#include "support/audio_clip.h"
 
 namespace engine {
 namespace {
@@ -26,15 +27,6 @@ Routine waitUntilNeverOnEvents() {
   co_await WaitUntil{[] { return false; }, true};
 }
 Task delayed(World& world, int milliseconds) { co_await Delay{world, milliseconds}; }
-
-std::shared_ptr<AudioClip> clipOf(float seconds) {
-  auto clip = std::make_shared<AudioClip>();
-  clip->path = "Music/test";
-  clip->length = seconds;
-  clip->frequency = 22050;
-  clip->channels = 1;
-  return clip;
-}
 
 // What the world waits for after it has settled: two frames, the first to start what was set up.
 TEST(IdleTest, TheWorldSaysHowLongItCanSleep) {

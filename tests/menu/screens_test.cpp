@@ -170,12 +170,12 @@ TEST_F(ScreensTest, TheFourGamesOfALetterAndTheirVictory) {
   look("scratch");
   back();
 
-  winGame("PathLauncher", "pathGamePn");
+  winGame(PathGameId::Path);
   game->run(2.5f);
   ASSERT_TRUE(game->active("victoryPn"));
   look("victory");
   game->tap("VictoryHome");
-  winGame("FindWordLauncher", "findWordPn");
+  winGame(PathGameId::FindWord);
   game->run(2.5f);
   ASSERT_TRUE(game->active("victoryPn"));
   look("victory-exam");

@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <iostream>
 
-#include "core/PrefsKeys.h"
+#include "core/PathGames.h"
+#include "core/Stars.h"
 #include "core/ruAlphabet.h"
 #include "engine/object.h"
 #include "engine/prefs.h"
@@ -21,7 +22,7 @@ namespace {
 constexpr int kFindsBeforePraise = 3;
 constexpr float kLetterSoundDelay = 0.15f;
 constexpr float kNextRoundSeconds = 1;
-constexpr float kVictoryDelay = 2;
+constexpr const PathGame& kGame = pathGame(PathGameId::FindLetter);
 constexpr engine::Color kOpaqueWhite{1, 1, 1, 1};
 
 engine::Prefs& store() { return engine::PlayerPrefs::store(); }
@@ -58,7 +59,7 @@ void ItemLetterBoard::OnEnable() {
   ResetGame();
   StartGame();
   MenuHandler::ClearMenuPrefKey();
-  store().SetInt(PrefsKeys::ActiveWordLvlPn, 1);
+  store().SetInt(kGame.handOverKey, 1);
   if (!hasLevel())
     std::cerr << "find-the-letter game: no level " << _currentLvl << " in levels.json ("
               << _settings.levels.size() << " levels); playing its letter without pictures\n";
@@ -101,11 +102,11 @@ int ItemLetterBoard::targetCount() const {
 }
 
 void ItemLetterBoard::StartGame() {
-  _currentLvl = store().GetInt(PrefsKeys::ItemLetterGameLvl, 0);
+  _currentLvl = store().GetInt(kGame.letterKey, 0);
   std::string word = levelWord();
   letterTxt->text = word;
   SetLvlImage();
-  if (store().GetInt(composedKey(lvlKey, _currentLvl), 0) == kStarsToWin) _lvlPassed = true;
+  if (gameStars::won(kGame.starPrefix, _currentLvl)) _lvlPassed = true;
   for (int i = 0; i < targetCount(); ++i) _currentWord += capitals(word);
   ruAlphabet.clear();
   for (char16_t c : ruAlphabet::kLetters)
@@ -150,7 +151,7 @@ void ItemLetterBoard::SpawnCorrectLetters() {
 void ItemLetterBoard::CorrectWord(Letter& letter) {
   foundLetters.push_back(&letter);
   ++_foundCount;
-  recordAnswer(world(), lvlKey, _currentLvl, true);
+  recordAnswer(world(), kGame.starPrefix, _currentLvl, true);
   StartRoutine(PlayLetterSound(&letter), "PlayLetterSound");
   for (size_t k = 0; k < _currentWord.size(); ++k)
     if (_currentWord[k] == letter.LetterChar && _answer[k] != letter.LetterChar) {
@@ -164,18 +165,19 @@ void ItemLetterBoard::CorrectWord(Letter& letter) {
 
 void ItemLetterBoard::RoundComplete() {
   _gaemEnd = true;
-  _currentStarCount = earnStar(_currentStarCount, lvlKey, _currentLvl, stars, starSprite, starColor);
+  _currentStarCount =
+      earnStar(_currentStarCount, kGame.starPrefix, _currentLvl, stars, starSprite, starColor);
   if (_currentStarCount < kStarsToWin) {
     Invoke("StartNewRound", kNextRoundSeconds, [this] { StartNewRound(); });
   } else if (MenuHandler::Instance) {
     std::string letter = ruAlphabet::toUtf8(ruAlphabet::firstLetter(levelWord()));
-    MenuHandler::Instance->VictoryPn(kVictoryDelay, letter, lvlKey, gameName, _currentLvl, _lvlPassed);
+    MenuHandler::Instance->winGame(kGame.id, letter, _currentLvl, _lvlPassed);
   }
 }
 
 void ItemLetterBoard::WrongLetter(Letter& letter) {
   if (_gaemEnd) return;
-  recordAnswer(world(), lvlKey, _currentLvl, false);
+  recordAnswer(world(), kGame.starPrefix, _currentLvl, false);
   for (Letter* found : foundLetters) {
     found->Founded = false;
     found->SetSelected(false, foundColor());
@@ -245,7 +247,7 @@ void ItemLetterBoard::PlayWordName() {
 
 void ItemLetterBoard::ExitToMenu() {
   if (leaveGame::victoryShownInstead()) return;
-  store().SetInt(PrefsKeys::ActiveWordLvlPn, 0);
+  store().SetInt(kGame.handOverKey, 0);
   world().LoadScene(0);
 }
 

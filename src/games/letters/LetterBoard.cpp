@@ -4,7 +4,8 @@
 #include <cmath>
 #include <iostream>
 
-#include "core/PrefsKeys.h"
+#include "core/PathGames.h"
+#include "core/Stars.h"
 #include "core/ruAlphabet.h"
 #include "engine/object.h"
 #include "engine/prefs.h"
@@ -18,11 +19,10 @@
 engine::Ref<LetterBoard> LetterBoard::Instance;
 
 namespace {
-constexpr const char* kLevelKey = "LetterPathGameLvl";
+constexpr const PathGame& kGame = pathGame(PathGameId::Path);
 constexpr float kPitchStep = 0.1f;
 constexpr float kWrongFlashSeconds = 0.5f;
 constexpr float kNextRoundSeconds = 1;
-constexpr float kVictoryDelay = 2;
 // Tiles are measured in world units of this many canvas points; with it the neighbour test lets a tile
 // reach the tiles beside, above and below it, but not the diagonal ones.
 constexpr float kCanvasPointsPerUnit = 180;
@@ -50,7 +50,7 @@ void LetterBoard::OnEnable() {
   ResetGame();
   MenuHandler::ClearMenuPrefKey();
   StartLevel();
-  store().SetInt(PrefsKeys::PathGameLvl, 1);
+  store().SetInt(kGame.handOverKey, 1);
   if (!hasLevel())
     std::cerr << "letter path game: no level " << _currentLvl << " in levels.json ("
               << _settings.levels.size() << " levels); playing its letter without pictures\n";
@@ -81,7 +81,7 @@ void LetterBoard::ResetGame() {
 
 void LetterBoard::StartLevel() {
   selectedLetters->text = "";
-  _currentLvl = store().GetInt(kLevelKey, 0);
+  _currentLvl = store().GetInt(kGame.letterKey, 0);
   ruValue = hasLevel() ? ruAlphabet::firstLetter(level().word)
                        : ruAlphabet::at(std::clamp(_currentLvl, 0, ruAlphabet::kCount - 1));
   mainLetter->text = ruAlphabet::toUtf8(ruValue);
@@ -89,7 +89,7 @@ void LetterBoard::StartLevel() {
   if (auto it = std::find(ruAlphabet.begin(), ruAlphabet.end(), ruValue); it != ruAlphabet.end())
     ruAlphabet.erase(it);
   InitRandomLetters();
-  if (store().GetInt(composedKey(lvlKey, _currentLvl), 0) == kStarsToWin) _lvlPassed = true;
+  if (gameStars::won(kGame.starPrefix, _currentLvl)) _lvlPassed = true;
 }
 
 bool LetterBoard::hasLevel() const {
@@ -145,27 +145,27 @@ void LetterBoard::AddSelectedLetter(LetterTile& letterTile) {
 
 void LetterBoard::PathCompleted() {
   GameEnd = true;
-  recordAnswer(world(), lvlKey, _currentLvl, true);
+  recordAnswer(world(), kGame.starPrefix, _currentLvl, true);
   audioSource->setPitch(1);
   if (!correctSfx.empty())
     audioSource->PlayOneShot(correctSfx[world().random().Range(0, static_cast<int>(correctSfx.size()))]);
   EarnStar();
   if (_currentStarCount == kStarsToWin) {
     if (MenuHandler::Instance)
-      MenuHandler::Instance->VictoryPn(kVictoryDelay, ruAlphabet::toUtf8(ruValue), lvlKey, gameName, _currentLvl,
-                                       _lvlPassed);
+      MenuHandler::Instance->winGame(kGame.id, ruAlphabet::toUtf8(ruValue), _currentLvl, _lvlPassed);
   } else {
     Invoke("StartNewRound", kNextRoundSeconds, [this] { StartNewRound(); });
   }
 }
 
 void LetterBoard::EarnStar() {
-  _currentStarCount = earnStar(_currentStarCount, lvlKey, _currentLvl, stars, starSprite, starColor);
+  _currentStarCount =
+      earnStar(_currentStarCount, kGame.starPrefix, _currentLvl, stars, starSprite, starColor);
 }
 
 void LetterBoard::WrongPath(LetterTile& letterTile) {
   if (_pathPaused) return;
-  recordAnswer(world(), lvlKey, _currentLvl, false);
+  recordAnswer(world(), kGame.starPrefix, _currentLvl, false);
   selectedLetters->text = "";
   audioSource->setPitch(1);
   _pathPaused = true;
@@ -215,7 +215,7 @@ void LetterBoard::StartNewRound() {
 
 void LetterBoard::ExitToMenu() {
   if (leaveGame::victoryShownInstead()) return;
-  store().SetInt(PrefsKeys::PathGameLvl, 1);
+  store().SetInt(kGame.handOverKey, 1);
   world().LoadScene(0);
 }
 

@@ -94,11 +94,11 @@ void buildExtra(engine::GameObject& strip, gamemanager& gm, const Extra& extra) 
     auto& badge = panel(object, "LanguageBadge", {0, 24}, {50, 28}, style::kWhite, 14);
     badge.raycastTarget = false;
     label(badge.gameObject(), "LanguageCode", "RU", {0, 0}, {50, 28}, 22, style::kInk);
-    gm.ButLng = &object;
+    gm.language.ButLng = &object;
   }
   auto& caption = label(object, extra.name + std::string("Caption"), extra.caption, {0, kCaptionBelow},
                         {150, 30}, 18, style::kInk);
-  if (object.name == "Exit") gm.TextExit1 = &caption.gameObject();
+  if (object.name == "Exit") gm.language.TextExit1 = &caption.gameObject();
   if (object.name == "ExitRate") object.SetActive(AppSettings::current().hasStorePage());
 }
 
@@ -114,13 +114,14 @@ void buildCountdown(engine::GameObject& screen, gamemanager& gm) {
   auto& pill =
       panel(screen, "CountdownPill", kPillCentre, kPillSize, style::kWhite, kPillSize.y / 2).gameObject();
   picture(pill, "CountdownMoon", "Icons/moon", {-72, 0}, {60, 60}).raycastTarget = false;
-  gm.Text_TImer2 = &label(pill, "Text_TImer2", "00:00", {32, 0}, {150, 70}, 40, gm.colorar[0]).gameObject();
+  gm.timer.Text_TImer2 =
+      &label(pill, "Text_TImer2", "00:00", {32, 0}, {150, 70}, 40, gm.colorar[0]).gameObject();
   auto& breathe = pill.AddComponent<engine::Animator>();
   breathe.motion = engine::motions::pulseWhile("an", 0.04f, 2);
   breathe.SetBool("an", true);
   breathe.setEnabled(false);
-  gm.ButAnimRandom = &breathe;
-  gm.CountdownPill = &pill;
+  gm.timer.ButAnimRandom = &breathe;
+  gm.timer.CountdownPill = &pill;
   pill.SetActive(false);
 }
 
@@ -135,7 +136,7 @@ void buildLockHint(engine::GameObject& screen, gamemanager& gm) {
 void buildTimerPanel(engine::GameObject& screen, gamemanager& gm) {
   auto& card = dialog(screen, "Pn_Timer", {860, 1000}, true);
   auto& shade = *card.parent();
-  gm.Pn_Timer = &shade;
+  gm.timer.Pn_Timer = &shade;
   auto& caption = label(card, "NamePesnia", "Выберите цифру", {0, -420}, {700, 90}, 56, style::kInk);
   caption.gameObject().AddComponent<engine::Animator>().motion = engine::motions::pulseWhile("an", 0.04f, 1);
   caption.gameObject().GetComponent<engine::Animator>()->SetBool("an", true);
@@ -145,7 +146,7 @@ void buildTimerPanel(engine::GameObject& screen, gamemanager& gm) {
   picture(card, "TimerMoon", "Icons/moon", {-250, -290}, {100, 100});
   panel(card, "InputBox", {0, -290}, {260, 130}, style::kWhite, 30);
   auto& input = label(card, "InputText", "", {0, -290}, {240, 120}, 96, style::kInk);
-  gm.InputText = &input.gameObject();
+  gm.timer.InputText = &input.gameObject();
   label(card, "InputUnit", "мин", {215, -290}, {140, 80}, 48, style::kInk);
 
   auto& pad = shade.AddComponent<DigitPad>();
@@ -168,16 +169,16 @@ void buildTimerPanel(engine::GameObject& screen, gamemanager& gm) {
   pad.eraseKey = &erase;
   auto& start = iconButton(card, "TimerOn", "Icons/check", {160, lastRow}, kKey, style::kGrass);
   start.onClick.Bind(gm, "TimerOn");
-  gm.TimerStartButton = &start;
+  gm.timer.TimerStartButton = &start;
   auto& off =
       textButton(card, "TimerOFF", "Выключить таймер", {0, lastRow + 135}, {520, 90}, style::kBerry, 40);
   off.onClick.Bind(gm, "TimerOFF");
-  gm.TimerOffButton = &off;
+  gm.timer.TimerOffButton = &off;
 }
 
 void buildLanguagePanel(engine::GameObject& screen, gamemanager& gm) {
   auto& card = dialog(screen, "PnLng", {1000, 520}, false);
-  gm.PnLng = card.parent();
+  gm.language.PnLng = card.parent();
   picture(card, "LanguageGlobe", "Icons/globe", {-330, -150}, {100, 100});
   label(card, "LanguageTitle", "Язык · Language · Sprache", {40, -150}, {700, 90}, 48, style::kInk);
   closeCorner(card, *card.parent());
@@ -244,11 +245,11 @@ void buildExitPanel(engine::GameObject& alphabetLayer, gamemanager& gm) {
 
   auto& exit = textButton(card, "ExitButton", "ВЫЙТИ", {0, top + 470}, {420, 110}, style::kBerry, 54);
   exit.onClick.Bind(gm, "Exit");
-  gm.TextExit2 = exit.gameObject().child(0);
+  gm.language.TextExit2 = exit.gameObject().child(0);
   auto& rate =
       textButton(card, "ExitRateButton", "ПОСТАВИТЬ 5 звезд", {0, top + 620}, {620, 100}, style::kSun, 44);
   rate.onClick.Bind(gm, "ExitRate");
-  gm.TextRate = rate.gameObject().child(0);
+  gm.language.TextRate = rate.gameObject().child(0);
   rate.gameObject().SetActive(rating);
   shade.SetActive(false);
   gm.Pn_Exit = &shade;

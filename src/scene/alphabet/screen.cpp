@@ -182,7 +182,7 @@ void buildShareNote(engine::GameObject& screen, gamemanager& gm) {
         style::kWhite)
       .bestFit = true;
   note.gameObject().SetActive(false);
-  gm.ShareNote = &note.gameObject();
+  gm.web.ShareNote = &note.gameObject();
 }
 
 // Every control of the screen answers every tap: one that cannot do anything at the moment looks

@@ -98,23 +98,23 @@ void buildAnswerLine(engine::GameObject& pn, ItemLetterBoard& game, engine::Colo
 
 }  // namespace
 
-void buildLetterGamePanel(engine::GameObject& overlay, MenuHandler& menu, const GameInfo& game,
-                          std::vector<engine::Ref<engine::Button>>& lockedButtons) {
+engine::GameObject& buildLetterGamePanel(engine::GameObject& overlay, MenuHandler& menu, const PathGame& game,
+                                         std::vector<engine::Ref<engine::Button>>& lockedButtons) {
   auto& pn = panel(overlay, game.panel, {0, 0}, overlay.rect.size, {1, 0.91f, 0.94f, 1}).gameObject();
   pn.AddComponent<engine::AudioSource>();  // the board takes it as its own
   auto& board = pn.AddComponent<ItemLetterBoard>();
-  board.lvlKey = game.starPrefix;
-  board.gameName = game.title;
+  const engine::Color color = lookOf(game.id).color;
   buildField(pn, board);
-  buildLetterAndPicture(pn, board, game.color);
+  buildLetterAndPicture(pn, board, color);
   buildStars(pn, board);
-  buildAnswerLine(pn, board, game.color);
+  buildAnswerLine(pn, board, color);
   auto& res = overlay.world().resources();
   for (int i = 1; i <= 6; ++i) board.correctSfx.push_back(res.LoadClip("Music/Praise/" + std::to_string(i)));
 
   buildGameCorners(pn, menu, board, {"ExitToMenu"}, "BackToLetterPanel", lockedButtons);
   lockedButtons.insert(lockedButtons.end(), {board.lvlImageButton, board.mainLetterButton});
   pn.SetActive(false);
+  return pn;
 }
 
 }  // namespace scene::menu

@@ -13,7 +13,7 @@ class MenuHandler;
 namespace scene::menu {
 
 // The panel of the find-the-letter game; its buttons are added to `lockedButtons`.
-void buildLetterGamePanel(engine::GameObject& overlay, MenuHandler& menu, const GameInfo& game,
-                          std::vector<engine::Ref<engine::Button>>& lockedButtons);
+engine::GameObject& buildLetterGamePanel(engine::GameObject& overlay, MenuHandler& menu, const PathGame& game,
+                                         std::vector<engine::Ref<engine::Button>>& lockedButtons);
 
 }  // namespace scene::menu

@@ -38,11 +38,11 @@ void buildCards(engine::GameObject& pn, FindWordManager& game) {
   }
 }
 
-void buildLetterAndStars(engine::GameObject& pn, FindWordManager& game, const GameInfo& info) {
+void buildLetterAndStars(engine::GameObject& pn, FindWordManager& game, engine::Color color) {
   auto& res = pn.world().resources();
-  auto& letter = button(pn, "FindLetterButton", {0, -350}, {260, 260}, info.color, 130);
+  auto& letter = button(pn, "FindLetterButton", {0, -350}, {260, 260}, color, 130);
   game.findLetter =
-      &label(letter.gameObject(), "findLetter", "", {0, 0}, {260, 260}, 200, style::captionOn(info.color));
+      &label(letter.gameObject(), "findLetter", "", {0, 0}, {260, 260}, 200, style::captionOn(color));
   letter.onClick.Bind(game, "SayLetter");
   game.starSprite = res.LoadSprite("Icons/star");
   game.emptyStarSprite = res.LoadSprite("Icons/star_empty");
@@ -63,21 +63,20 @@ void buildSounds(FindWordManager& game) {
 
 }  // namespace
 
-void buildFindWordPanel(engine::GameObject& overlay, MenuHandler& menu, const GameInfo& info,
-                        std::vector<engine::Ref<engine::Button>>& lockedButtons) {
+engine::GameObject& buildFindWordPanel(engine::GameObject& overlay, MenuHandler& menu, const PathGame& info,
+                                       std::vector<engine::Ref<engine::Button>>& lockedButtons) {
   auto& pn = panel(overlay, info.panel, {0, 0}, overlay.rect.size, {0.88f, 0.97f, 0.88f, 1}).gameObject();
   auto& game = pn.AddComponent<FindWordManager>();
-  game.lvlKey = info.starPrefix;
-  game.gameName = info.title;
   game.normalColor = style::kWhite;
   // The cards come as the spoken request ends.
   game._timeDelay = 2;
   buildCards(pn, game);
-  buildLetterAndStars(pn, game, info);
+  buildLetterAndStars(pn, game, lookOf(info.id).color);
   buildSounds(game);
 
   buildGameCorners(pn, menu, game, {"ExitToMenu"}, "LeaveToLetterPanel", lockedButtons);
   pn.SetActive(false);
+  return pn;
 }
 
 }  // namespace scene::menu

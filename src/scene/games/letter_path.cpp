@@ -97,12 +97,10 @@ void buildSounds(engine::GameObject& pn, LetterBoard& game) {
 
 }  // namespace
 
-void buildPathGamePanel(engine::GameObject& overlay, MenuHandler& menu, const GameInfo& game,
-                        std::vector<engine::Ref<engine::Button>>& lockedButtons) {
+engine::GameObject& buildPathGamePanel(engine::GameObject& overlay, MenuHandler& menu, const PathGame& game,
+                                       std::vector<engine::Ref<engine::Button>>& lockedButtons) {
   auto& pn = panel(overlay, game.panel, {0, 0}, overlay.rect.size, {0.85f, 0.93f, 1, 1}).gameObject();
   auto& board = buildBoard(pn);
-  board.lvlKey = game.starPrefix;
-  board.gameName = game.title;
   buildPictureAndLetter(pn, board);
   buildStarsAndLine(pn, board);
   buildSounds(pn, board);
@@ -113,6 +111,7 @@ void buildPathGamePanel(engine::GameObject& overlay, MenuHandler& menu, const Ga
   board.gamePn = &pn;
   lockedButtons.insert(lockedButtons.end(), {board.lvlImageButton, board.mainLetterButton});
   pn.SetActive(false);
+  return pn;
 }
 
 }  // namespace scene::menu

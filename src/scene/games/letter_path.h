@@ -13,7 +13,7 @@ class MenuHandler;
 namespace scene::menu {
 
 // The panel of the letter path game; its exit and home buttons are added to `lockedButtons`.
-void buildPathGamePanel(engine::GameObject& overlay, MenuHandler& menu, const GameInfo& game,
-                        std::vector<engine::Ref<engine::Button>>& lockedButtons);
+engine::GameObject& buildPathGamePanel(engine::GameObject& overlay, MenuHandler& menu, const PathGame& game,
+                                       std::vector<engine::Ref<engine::Button>>& lockedButtons);
 
 }  // namespace scene::menu

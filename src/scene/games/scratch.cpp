@@ -104,13 +104,12 @@ void buildSounds(ScratchCardCreator& game) {
 
 }  // namespace
 
-void buildScratchGamePanel(engine::GameObject& overlay, MenuHandler& menu, const GameInfo& info,
-                           std::vector<engine::Ref<engine::Button>>& lockedButtons) {
+engine::GameObject& buildScratchGamePanel(engine::GameObject& overlay, MenuHandler& menu,
+                                          const PathGame& info,
+                                          std::vector<engine::Ref<engine::Button>>& lockedButtons) {
   auto& pn = panel(overlay, info.panel, {0, 0}, overlay.rect.size, {0.93f, 0.9f, 1, 1}).gameObject();
   auto& res = overlay.world().resources();
   auto& game = pn.AddComponent<ScratchCardCreator>();
-  game.lvlKey = info.starPrefix;
-  game.gameName = info.title;
   game.scratchColors = {style::kBerry,  style::kSky,   style::kGrass,
                         style::kOrange, style::kGrape, style::kMint};
   game.starColor = style::kWhite;  // the star picture has its own gold
@@ -123,6 +122,7 @@ void buildScratchGamePanel(engine::GameObject& overlay, MenuHandler& menu, const
   buildGameCorners(pn, menu, game, {"ExitToMenu"}, "LeaveToLetterPanel", lockedButtons);
   lockedButtons.push_back(game.nextLetter);
   pn.SetActive(false);
+  return pn;
 }
 
 }  // namespace scene::menu

@@ -4,14 +4,13 @@
 
 #include "engine/animator.h"
 #include "engine/ui/back_key.h"
-#include "engine/ui/layout.h"
 #include "engine/ui/scratch_card.h"
-#include "engine/ui/scroll_view.h"
 #include "engine/world.h"
 #include "games/words/SlideShowManager.h"
 #include "menu/GridAutoScroll.h"
 #include "scene/widgets/collection_motions.h"
 #include "scene/widgets/guidance.h"
+#include "scene/widgets/letter_row.h"
 #include "scene/menu/parts.h"
 #include "scene/games/scratch_hint.h"
 #include "scene/widgets/style.h"
@@ -98,18 +97,19 @@ void buildScratchCover(engine::GameObject& pn, SlideShowManager& show) {
 }
 
 void buildLetterRow(engine::GameObject& pn, SlideShowManager& show) {
-  auto& strip = panel(pn, "SlideShowLetters", {0, 440}, {1800, 160}, {1, 1, 1, 0.6f}, 40);
-  auto& scroll = strip.gameObject().AddComponent<engine::ScrollView>();
-  auto& row = node(strip.gameObject(), "letterContent", {0, 0}, {1800, kLetterButton.y});
-  auto& layout = row.AddComponent<engine::RowLayout>();
-  layout.spacing = 12;
-  layout.padding = 16;
-  layout.fitContent = true;
-  scroll.content = &row;
-  show.letterContent = &row;
+  LetterRow letters = letterRow(pn, {.strip = "SlideShowLetters",
+                                     .row = "letterContent",
+                                     .centre = {0, 440},
+                                     .size = {1800, 160},
+                                     .colour = {1, 1, 1, 0.6f},
+                                     .radius = 40,
+                                     .letterHeight = kLetterButton.y,
+                                     .spacing = 12,
+                                     .padding = 16});
+  show.letterContent = &letters.row;
   show.slideShowLetterPrefab = buildLetterButton;
-  auto& autoScroll = strip.gameObject().AddComponent<GridAutoScroll>();
-  autoScroll.scrollRect = &scroll;
+  auto& autoScroll = letters.scroll.gameObject().AddComponent<GridAutoScroll>();
+  autoScroll.scrollRect = &letters.scroll;
   show.scroll = &autoScroll;
 }
 

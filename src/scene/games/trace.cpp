@@ -65,17 +65,14 @@ void buildStars(engine::GameObject& pn, TraceBoard& game) {
 
 }  // namespace
 
-void buildTraceGamePanel(engine::GameObject& overlay, MenuHandler& menu, const GameInfo& info,
-                         std::vector<engine::Ref<engine::Button>>& lockedButtons) {
+engine::GameObject& buildTraceGamePanel(engine::GameObject& overlay, MenuHandler& menu, const PathGame& info,
+                                        std::vector<engine::Ref<engine::Button>>& lockedButtons) {
   auto& pn = panel(overlay, info.panel, {0, 0}, overlay.rect.size, {0.95f, 0.96f, 0.89f, 1}).gameObject();
   auto& res = overlay.world().resources();
   // The board takes the finger over its whole square, not only on the letter.
   auto& area = panel(pn, "TraceBoard", kBoardAt, {kBoard, kBoard}, style::kWhite);
   area.drawPanel = false;
   auto& game = area.gameObject().AddComponent<TraceBoard>();
-  game.lvlKey = info.starPrefix;
-  game.gameName = info.title;
-  game.levelPrefKey = info.levelPrefKey;
   game.gamePn = &pn;
   game.font = style::kFont;
   game.vowelColor = style::kBerry;
@@ -93,12 +90,14 @@ void buildTraceGamePanel(engine::GameObject& overlay, MenuHandler& menu, const G
   buildGameCorners(pn, menu, game, {"BackToLetterPanel"}, "BackToLetterPanel", lockedButtons);
   lockedButtons.push_back(game.letterButton);
   pn.SetActive(false);
+  return pn;
 }
 
 void connectSlideShowToTracing(engine::GameObject& overlay, SlideShowManager& show) {
   auto& world = overlay.world();
-  auto* pn = world.FindIncludingInactive("traceGamePn");
-  auto* launcherObject = world.FindIncludingInactive("TraceLauncher");
+  const PathGame& trace = pathGame(PathGameId::Trace);
+  auto* pn = world.FindIncludingInactive(trace.panel);
+  auto* launcherObject = world.FindIncludingInactive(trace.launcher);
   auto* slide = show.gameObject().FindChild("Slide");
   if (!pn || !launcherObject || !slide) return;
   // Above the slide show, under the victory panel and whatever else comes later.

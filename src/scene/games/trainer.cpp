@@ -3,12 +3,12 @@
 #include <string>
 
 #include "engine/ui/back_key.h"
-#include "engine/ui/layout.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/world.h"
 #include "games/words/TrainerGameController.h"
 #include "games/words/russian_keyboard.h"
 #include "scene/widgets/guidance.h"
+#include "scene/widgets/letter_row.h"
 #include "scene/menu/parts.h"
 #include "scene/widgets/style.h"
 #include "scene/widgets/widgets.h"
@@ -61,16 +61,16 @@ void buildKeyboard(engine::GameObject& hud, TrainerGameView& view) {
 
 void buildTypedLine(engine::GameObject& hud, TrainerGameView& view) {
   panel(hud, "TypedStrip", {0, -370}, {1520, 180}, kStrip, 40).raycastTarget = false;
-  auto& strip = panel(hud, "TypedLetters", {0, -370}, {1480, 160}, engine::Color::clear());
-  auto& scroll = strip.gameObject().AddComponent<engine::ScrollView>();
-  auto& letters = node(strip.gameObject(), "lettersGroup", {0, 0}, {1480, kTile.y});
-  auto& row = letters.AddComponent<engine::RowLayout>();
-  row.spacing = 10;
-  row.padding = 10;
-  row.fitContent = true;
-  scroll.content = &letters;
-  view.lettersGroup = &letters;
-  view.lettersScroll = &scroll;
+  LetterRow letters = letterRow(hud, {.strip = "TypedLetters",
+                                      .row = "lettersGroup",
+                                      .centre = {0, -370},
+                                      .size = {1480, 160},
+                                      .colour = engine::Color::clear(),
+                                      .letterHeight = kTile.y,
+                                      .spacing = 10,
+                                      .padding = 10});
+  view.lettersGroup = &letters.row;
+  view.lettersScroll = &letters.scroll;
 
   // The typed text, its end in view: a right-aligned line in a window that cuts off the start.
   auto& window = node(hud, "InputTextWindow", {0, -235}, {1480, 70});

@@ -14,9 +14,10 @@ namespace scene::menu {
 
 // The panels of the find-the-word game and of the scratch-letters game; the buttons that the victory panel
 // locks are added to `lockedButtons`.
-void buildFindWordPanel(engine::GameObject& overlay, MenuHandler& menu, const GameInfo& game,
-                        std::vector<engine::Ref<engine::Button>>& lockedButtons);
-void buildScratchGamePanel(engine::GameObject& overlay, MenuHandler& menu, const GameInfo& game,
-                           std::vector<engine::Ref<engine::Button>>& lockedButtons);
+engine::GameObject& buildFindWordPanel(engine::GameObject& overlay, MenuHandler& menu, const PathGame& game,
+                                       std::vector<engine::Ref<engine::Button>>& lockedButtons);
+engine::GameObject& buildScratchGamePanel(engine::GameObject& overlay, MenuHandler& menu,
+                                          const PathGame& game,
+                                          std::vector<engine::Ref<engine::Button>>& lockedButtons);
 
 }  // namespace scene::menu

@@ -138,17 +138,21 @@ LockedLetterNote& buildLockedNote(engine::GameObject& catalogue, PanelSwitch& pa
   note.opensLetter = &label(card, "opensLetter", "", {300, -54}, {260, 260}, 180, {0.42f, 0.47f, 0.56f, 1});
   decoration(picture(card, "LockedNoteLock", "Icons/lock", {440, 95}, {100, 100}));  // clear of the letter
 
-  const auto& all = games();
-  for (size_t g = 0; g < all.size(); ++g) {
-    engine::Vec2 at{(static_cast<float>(g) - 1.5f) * 150.0f - 270, 210};
+  // The games whose stars open the next letter, in the order of the menu's launchers: a game beside the
+  // path has no say in it.
+  float slot = 0;
+  for (const PathGame& game : kPathGames) {
+    if (!game.onPath) continue;
+    engine::Vec2 at{(slot++ - 1.5f) * 150.0f - 270, 210};
+    const GameLook& look = lookOf(game.id);
     auto& chip =
-        decoration(panel(card, std::string("NoteGame") + all[g].launcher, at, {130, 130}, all[g].color, 40));
+        decoration(panel(card, std::string("NoteGame") + game.launcher, at, {130, 130}, look.color, 40));
     decoration(
-        picture(chip.gameObject(), "NoteGameIcon", std::string("Icons/") + all[g].icon, {0, 0}, {84, 84}));
+        picture(chip.gameObject(), "NoteGameIcon", std::string("Icons/") + look.icon, {0, 0}, {84, 84}));
     note.gamePassedMarks.emplace_back(
         &decoration(picture(chip.gameObject(), "NoteGamePassed", "Icons/check", {42, 42}, {70, 70}))
              .gameObject());
-    note.gameTasks.push_back(std::string("task_") + all[g].task);
+    note.gameTasks.push_back(std::string("task_") + game.task);
   }
   closeButton(card, "LockedNoteClose", "close", {480, -255}, panels, shade);
   helpButton(card, "LockedNoteHelp", {-500, -275}, 100);

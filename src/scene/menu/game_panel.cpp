@@ -1,5 +1,6 @@
 // The letter's game panel pnGame: the current letter large between its neighbours, the four game
 // buttons with their launchers, the star total and the games-left line.
+#include <array>
 #include <nlohmann/json.hpp>
 
 #include "engine/ui/back_key.h"
@@ -7,27 +8,21 @@
 #include "games/letters/LevelSpawner.h"
 #include "menu/MenuHandler.h"
 #include "menu/PanelSwitch.h"
-#include "scene/widgets/guidance.h"
 #include "scene/menu/parts.h"
+#include "scene/widgets/guidance.h"
 #include "scene/widgets/style.h"
 #include "scene/widgets/widgets.h"
 
 namespace scene::menu {
 
-const std::vector<GameInfo>& games() {
-  static const std::vector<GameInfo> all = {
-      {"PathLauncher", "pathGamePn", "Дорожка", "next", style::kSky, "PathGame", "LetterPathGameLvl", "trace",
-       "PathGameLvl", 1, false, 2},
-      {"LetterLauncher", "letterGamePn", "Найди букву", "question", style::kBerry, "ItemLetterGame",
-       "ItemLetterGameLvl", "find_all", "ActiveWordLvlPn", 0, false, 2},
-      {"FindWordLauncher", "findWordPn", "Найди слова", "picture", style::kGrass, "FindWordGame",
-       "FindWordGameLvl", "find_word", "ActiveFindWordLvlPn", 0, true, 2},
-      {"ScratchLauncher", "scratchLvl", "Стиралка", "sparkles", style::kGrape, "ScratchGame",
-       "ScratchLetterGameLvl", "scratch", "ActiveScratchLvlPn", 1, false, 4},
-      {"TraceLauncher", "traceGamePn", "Пишем", "pencil", style::kOrange, "TraceGame", "TraceGameLvl",
-       "write", "", 0, false, 2, false},
-  };
-  return all;
+const GameLook& lookOf(PathGameId game) {
+  static constexpr std::array<GameLook, kPathGames.size()> looks{
+      {{.icon = "next", .color = style::kSky},
+       {.icon = "question", .color = style::kBerry},
+       {.icon = "picture", .color = style::kGrass},
+       {.icon = "sparkles", .color = style::kGrape},
+       {.icon = "pencil", .color = style::kOrange}}};
+  return looks[static_cast<size_t>(game)];
 }
 
 engine::Button& closeButton(engine::GameObject& parent, const char* name, const char* icon, engine::Vec2 pos,
@@ -63,17 +58,18 @@ class StepButtonLook : public engine::Component {
   }
 };
 
-LevelSpawner& buildLauncher(engine::GameObject& parent, const GameInfo& game, float x) {
+LevelSpawner& buildLauncher(engine::GameObject& parent, const PathGame& game, float x) {
+  const GameLook& look = lookOf(game.id);
   auto& object = node(parent, game.launcher, {x, kCardsY}, {kCardWidth, kCardHeight});
   auto& launcher = object.AddComponent<LevelSpawner>();
-  auto& play = button(object, "PlayGame", {0, 0}, {kCardWidth, kCardHeight}, game.color, 60);
-  picture(play.gameObject(), "GameIcon", std::string("Icons/") + game.icon, {0, -40}, {170, 170})
+  auto& play = button(object, "PlayGame", {0, 0}, {kCardWidth, kCardHeight}, look.color, 60);
+  picture(play.gameObject(), "GameIcon", std::string("Icons/") + look.icon, {0, -40}, {170, 170})
       .raycastTarget = false;
   label(play.gameObject(), "GameTitle", game.title, {0, 120}, {kCardWidth - 20, 90}, 44,
-        style::captionOn(game.color));
+        style::captionOn(look.color));
   panel(object, "LetterBadge", {-kBadgeAt, -140}, {110, 110}, style::kWhite, 55).raycastTarget = false;
   auto& letter =
-      label(object, "lastOpenLetter", "", {-kBadgeAt, -140}, {110, 110}, 70, style::letterOn(game.color));
+      label(object, "lastOpenLetter", "", {-kBadgeAt, -140}, {110, 110}, 70, style::letterOn(look.color));
   auto& passed = picture(object, "PassGameImage", "Icons/check", {kBadgeAt, -140}, {110, 110});
   passed.raycastTarget = false;
 
@@ -83,7 +79,7 @@ LevelSpawner& buildLauncher(engine::GameObject& parent, const GameInfo& game, fl
   launcher.lastOpenLetter = &letter;
   launcher.PassGameImage = &passed.gameObject();
   launcher.gamePn = parent.world().FindIncludingInactive(game.panel);
-  launcher.prefKey = game.levelPrefKey;
+  launcher.prefKey = game.letterKey;
   launcher.levelClickSfx = res.LoadClip("Music/Sfx/click");
   launcher._source = &object.AddComponent<engine::AudioSource>();
   launcher.taskPhrase = std::string("task_") + game.task;
@@ -139,11 +135,10 @@ void buildGamePanel(engine::GameObject& menuLayer, MenuHandler& menu, PanelSwitc
   menu.currentWord =
       &label(board.gameObject(), "currentWord", "", {0, 0}, {kLetterCard, kLetterCard}, 260, style::kInk);
 
-  const auto& all = games();
-  const float middle = static_cast<float>(all.size() - 1) / 2;
-  for (size_t g = 0; g < all.size(); ++g) {
-    auto& launcher = buildLauncher(pn, all[g], (static_cast<float>(g) - middle) * kCardStep);
-    (all[g].onPath ? menu.lvlSpawner : menu.sideSpawners).emplace_back(&launcher);
+  const float middle = static_cast<float>(kPathGames.size() - 1) / 2;
+  for (size_t g = 0; g < kPathGames.size(); ++g) {
+    auto& launcher = buildLauncher(pn, kPathGames[g], (static_cast<float>(g) - middle) * kCardStep);
+    (kPathGames[g].onPath ? menu.lvlSpawner : menu.sideSpawners).emplace_back(&launcher);
   }
   menu.wordProgressTxt = &label(pn, "wordProgressTxt", "", {0, 480}, {1700, 90}, 48, style::kInk);
   pn.AddComponent<engine::BackKeyHandler>();

@@ -35,7 +35,7 @@ engine::Text& starCount(engine::GameObject& parent, const char* name, const char
   return number;
 }
 
-LevelSpawner& balloonLauncher(engine::GameObject& parent) {
+LevelSpawner& balloonLauncher(engine::GameObject& parent, MenuHandler& menu) {
   auto& object = node(parent, "BalloonLauncher", {0, 40}, {440, 320});
   auto& launcher = object.AddComponent<LevelSpawner>();
   auto& play = button(object, "PlayGame", {0, 0}, {440, 320}, style::kSky, 60);
@@ -45,6 +45,10 @@ LevelSpawner& balloonLauncher(engine::GameObject& parent) {
   launcher.levelKey = "BalloonGame";
   launcher.loadScene = true;
   launcher.startIndex = kKidSceneStart;
+  engine::Ref<MenuHandler> payee = &menu;
+  launcher.payForGame = [payee] {
+    if (payee) payee->RemoveStars();
+  };
   launcher.levelClickSfx = parent.world().resources().LoadClip("Music/Sfx/click");
   return launcher;
 }
@@ -57,7 +61,7 @@ void buildKidGamesPanels(engine::GameObject& menuLayer, MenuHandler& menu, Panel
   label(kids, "KidGamesTitle", "Игры за звёзды", {0, -290}, {900, 110}, 72, style::kInk);
   auto& kidsLogic = kids.AddComponent<KidGamesPanel>();
   menu.allStarCount = kidsLogic.balanceText = &starCount(kids, "allStarCount", "У тебя", "", {-40, -185});
-  kidsLogic.launchers.emplace_back(&balloonLauncher(kids));
+  kidsLogic.launchers.emplace_back(&balloonLauncher(kids, menu));
   starCount(kids, "BalloonPrice", "Цена", std::to_string(kKidsGamesPrice), {-40, 270});
   closeButton(kids, "kidsGamesClose", "close", {480, -310}, panels, kids);
   speaks(kids, {"kid_games"});

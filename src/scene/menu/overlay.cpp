@@ -38,12 +38,12 @@ engine::Animator& firework(engine::GameObject& parent, const std::string& name, 
 }
 
 // A game says its task with its letter when its launcher opens it; the owl says it again.
-void speaksGameTask(engine::GameObject& pn, const GameInfo& game) {
-  std::string task = std::string("task_") + game.task, levelKey = game.levelPrefKey;
+void speaksGameTask(engine::GameObject& pn, const PathGame& game) {
+  std::string task = std::string("task_") + game.task, letterKey = game.letterKey;
   speaks(
       pn,
-      [task, levelKey] {
-        int letter = engine::PlayerPrefs::store().GetInt(levelKey);
+      [task, letterKey] {
+        int letter = engine::PlayerPrefs::store().GetInt(letterKey);
         if (!ruAlphabet::inRange(letter)) return std::vector<std::string>{};
         return std::vector<std::string>{menuTexts::saySound(task, letter)};
       },
@@ -51,11 +51,27 @@ void speaksGameTask(engine::GameObject& pn, const GameInfo& game) {
   helpButton(pn, pn.name + "Help", {-690, -440}, 120);
 }
 
+engine::GameObject& buildGamePanel(engine::GameObject& overlay, MenuHandler& menu, const PathGame& game,
+                                   std::vector<engine::Ref<engine::Button>>& lockedButtons) {
+  switch (game.id) {
+    case PathGameId::Path:
+      return buildPathGamePanel(overlay, menu, game, lockedButtons);
+    case PathGameId::FindLetter:
+      return buildLetterGamePanel(overlay, menu, game, lockedButtons);
+    case PathGameId::FindWord:
+      return buildFindWordPanel(overlay, menu, game, lockedButtons);
+    case PathGameId::Scratch:
+      return buildScratchGamePanel(overlay, menu, game, lockedButtons);
+    case PathGameId::Trace:
+      return buildTraceGamePanel(overlay, menu, game, lockedButtons);
+  }
+  return overlay;  // not reached: every game has its builder
+}
+
 // The game's congratulation, the letter won, and the way on.
 std::vector<std::string> victoryTask(const MenuHandler& menu) {
   std::string said = "victory";
-  for (const auto& game : games())
-    if (menu.victoryGame() == game.title) said += std::string("_") + game.task;
+  if (const PathGame* game = menu.victoryGame()) said += std::string("_") + game->task;
   std::vector<std::string> task{menuTexts::saySound(said)};
   if (ruAlphabet::inRange(menu.victoryLetter()))
     task.push_back(menuTexts::saySound("letter_is", menu.victoryLetter()));
@@ -67,26 +83,15 @@ std::vector<std::string> victoryTask(const MenuHandler& menu) {
 
 void buildGamePanels(engine::GameObject& overlay, MenuHandler& menu,
                      std::vector<engine::Ref<engine::Button>>& lockedButtons) {
-  for (const auto& game : games()) {
-    std::string panelName = game.panel;
-    if (panelName == "pathGamePn")
-      buildPathGamePanel(overlay, menu, game, lockedButtons);
-    else if (panelName == "letterGamePn")
-      buildLetterGamePanel(overlay, menu, game, lockedButtons);
-    else if (panelName == "findWordPn")
-      buildFindWordPanel(overlay, menu, game, lockedButtons);
-    else if (panelName == "scratchLvl")
-      buildScratchGamePanel(overlay, menu, game, lockedButtons);
-    else if (panelName == "traceGamePn")
-      buildTraceGamePanel(overlay, menu, game, lockedButtons);
+  for (const PathGame& game : kPathGames) {
+    engine::GameObject& pn = buildGamePanel(overlay, menu, game, lockedButtons);
+    speaksGameTask(pn, game);
   }
   auto& world = overlay.world();
-  for (const auto& game : games())
-    if (auto* pn = world.FindIncludingInactive(game.panel)) speaksGameTask(*pn, game);
-  menu.pathGamePn = world.FindIncludingInactive("pathGamePn");
-  menu.letterGamePn = world.FindIncludingInactive("letterGamePn");
-  menu.findWordPn = world.FindIncludingInactive("findWordPn");
-  menu.scratchLvl = world.FindIncludingInactive("scratchLvl");
+  menu.pathGamePn = world.FindIncludingInactive(pathGame(PathGameId::Path).panel);
+  menu.letterGamePn = world.FindIncludingInactive(pathGame(PathGameId::FindLetter).panel);
+  menu.findWordPn = world.FindIncludingInactive(pathGame(PathGameId::FindWord).panel);
+  menu.scratchLvl = world.FindIncludingInactive(pathGame(PathGameId::Scratch).panel);
 }
 
 void buildVictoryPanel(engine::GameObject& overlay, MenuHandler& menu,

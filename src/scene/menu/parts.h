@@ -2,6 +2,7 @@
 #include <memory>
 #include <vector>
 
+#include "core/PathGames.h"
 #include "engine/math.h"
 #include "engine/ref.h"
 #include "engine/ui/button.h"
@@ -26,25 +27,13 @@ namespace scene::menu {
 inline constexpr int kKidSceneStart = 1;
 inline constexpr int kKidsGamesPrice = 6;
 
-// One mini-game of the learning path: its launcher in the game panel and its panel in the overlay.
-struct GameInfo {
-  const char* launcher;  // object of the launcher
-  const char* panel;     // object of the game's panel (the menu's field name)
-  const char* title;     // the game's name, shown on its button and on the victory panel
+// How a game of the letter panel looks on its button, its panel and the locked letter's note; what it is
+// (its keys, title and prompts) is in core/PathGames.h.
+struct GameLook {
   const char* icon;
   engine::Color color;
-  const char* starPrefix;    // levelKey / lvlKey
-  const char* levelPrefKey;  // where the launcher hands over the letter
-  const char* task;          // its phrases: "task_<task>/<letter>" (said when it opens) and "victory_<task>"
-  const char* handOverKey;   // written 1 when the panel opens
-  int handOverOnExit;        // written by the exit control
-  bool saveHandOver;
-  float victoryDelay;
-  // Counted on the learning path: its stars open the next letter. A game beside the path is opened and
-  // marked like the others, but leaves the way on as it is.
-  bool onPath = true;
 };
-const std::vector<GameInfo>& games();
+const GameLook& lookOf(PathGameId game);
 
 // The game panels; the buttons that the victory panel locks are added to `lockedButtons`.
 void buildGamePanels(engine::GameObject& overlay, MenuHandler& menu,

@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/Family.h"
+#include "core/PathGames.h"
 #include "core/ruAlphabet.h"
 #include "engine/registry.h"
 #include "engine/ui/back_key.h"
@@ -15,6 +16,7 @@
 #include "menu/ExitGuard.h"
 #include "menu/ParentsCorner.h"
 #include "menu/ParentsLock.h"
+#include "scene/menu/parts.h"
 #include "scene/widgets/guidance.h"
 #include "scene/widgets/panel_closer.h"
 #include "scene/widgets/style.h"
@@ -39,8 +41,8 @@ engine::Text& text(engine::GameObject& parent, const std::string& name, const st
 }
 
 void buildLetters(engine::GameObject& page, ParentsCorner& corner) {
-  const engine::Color games[] = {style::kSky, style::kBerry, style::kGrass, style::kGrape};
-  for (int g = 0; g < 4; ++g) corner.gameColors[static_cast<size_t>(g)] = games[g];
+  for (size_t g = 0; g < corner.gameColors.size(); ++g)
+    corner.gameColors[g] = menu::lookOf(kPathGames[g].id).color;
   for (int i = 0; i < ruAlphabet::kCount; ++i) {
     int row = i / kColumns, column = i % kColumns;
     engine::Vec2 at{kGridCentre.x + (static_cast<float>(column) - (kColumns - 1) / 2.0f) * kCellStep,
@@ -70,11 +72,10 @@ void buildLegend(engine::GameObject& page, ParentsCorner& corner) {
     text(page, std::string(e.name) + "Text", e.caption, {x + 140, 25}, {240, 40}, 26);
     x += 300;
   }
-  const char* games[] = {"Дорожка", "Найди букву", "Найди слова", "Стиралка"};
   x = -900;
-  for (size_t g = 0; g < 4; ++g) {
+  for (size_t g = 0; g < corner.gameColors.size(); ++g) {
     panel(page, "LegendGame" + std::to_string(g), {x, 70}, {20, 20}, corner.gameColors[g], 10);
-    text(page, "LegendGame" + std::to_string(g) + "Text", games[g], {x + 140, 70}, {240, 40}, 26);
+    text(page, "LegendGame" + std::to_string(g) + "Text", kPathGames[g].title, {x + 140, 70}, {240, 40}, 26);
     x += 300;
   }
 }

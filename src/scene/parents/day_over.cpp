@@ -1,6 +1,7 @@
 // The owl asleep once the day's play time is over: a kind goodbye, said and shown, until tomorrow.
 #include "scene/parents/day_over.h"
 
+#include "core/PathGames.h"
 #include "engine/animator.h"
 #include "engine/ui/back_key.h"
 #include "engine/world.h"
@@ -45,7 +46,7 @@ DailyLimit& buildDayOverScreen(engine::GameObject& overlay) {
         .raycastTarget = false;
   label(screen, "DayOverText", "На сегодня всё! Поиграем завтра.", {0, 330}, {1500, 120}, 72, style::kWhite)
       .raycastTarget = false;
-  for (const auto& game : menu::games())
+  for (const auto& game : kPathGames)
     if (auto* panel = overlay.world().FindIncludingInactive(game.panel)) limit.gamePanels.emplace_back(panel);
   parentsLock(screen, "DayOverLock", {-830, 440}, 110, {0, 482}).onUnlocked.Bind(limit, "LiftForToday");
   limit.sleepScreen = &screen;

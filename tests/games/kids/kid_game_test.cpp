@@ -2,6 +2,8 @@
 // pop and say it, the others only wobble and float away; ten pops, a little celebration, the menu.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <deque>
 #include <random>
 #include <set>
@@ -83,8 +85,13 @@ TEST_F(BalloonGameTest, TheLettersBalloonPopsAndSpeaksAndAnotherOnlyWobbles) {
   game->tap(other->gameObject().name);
   EXPECT_EQ(game->takeClips(), std::vector<std::string>{"Music/DM-CGS-02"});
   EXPECT_TRUE(other->gameObject().activeSelf());
-  EXPECT_TRUE(other->wobbling());
-  EXPECT_EQ(balloons().popped(), 0);
+  float widest = 0;
+  for (int i = 0; i < 20; ++i) {
+    game->frame();
+    widest = std::max(widest, std::abs(other->gameObject().rect.rotation));
+  }
+  EXPECT_GT(widest, 4) << "it wobbles beyond its sway";
+  EXPECT_EQ(litMarks(), 0);
   for (int i = 0; i < 2000 && other->gameObject().activeSelf(); ++i) game->frame();
   EXPECT_FALSE(other->gameObject().activeSelf()) << "it floated away";
 
@@ -95,7 +102,6 @@ TEST_F(BalloonGameTest, TheLettersBalloonPopsAndSpeaksAndAnotherOnlyWobbles) {
   game->tap(mine->gameObject().name);
   EXPECT_EQ(game->takeClips(), (std::vector<std::string>{"Music/DM-CGS-07", "Music/Б"}));
   EXPECT_FALSE(mine->gameObject().activeSelf());
-  EXPECT_EQ(balloons().popped(), 1);
   EXPECT_EQ(litMarks(), 1);
 }
 
@@ -144,7 +150,7 @@ TEST_F(BalloonGameTest, TenPopsBringACelebrationAndThenTheMenu) {
   EXPECT_EQ(clips[2], "Music/Victory");
   EXPECT_EQ(clips[3].rfind("Music/Praise/", 0), 0u) << clips[3];
   if (Balloon* b = onScreen(true)) game->tap(b->gameObject().name);
-  EXPECT_EQ(balloons().popped(), 10) << "the game is over";
+  EXPECT_EQ(litMarks(), 10) << "the game is over";
   game->run(3.3f);
   EXPECT_EQ(game->world.activeSceneIndex(), 0);
   EXPECT_TRUE(game->active("MainMenu"));
@@ -189,7 +195,7 @@ TEST_F(BalloonGameTest, RandomTapsNeverBreakTheGame) {
         last.push_back("enter");
       }
       int kind = std::uniform_int_distribution<int>(0, 9)(rnd);
-      int before = balloons().popped();
+      int before = litMarks();
       if (kind < 6) {
         auto& all = balloons().balloons;
         std::string name =
@@ -205,7 +211,7 @@ TEST_F(BalloonGameTest, RandomTapsNeverBreakTheGame) {
         // Another balloon may lie over it; a pop is always of a balloon with the letter (gone, or sent off
         // again from below at once), and it is said.
         auto clips = game->takeClips();
-        if (balloons().popped() > before) {
+        if (litMarks() > before) {
           ASSERT_TRUE(std::any_of(lettersUp.begin(), lettersUp.end(), [](auto& up) {
             auto& o = up.first->gameObject();
             return !o.activeSelf() ||
@@ -234,9 +240,9 @@ TEST_F(BalloonGameTest, RandomTapsNeverBreakTheGame) {
       if (last.size() > 12) last.pop_front();
       if (!playing()) continue;
       auto& now = balloons();
-      ASSERT_LE(now.popped(), now.popsToWin) << context();
-      ASSERT_GE(now.popped(), before) << context();
-      ASSERT_EQ(litMarks(), now.popped()) << context();
+      ASSERT_LE(litMarks(), now.popsToWin) << context();
+      ASSERT_GE(litMarks(), before) << context();
+      ASSERT_EQ(litMarks() == now.popsToWin, now.finished()) << context();
       ASSERT_EQ(game->active("Celebration"), now.finished()) << context();
       for (auto& b : now.balloons) {
         if (!b->gameObject().activeSelf()) continue;

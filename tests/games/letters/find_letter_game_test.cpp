@@ -226,32 +226,18 @@ TEST_F(FindLetterGameTest, TapsDuringTheCompletedRoundChangeNothingAndTheNextDea
   EXPECT_EQ(starsLit(), 1);
 }
 
-TEST_F(FindLetterGameTest, ThreeRoundsWinTheLevelAndAReplayIsKnown) {
+// What every game's win books is tested over the catalogue (tests/games/path_games_test.cpp).
+TEST_F(FindLetterGameTest, EachRoundLightsAStarAndTheBoardKeepsItsStateForTheVictory) {
   open();
   for (int round = 0; round < 3; ++round) {
     findAll();
     EXPECT_EQ(starsLit(), round + 1);
     game->run(1.05f);
   }
-  EXPECT_EQ(get("ItemLetterGame0"), 3);
-  EXPECT_EQ(get("PassGameCount"), 1);
-  EXPECT_EQ(get("ItemLetterGameLastLvl"), 1);
   EXPECT_EQ(answer(), "ААА") << "the board keeps its state for the victory";
   EXPECT_FALSE(game->active("victoryPn"));
   game->run(1);
   EXPECT_TRUE(game->active("victoryPn"));
-  EXPECT_EQ(game->text("victoryLearnedLetter"), "А");
-  EXPECT_EQ(game->text("victoryText"),
-            "Поздравляем!!! \n Вы прошли игру \n<color='#0A870A'>Найди букву</color>");
-
-  game->tap("VictoryHome");
-  game->tap("pnGame/LetterLauncher/PlayGame");
-  for (int round = 0; round < 3; ++round) {
-    findAll();
-    game->run(1.05f);
-  }
-  EXPECT_EQ(get("ItemLetterGame0"), 3);
-  EXPECT_EQ(get("PassGameCount"), 1) << "the letter was passed before";
 }
 
 TEST_F(FindLetterGameTest, ThePictureAndTheLetterSpeak) {

@@ -23,8 +23,12 @@ struct LetterGame {
   const char* exit;  // the exit control of the panel
   const char* starPrefix;
 };
-const LetterGame kPath{true, "PathLauncher", "pathGamePn", "RestartButton", "PathGame"};
-const LetterGame kFind{false, "LetterLauncher", "letterGamePn", "ExitButton", "ItemLetterGame"};
+LetterGame letterGame(PathGameId id, const char* exit) {
+  const PathGame& g = pathGame(id);
+  return {id == PathGameId::Path, g.launcher, g.panel, exit, g.starPrefix};
+}
+const LetterGame kPath = letterGame(PathGameId::Path, "RestartButton");
+const LetterGame kFind = letterGame(PathGameId::FindLetter, "ExitButton");
 const LetterGame kBoth[] = {kPath, kFind};
 
 class LeavingLetterGamesTest : public MenuTest {
@@ -68,7 +72,7 @@ class LeavingLetterGamesTest : public MenuTest {
   std::vector<std::string> letters(const LetterGame& g) const {
     std::vector<std::string> out;
     if (g.path)
-      for (auto& t : LetterBoard::Instance->letterTiles) out.push_back(t->LetterText());
+      for (auto& t : LetterBoard::Instance->letterTiles) out.push_back(t->letterText->text);
     else
       for (auto& t : ItemLetterBoard::Instance->letters) out.push_back(t->letterText->text);
     return out;

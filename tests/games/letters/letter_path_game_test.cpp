@@ -190,7 +190,7 @@ TEST_F(LetterPathGameTest, AWrongTileFlashesWithItsSoundsAndClearsHalfASecondLat
     if (!t->CorrectLetter && distance(t.get(), tiles[1]) < 190) wrong = t.get();
   ASSERT_NE(wrong, nullptr);
   drag({tiles[0], tiles[1], wrong}, false);
-  std::string wrongSound = "Music/" + wrong->LetterText();
+  std::string wrongSound = "Music/" + wrong->letterText->text;
   std::vector<std::string> clips = game->takeClips();
   std::vector<std::string> expected = {"Music/Sfx/click", "Music/А", "Music/Sfx/click", "Music/Sfx/click",
                                        "Music/Sfx/wrong", wrongSound};
@@ -228,33 +228,18 @@ TEST_F(LetterPathGameTest, AWrongAndARightPathAreCountedForTheParentsOnToday) {
   EXPECT_EQ(hard[0].right, 1);
 }
 
-TEST_F(LetterPathGameTest, ThirdStarOpensTheVictoryPanelAndBooksTheWin) {
+// What every game's win books, and that a replay keeps its stars, is tested over the catalogue
+// (tests/games/path_games_test.cpp).
+TEST_F(LetterPathGameTest, TheThirdStarEndsTheGameAndOpensTheVictoryPanel) {
   open();
   for (int round = 0; round < 3; ++round) {
     tracePath();
     game->run(1.1f);
   }
-  EXPECT_EQ(get("PathGame0"), 3);
-  EXPECT_EQ(get("PassGameCount"), 1);
-  EXPECT_EQ(get("PathGameLastLvl"), 1);
   EXPECT_TRUE(board().GameEnd);
   EXPECT_TRUE(starLit(3));
   game->run(1);
   EXPECT_TRUE(game->active("victoryPn"));
-  EXPECT_EQ(game->text("victoryLearnedLetter"), "А");
-}
-
-TEST_F(LetterPathGameTest, StarsAreOnlyRaisedAndARepeatedWinIsKnown) {
-  set("PathGame0", 3);
-  open();
-  tracePath();
-  EXPECT_EQ(get("PathGame0"), 3);
-  game->run(1.1f);
-  tracePath();
-  game->run(1.1f);
-  tracePath();
-  EXPECT_EQ(get("PathGame0"), 3);
-  EXPECT_FALSE(has("PassGameCount"));
 }
 
 TEST_F(LetterPathGameTest, ExitAndHomeLeaveTheGame) {

@@ -48,7 +48,7 @@ class LetterPathRandomTest : public RandomPlay {
       if (path[i]->Selected) next = i + 1;
     return path[next < path.size() ? next : 0];
   }
-  std::string name(LetterTile* t) { return t->gameObject().name + " " + t->LetterText(); }
+  std::string name(LetterTile* t) { return t->gameObject().name + " " + t->letterText->text; }
 
   void press(LetterTile* t) {
     log.add("press " + name(t));
@@ -116,7 +116,7 @@ class LetterPathRandomTest : public RandomPlay {
     bool flashing = false;
     for (auto& t : b.letterTiles) {
       correct += t->CorrectLetter;
-      if (t->CorrectLetter != (t->LetterText() == letter))
+      if (t->CorrectLetter != (t->letterText->text == letter))
         return fail(name(t.get()) + " shows the letter off the path");
       selected += t->Selected;
       flashing |= t->backgroundImage->color == b.wrongPathColor;

@@ -68,7 +68,7 @@ class TraceChild : public MenuTest {
     if ((pieces("Done") > 0) != (g.strokeIndex() > 0)) return "the strokes done do not show as done";
     if (!formDone && g.strokeCount() > 0 && g.guide() != TraceBoard::Guide::OutlineOnly && pieces("Guide") == 0)
       return "no start dot in a round that shows them";
-    if (g.handShown() && (formDone || !game->active("traceGamePn/TraceBoard/Hand")))
+    if (formDone && game->active("traceGamePn/TraceBoard/Hand"))
       return "the hand shows no stroke";
     if (formDone != g.waiting() && g.strokeCount() > 0) return "a letter done but the board not waiting";
     return {};

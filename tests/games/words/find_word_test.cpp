@@ -207,9 +207,6 @@ TEST_F(FindWordTest, TheThirdRightAnswerCallsTheVictoryTwoSecondsLaterAndDealsNo
   open(0);
   winFindWord(*game);
   EXPECT_EQ(manager().starCount(), 3);
-  EXPECT_EQ(get("FindWordGame0"), 3);
-  EXPECT_EQ(get("PassGameCount"), 1);
-  EXPECT_EQ(get("FindWordGameLastLvl"), 1);
   EXPECT_TRUE(starLit(3));
   game->run(1.95f);
   EXPECT_FALSE(game->active("victoryPn"));
@@ -219,16 +216,6 @@ TEST_F(FindWordTest, TheThirdRightAnswerCallsTheVictoryTwoSecondsLaterAndDealsNo
   EXPECT_EQ(game->text("victoryLearnedLetter"), "А");
   game->run(5);
   EXPECT_EQ(shownCards(), 0);
-}
-
-TEST_F(FindWordTest, AReplayedLevelKeepsItsThreeStarsAndIsReportedAsPassed) {
-  set("FindWordGame0", 3);
-  set("FindWordGameLastLvl", 1);
-  open(0);
-  winFindWord(*game);
-  EXPECT_EQ(get("FindWordGame0"), 3);
-  EXPECT_FALSE(has("PassGameCount"));
-  EXPECT_EQ(get("AllStarCount"), 3);
 }
 
 TEST_F(FindWordTest, WithLetterNamesTheLetterClipsAreTheNames) {

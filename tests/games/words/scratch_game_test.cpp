@@ -154,9 +154,6 @@ TEST_F(ScratchGameTest, TheThirdCardWinsWithTheVictoryFourSecondsLater) {
   card(2).onCompleted.AddListener([&](float) { completed = game->world.time().time; });
   winScratch(*game);
   EXPECT_EQ(creator().starCount(), 3);
-  EXPECT_EQ(get("ScratchGame0"), 3);
-  EXPECT_EQ(get("ScratchGameLastLvl"), 1);
-  EXPECT_EQ(get("PassGameCount"), 1);
   EXPECT_FALSE(game->active("scratchLvl/nextLetter"));
   ASSERT_GT(completed, 0);
   game->run(static_cast<float>(completed + 3.95 - game->world.time().time));
@@ -164,15 +161,6 @@ TEST_F(ScratchGameTest, TheThirdCardWinsWithTheVictoryFourSecondsLater) {
   game->run(0.1f);
   EXPECT_TRUE(game->active("victoryPn"));
   EXPECT_EQ(game->text("victoryLearnedLetter"), "А");
-}
-
-TEST_F(ScratchGameTest, AReplayedLevelKeepsItsThreeStarsAndIsReportedAsPassed) {
-  set("ScratchGame0", 3);
-  set("ScratchGameLastLvl", 1);
-  open(0);
-  winScratch(*game);
-  EXPECT_EQ(get("ScratchGame0"), 3);
-  EXPECT_FALSE(has("PassGameCount"));
 }
 
 TEST_F(ScratchGameTest, ACardReportsItsCompletionOnceWhateverIsScratchedAfter) {

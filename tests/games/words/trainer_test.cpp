@@ -26,7 +26,6 @@ class TrainerTest : public CollectionTest {
     game->tap("OpenTrainer");
     game->takeSounds();
   }
-  TrainerGameController& trainer() { return component<TrainerGameController>("TrainerGame"); }
   std::string typed() { return game->text("TrainerHud/InputText"); }
   // The tiles of the row, in order, as what their labels show.
   Strings tiles() {
@@ -163,7 +162,7 @@ TEST_F(TrainerTest, APhysicalKeyboardTypesTheLetterAtEachKeysPlace) {
   EXPECT_EQ(typed(), "МАМА ");
   game->tap("CloseGame");
   key(Key::F);
-  EXPECT_EQ(trainer().typedCount(), 0) << "keys type nothing while the trainer is closed";
+  EXPECT_TRUE(tiles().empty()) << "keys type nothing while the trainer is closed";
 }
 
 TEST_F(TrainerTest, ClosingEmptiesTheTrainerAndEachOpeningStartsEmpty) {
@@ -180,7 +179,7 @@ TEST_F(TrainerTest, ClosingEmptiesTheTrainerAndEachOpeningStartsEmpty) {
   game->frame();
   EXPECT_FALSE(game->active("TrainerHud")) << "the Back key closes it";
   EXPECT_TRUE(game->active("MainMenu"));
-  EXPECT_EQ(trainer().typedCount(), 0);
+  EXPECT_TRUE(tiles().empty());
 }
 
 // Children press everything: the typed text always has one character per tile, in order, and a closed
@@ -214,7 +213,7 @@ TEST_F(TrainerTest, RandomTypingKeepsTheTextAndTheTilesInStep) {
         break;
       case 5:
         what << "tile";
-        if (trainer().typedCount() > 0) {
+        if (!tiles().empty()) {
           auto& row = game->object("lettersGroup");
           auto* tile = row.child(static_cast<int>(pick(static_cast<size_t>(row.childCount()))));
           if (!tile->destroyed()) game->tap("lettersGroup/" + tile->name);
@@ -236,13 +235,13 @@ TEST_F(TrainerTest, RandomTypingKeepsTheTextAndTheTilesInStep) {
     if (steps.size() > 8) steps.erase(steps.begin());
     std::u16string text = letterCase::letters(typed());
     Strings shown = tiles();
-    bool inStep = text.size() == shown.size() && static_cast<int>(shown.size()) == trainer().typedCount();
+    bool inStep = text.size() == shown.size();
     for (size_t k = 0; inStep && k < shown.size(); ++k)
       inStep = text[k] == u' ' ? shown[k] == "1" : letterCase::utf8(std::u16string(1, text[k])) == shown[k];
     ASSERT_TRUE(inStep) << "text \"" << typed() << "\" against " << testing::PrintToString(shown) << "; seed "
                         << seed << ", last steps " << testing::PrintToString(steps);
     if (!game->active("TrainerHud")) {
-      ASSERT_EQ(trainer().typedCount(), 0) << "seed " << seed;
+      ASSERT_TRUE(shown.empty()) << "seed " << seed;
     }
   }
 }

@@ -1,10 +1,9 @@
-// The sleep timer: over the typed minutes the letter channel fades out linearly, then all playback stops.
+#include "alphabet/SleepTimer.h"
+
 #include <algorithm>
 #include <charconv>
 #include <climits>
-#include <string>
 
-#include "alphabet/gamemanager.h"
 #include "engine/object.h"
 #include "engine/ui/text.h"
 
@@ -12,15 +11,24 @@ namespace {
 
 constexpr float kTick = 1;  // seconds between two steps of the countdown
 constexpr int kMostMinutes = INT_MAX / 60;
+constexpr const char* kRoutine = "Night";
 
 engine::Text* textOf(engine::GameObject* object) {
   return object ? object->GetComponent<engine::Text>() : nullptr;
 }
 
+void setInteractable(engine::Button* button, bool interactable) {
+  if (button) button->interactable = interactable;
+}
+
 }  // namespace
 
+SleepTimer::SleepTimer(engine::Component& host, const engine::Ref<engine::AudioSource>& letters,
+                       const std::vector<engine::Color>& colours, std::function<void()> atEnd)
+    : host_(host), letters_(letters), colours_(colours), atEnd_(std::move(atEnd)) {}
+
 // Digits only, and few enough that the seconds fit.
-std::optional<int> gamemanager::typedMinutes() const {
+std::optional<int> SleepTimer::typedMinutes() const {
   auto* input = textOf(InputText.get());
   if (!input || input->text.empty()) return std::nullopt;
   const std::string& text = input->text;
@@ -32,34 +40,34 @@ std::optional<int> gamemanager::typedMinutes() const {
   return minutes;
 }
 
-void gamemanager::setCountdownText(const std::string& text, size_t colour) {
+void SleepTimer::setCountdownText(const std::string& text, size_t colour) {
   auto* label = textOf(Text_TImer2.get());
   if (!label) return;
   label->text = text;
-  if (colour < colorar.size()) label->color = colorar[colour];
+  if (colour < colours_.size()) label->color = colours_[colour];
 }
 
-void gamemanager::ShowTimer() {
+void SleepTimer::show() {
   if (Pn_Timer) Pn_Timer->SetActive(true);
 }
 
 // A new start replaces a running countdown; the fade goes on from the volume reached so far.
-void gamemanager::TimerOn() {
+void SleepTimer::start() {
   std::optional<int> minutes = typedMinutes();
   if (!minutes) return;
   TimerSon = *minutes;
   if (TimerSon < 1) return;
   if (Pn_Timer) Pn_Timer->SetActive(false);
   if (auto* label = textOf(Text_TImer2.get())) label->text = std::to_string(TimerSon) + ":00";
-  StopRoutine("Night");
-  StartRoutine(Night(), "Night");
+  host_.StopRoutine(kRoutine);
+  host_.StartRoutine(night(), kRoutine);
 }
 
-engine::Routine gamemanager::Night() {
+engine::Routine SleepTimer::night() {
   TimerSon *= 60;
   float elapsed = 0;
-  if (auto* label = textOf(Text_TImer2.get()); label && colorar.size() > 4) label->color = colorar[4];
-  float volumeStep = audio_src ? audio_src->volume() / static_cast<float>(TimerSon) : 0;
+  if (auto* label = textOf(Text_TImer2.get()); label && colours_.size() > 4) label->color = colours_[4];
+  float volumeStep = letters_ ? letters_->volume() / static_cast<float>(TimerSon) : 0;
   if (ButAnimRandom) ButAnimRandom->setEnabled(true);
   while (elapsed < static_cast<float>(TimerSon)) {
     elapsed += kTick;
@@ -67,18 +75,27 @@ engine::Routine gamemanager::Night() {
     int left = TimerSon - static_cast<int>(elapsed);
     if (auto* label = textOf(Text_TImer2.get()))
       label->text = std::to_string(left / 60) + " : " + std::to_string(left % 60);
-    if (audio_src) audio_src->setVolume(audio_src->volume() - volumeStep);
+    if (letters_) letters_->setVolume(letters_->volume() - volumeStep);
   }
-  if (audio_src) audio_src->Stop();
-  stopPlayback();
-  if (audio_src) audio_src->setVolume(1);
+  if (letters_) letters_->Stop();
+  atEnd_();
+  if (letters_) letters_->setVolume(1);
   if (ButAnimRandom) ButAnimRandom->setEnabled(false);
 }
 
-void gamemanager::TimerOFF() {
+void SleepTimer::off() {
   TimerSon = 0;
   if (Pn_Timer) Pn_Timer->SetActive(false);
-  StopRoutine("Night");
+  host_.StopRoutine(kRoutine);
   setCountdownText("00:00", 0);
-  if (audio_src) audio_src->setVolume(1);
+  if (letters_) letters_->setVolume(1);
+}
+
+bool SleepTimer::counting() const { return host_.IsRoutineRunning(kRoutine); }
+
+void SleepTimer::refreshControls() {
+  bool running = counting();
+  if (CountdownPill) CountdownPill->SetActive(running);
+  setInteractable(TimerOffButton.get(), running);
+  setInteractable(TimerStartButton.get(), typedMinutes().value_or(0) >= 1);
 }

@@ -1,9 +1,9 @@
-// The interface language: the few captions that depend on it, and the language button.
+#include "alphabet/InterfaceLanguage.h"
+
 #include <algorithm>
 #include <array>
 #include <cctype>
 
-#include "alphabet/gamemanager.h"
 #include "engine/object.h"
 #include "engine/ui/text.h"
 
@@ -33,38 +33,37 @@ std::string upper(std::string code) {
 
 }  // namespace
 
-// The language button shows the language by its code.
-void gamemanager::showLanguage(int cycle) {
+void InterfaceLanguage::show(int cycle) {
   const Language& language = kLanguages[static_cast<size_t>(cycle)];
-  lngchetchik = cycle;
-  lng = language.code;
-  setText(NamePesnia.get(), language.caption);
-  setText(ButLng.get(), upper(lng));
+  lngchetchik_ = cycle;
+  lng_ = language.code;
+  setText(caption_.get(), language.caption);
+  setText(ButLng.get(), upper(lng_));
 }
 
-void gamemanager::ShowLng() {
+void InterfaceLanguage::showPanel() {
   if (PnLng) PnLng->SetActive(true);
 }
 
-// The exit and rate captions stay Russian in every language. A language the cycle does not know reads
-// the English caption.
-void gamemanager::ChangeLng(std::string lng_button) {
+void InterfaceLanguage::hidePanel() {
   if (PnLng) PnLng->SetActive(false);
-  bool russian = lng_button.find("ru") != std::string::npos;
-  if (!russian) PlaySnd("Victory");
+}
+
+bool InterfaceLanguage::panelShown() const { return PnLng && PnLng->activeSelf(); }
+
+// The exit and rate captions stay Russian in every language.
+void InterfaceLanguage::choose(const std::string& code) {
+  hidePanel();
   setText(TextExit1.get(), kExitCaption);
   setText(TextExit2.get(), kExitCaption);
   setText(TextRate.get(), kRateCaption);
-  if (russian) return showLanguage(0);
-  auto known = std::find_if(kLanguages.begin(), kLanguages.end(),
-                            [&](const Language& l) { return lng_button == l.code; });
-  if (known != kLanguages.end()) return showLanguage(static_cast<int>(known - kLanguages.begin()));
-  lng = lng_button;
-  setText(NamePesnia.get(), kLanguages[1].caption);
-  setText(ButLng.get(), upper(lng));
+  if (isRussian(code)) return show(0);
+  auto known =
+      std::find_if(kLanguages.begin(), kLanguages.end(), [&](const Language& l) { return code == l.code; });
+  if (known != kLanguages.end()) return show(static_cast<int>(known - kLanguages.begin()));
+  lng_ = code;
+  setText(caption_.get(), kLanguages[1].caption);
+  setText(ButLng.get(), upper(lng_));
 }
 
-void gamemanager::NewChangeLng() {
-  showLanguage((lngchetchik + 1) % static_cast<int>(kLanguages.size()));
-  startBuild();
-}
+void InterfaceLanguage::next() { show((lngchetchik_ + 1) % static_cast<int>(kLanguages.size())); }

@@ -1,4 +1,5 @@
-#include "alphabet/gamemanager.h"
+#include "alphabet/WebAndShare.h"
+
 #include "core/AppSettings.h"
 #include "engine/object.h"
 #include "engine/services.h"
@@ -14,31 +15,30 @@ constexpr const char* kNothingCopied = "Скопировать не получи
 }  // namespace
 
 // Without a store page there is nothing to rate (and no rate button).
-void gamemanager::ExitRate() {
-  if (AppSettings::current().hasStorePage()) engine::openWebAddress(world(), AppSettings::current().storeUrl);
+void WebAndShare::rate() {
+  if (AppSettings::current().hasStorePage())
+    engine::openWebAddress(host_.world(), AppSettings::current().storeUrl);
 }
 
-void gamemanager::onOpenWeb(std::string site) { engine::openWebAddress(world(), site); }
+void WebAndShare::open(const std::string& site) { engine::openWebAddress(host_.world(), site); }
 
 // On the desktop the text goes to the clipboard; the note tells the parent what it holds: the link, or
 // in a build that knows no store page only the game's name, or nothing. It stands for a while in place of
 // the owl's help, which comes back after it.
-void gamemanager::OnShareClicked() {
+void WebAndShare::share() {
   const AppSettings& settings = AppSettings::current();
-  bool copied = engine::shareText(world(), settings.shareText());
+  bool copied = engine::shareText(host_.world(), settings.shareText());
   if (!ShareNote) return;
   if (auto* label = ShareNote->GetComponentInChildren<engine::Text>(true))
     label->text = !copied ? kNothingCopied : settings.hasStorePage() ? kLinkCopied : kTitleCopied;
-  if (!ShareNote->activeSelf()) helpUnderShareNote_ = Pn_Help && Pn_Help->activeSelf();
-  if (Pn_Help) Pn_Help->SetActive(false);
+  if (!ShareNote->activeSelf()) helpUnderShareNote_ = help_ && help_->activeSelf();
+  if (help_) help_->SetActive(false);
   ShareNote->SetActive(true);
-  CancelInvoke("HideShareNote");
-  Invoke("HideShareNote", kShareNoteSeconds, [this] {
-    ShareNote->SetActive(false);
-    if (Pn_Help && helpUnderShareNote_) Pn_Help->SetActive(true);
-  });
+  host_.CancelInvoke("HideShareNote");
+  host_.Invoke("HideShareNote", kShareNoteSeconds, [this] { hideNote(); });
 }
 
-void gamemanager::Exit() {
-  if (world().mayClose()) world().services().quitApp();
+void WebAndShare::hideNote() {
+  if (ShareNote) ShareNote->SetActive(false);
+  if (help_ && helpUnderShareNote_) help_->SetActive(true);
 }
