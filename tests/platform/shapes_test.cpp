@@ -53,7 +53,8 @@ TEST(Shapes, ARoundedPanelDrawnAsFillsAndCornersLooksAsOneMesh) {
     for (int y = 0; y < 300; ++y)
       for (int x = 0; x < 400; ++x)
         for (int shift : {0, 8, 16}) {
-          int a = static_cast<int>(mesh.at(x, y) >> shift & 255), b = static_cast<int>(split.at(x, y) >> shift & 255);
+          int a = static_cast<int>(mesh.at(x, y) >> shift & 255),
+              b = static_cast<int>(split.at(x, y) >> shift & 255);
           if (std::abs(a - b) > 2) ++differing;
         }
     EXPECT_EQ(differing, 0) << "panel " << c.half.x << "x" << c.half.y << " at scale " << c.scale;

@@ -49,18 +49,27 @@ struct Screen {
 };
 
 const std::vector<Screen> kScreens = {
-    {"first start", true,
+    {"first start",
+     true,
      {"wait 5", "tap CounterNext", "wait 1", "tap CategoryTile1", "tap CategoryTile3", "wait 1",
       "tap babyCategoryButton", "wait 4"}},
     {"menu", false, {"wait 3"}},
     {"alphabet", false, {"tap OpenAlphabet", "wait 3", "tap Level0", "wait 2", "tap Level5", "wait 2"}},
     {"letter panel", false, {"tap OpenLearningPath", "wait 2", "tap _prefLevelButton", "wait 1.5"}},
     {"path game", false, {"tap OpenLearningPath", "wait 1", "tap pnGame/PathLauncher/PlayGame", "wait 3"}},
-    {"find the letter", false, {"tap OpenLearningPath", "wait 1", "tap pnGame/LetterLauncher/PlayGame", "wait 3"}},
-    {"find the word", false, {"tap OpenLearningPath", "wait 1", "tap pnGame/FindWordLauncher/PlayGame", "wait 4"}},
-    {"scratch", false,
-     {"tap OpenLearningPath", "wait 1", "tap pnGame/ScratchLauncher/PlayGame", "wait 1", "rub scratchLvl/Letter1/Cover"}},
-    {"letter writing", false, {"tap OpenLearningPath", "wait 1", "tap pnGame/TraceLauncher/PlayGame", "wait 3"}},
+    {"find the letter",
+     false,
+     {"tap OpenLearningPath", "wait 1", "tap pnGame/LetterLauncher/PlayGame", "wait 3"}},
+    {"find the word",
+     false,
+     {"tap OpenLearningPath", "wait 1", "tap pnGame/FindWordLauncher/PlayGame", "wait 4"}},
+    {"scratch",
+     false,
+     {"tap OpenLearningPath", "wait 1", "tap pnGame/ScratchLauncher/PlayGame", "wait 1",
+      "rub scratchLvl/Letter1/Cover"}},
+    {"letter writing",
+     false,
+     {"tap OpenLearningPath", "wait 1", "tap pnGame/TraceLauncher/PlayGame", "wait 3"}},
     {"catalogue", false, {"tap OpenLearningPath", "wait 1", "tap pnGameCatalogue", "wait 2"}},
     {"kid games", false, {"tap OpenKidGames", "wait 1.5", "tap BalloonLauncher/PlayGame", "wait 4"}},
     {"stickers", false, {"tap OpenStickers", "wait 3"}},
@@ -231,12 +240,13 @@ bool measure(const std::string& content, const Screen& screen, int width, int he
       "whole %5.2f ms%s\n",
       screen.name, width, height, frames.size(), s.mean, s.median, s.p99, s.max, over, kBudgetMs, whole,
       reached ? "" : "  (NOT REACHED)");
-  std::sort(frames.begin(), frames.end(), [](const Frame& a, const Frame& b) { return a.total() > b.total(); });
+  std::sort(frames.begin(), frames.end(),
+            [](const Frame& a, const Frame& b) { return a.total() > b.total(); });
   for (int i = 0; i < slowest && i < static_cast<int>(frames.size()); ++i)
     if (frames[static_cast<size_t>(i)].total() > kBudgetMs)
-      std::printf("    %6.2f ms (step %5.2f, draw %5.2f) during \"%s\"\n", frames[static_cast<size_t>(i)].total(),
-                  frames[static_cast<size_t>(i)].stepMs, frames[static_cast<size_t>(i)].drawMs,
-                  frames[static_cast<size_t>(i)].during.c_str());
+      std::printf("    %6.2f ms (step %5.2f, draw %5.2f) during \"%s\"\n",
+                  frames[static_cast<size_t>(i)].total(), frames[static_cast<size_t>(i)].stepMs,
+                  frames[static_cast<size_t>(i)].drawMs, frames[static_cast<size_t>(i)].during.c_str());
   return reached && over == 0;
 }
 
@@ -256,13 +266,15 @@ int main(int argc, char** argv) {
     } else if (arg == "--rounds" && i + 1 < argc && std::atoi(argv[i + 1]) > 0) {
       rounds = std::atoi(argv[++i]);
     } else {
-      std::fprintf(stderr, "usage: bench_screens [--content DIR] [--only SCREEN] [--rounds N] [--slowest N]\n");
+      std::fprintf(stderr,
+                   "usage: bench_screens [--content DIR] [--only SCREEN] [--rounds N] [--slowest N]\n");
       return 2;
     }
   }
   bool ok = true;
   for (auto [width, height] : {std::pair{1280, 720}, std::pair{1920, 1080}})
     for (const Screen& screen : kScreens)
-      if (only.empty() || only == screen.name) ok = measure(content, screen, width, height, rounds, slowest) && ok;
+      if (only.empty() || only == screen.name)
+        ok = measure(content, screen, width, height, rounds, slowest) && ok;
   return ok ? 0 : 1;
 }

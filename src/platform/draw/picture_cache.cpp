@@ -72,11 +72,12 @@ void PictureCache::readNoted() {
   std::vector<DecodedPicture> decoded(wanted.size());
   std::atomic<size_t> next = 0;
   auto work = [&] {
-    for (size_t i; (i = next++) < wanted.size();) decoded[i] = decodeSprite(*wanted[i].sprite, wanted[i].bound);
+    for (size_t i; (i = next++) < wanted.size();)
+      decoded[i] = decodeSprite(*wanted[i].sprite, wanted[i].bound);
   };
   {
-    size_t helpers = std::min<size_t>({kMostReaders, std::max(1u, std::thread::hardware_concurrency()), wanted.size()}) - 1;
-    std::vector<std::jthread> threads(helpers);
+    size_t cores = std::max(1u, std::thread::hardware_concurrency());
+    std::vector<std::jthread> threads(std::min({kMostReaders, cores, wanted.size()}) - 1);
     for (auto& thread : threads) thread = std::jthread(work);
     work();
   }

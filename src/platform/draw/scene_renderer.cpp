@@ -106,7 +106,8 @@ bool isSoftware(SDL_Renderer* renderer) {
 SDL_FPoint sizeToRead(const engine::WorldRect& rect, const Similarity& frame) {
   auto unscaled = [](float size, float scale) { return std::fabs(size) / std::min(std::fabs(scale), 1.0f); };
   if (rect.scale.x == 0 || rect.scale.y == 0) return {0, 0};
-  return {unscaled(rect.size.x, rect.scale.x) * frame.scale(), unscaled(rect.size.y, rect.scale.y) * frame.scale()};
+  return {unscaled(rect.size.x, rect.scale.x) * frame.scale(),
+          unscaled(rect.size.y, rect.scale.y) * frame.scale()};
 }
 
 }  // namespace

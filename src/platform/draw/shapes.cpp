@@ -78,10 +78,12 @@ namespace {
 struct NinePieces {
   float xs[4], ys[4];
   NinePieces(Vec2 half, float radius)
-      : xs{-half.x, -half.x + radius, half.x - radius, half.x}, ys{-half.y, -half.y + radius, half.y - radius, half.y} {}
+      : xs{-half.x, -half.x + radius, half.x - radius, half.x},
+        ys{-half.y, -half.y + radius, half.y - radius, half.y} {}
 };
 
-void addPieces(Mesh& mesh, const Similarity& frame, const NinePieces& grid, SDL_Color color, bool cornersOnly) {
+void addPieces(Mesh& mesh, const Similarity& frame, const NinePieces& grid, SDL_Color color,
+               bool cornersOnly) {
   const float uvs[4] = {0, 0.5f, 0.5f, 1};
   int first = -1;
   for (int row = 0; row < 4; ++row)
