@@ -77,7 +77,8 @@ void PictureCache::readNoted() {
   };
   {
     size_t cores = std::max(1u, std::thread::hardware_concurrency());
-    std::vector<std::jthread> threads(std::min({kMostReaders, cores, wanted.size()}) - 1);
+    // A thread of its own is worth its start for two pictures or more.
+    std::vector<std::jthread> threads(std::min({kMostReaders, cores, (wanted.size() + 1) / 2}) - 1);
     for (auto& thread : threads) thread = std::jthread(work);
     work();
   }

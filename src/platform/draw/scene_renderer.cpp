@@ -42,6 +42,9 @@ struct Look {
 };
 
 constexpr float kPressedScale = 0.94f;
+// Pixels of a plain opaque panel above which its middle is filled rather than blended (SDL's software
+// renderer): below, the extra calls cost more than the blend saves.
+constexpr float kPanelWorthFilling = 20000;
 constexpr float kDisabledAlpha = 0.55f;
 
 // The animator's pose and the button's pressed and disabled looks.
@@ -413,7 +416,8 @@ void SceneRenderer::Impl::drawImage(const engine::Image& image, const Similarity
   } else if (image.drawPanel) {
     float radius = image.cornerRadius * std::min(std::fabs(rect.scale.x), std::fabs(rect.scale.y));
     if (!partial && radius <= 0 && frame.a.imag() == 0) return fill(boundsOf(frame, half), color);
-    if (!partial && keepsPicture && color.a == 255 && frame.a.imag() == 0) {
+    float pixels = 4 * std::fabs(half.x * half.y) * frame.scale() * frame.scale();
+    if (!partial && keepsPicture && color.a == 255 && frame.a.imag() == 0 && pixels >= kPanelWorthFilling) {
       for (const SDL_Rect& middle : shapes::roundedMiddle(frame, half, radius)) fill(middle, color);
       use(disc);
       return shapes::roundedCorners(mesh, frame, half, radius, color);
