@@ -2,6 +2,7 @@
 
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/resources.h"
@@ -64,6 +65,13 @@ SDL_Point withSwellRoom(SDL_Point bound) {
   return {static_cast<int>(std::ceil(bound.x * kRoom)), static_cast<int>(std::ceil(bound.y * kRoom))};
 }
 
+SDL_FPoint sizeToRead(const engine::WorldRect& rect, float pixelsPerUnit) {
+  auto unscaled = [](float size, float scale) { return std::fabs(size) / std::min(std::fabs(scale), 1.0f); };
+  if (rect.scale.x == 0 || rect.scale.y == 0) return {0, 0};
+  return {unscaled(rect.size.x, rect.scale.x) * pixelsPerUnit,
+          unscaled(rect.size.y, rect.scale.y) * pixelsPerUnit};
+}
+
 SDL_Point boundOf(SDL_FPoint drawn) {
   return {static_cast<int>(std::ceil(drawn.x)), static_cast<int>(std::ceil(drawn.y))};
 }
@@ -106,8 +114,7 @@ void prefetchShownPictures(const engine::World& world, PictureLoader& loader, in
     auto* image = object.GetComponent<engine::Image>();
     if (!shown) return;
     if (!image || !image->enabled() || !image->sprite) return;
-    loader.prefetch(image->sprite->file,
-                    boundOf({std::fabs(rect.size.x) * scale, std::fabs(rect.size.y) * scale}));
+    loader.prefetch(image->sprite->file, boundOf(sizeToRead(rect, scale)));
   });
 }
 

@@ -8,6 +8,7 @@
 
 namespace engine {
 class World;
+struct WorldRect;
 }
 
 namespace draw {
@@ -25,6 +26,10 @@ struct DecodedPicture {
 DecodedPicture decodePicture(const std::string& file, SDL_Point bound = {});
 // A quarter more than `bound` in each direction: room for a control to swell.
 SDL_Point withSwellRoom(SDL_Point bound);
+// The pixels a picture on an object placed at `rect` is read for: the size it is drawn at, or the size it
+// grows to when its scale is below one (a control popping in), so that it is not read again on the way;
+// none while it has no size.
+SDL_FPoint sizeToRead(const engine::WorldRect& rect, float pixelsPerUnit);
 // The bound of a picture drawn `drawn` pixels large: whole pixels, rounded up.
 SDL_Point boundOf(SDL_FPoint drawn);
 

@@ -23,6 +23,7 @@
 #include "platform/draw/fonts.h"
 #include "platform/draw/mesh.h"
 #include "platform/draw/picture_cache.h"
+#include "platform/draw/picture_loader.h"
 #include "platform/draw/scratch_textures.h"
 #include "platform/draw/shapes.h"
 #include "platform/draw/similarity.h"
@@ -102,15 +103,6 @@ SDL_Rect unite(const SDL_Rect& a, const SDL_Rect& b) {
 bool isSoftware(SDL_Renderer* renderer) {
   SDL_RendererInfo info{};
   return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
-}
-
-// The pixels a picture is read for: the size it is drawn at, or the size it grows to when its scale is
-// below one (a control popping in), so that it is not read again on the way; none while it has no size.
-SDL_FPoint sizeToRead(const engine::WorldRect& rect, const Similarity& frame) {
-  auto unscaled = [](float size, float scale) { return std::fabs(size) / std::min(std::fabs(scale), 1.0f); };
-  if (rect.scale.x == 0 || rect.scale.y == 0) return {0, 0};
-  return {unscaled(rect.size.x, rect.scale.x) * frame.scale(),
-          unscaled(rect.size.y, rect.scale.y) * frame.scale()};
 }
 
 }  // namespace
@@ -296,7 +288,7 @@ void SceneRenderer::Impl::note(const GameObject& object, const engine::WorldRect
       card = image->sprite ? object.GetComponent<engine::ScratchCard>() : nullptr;
       if (card && card->enabled())
         scratched = scratchedBounds(*card, *image->sprite, frame, rect);
-      else if (SDL_FPoint read = sizeToRead(rect, frame);
+      else if (SDL_FPoint read = sizeToRead(rect, frame.scale());
                image->sprite && toSdl(image->color, look.alpha).a > 0 && read.x > 0 && read.y > 0)
         pictures.note(*image->sprite, read);
     } else if (auto* system = dynamic_cast<const engine::ParticleSystem*>(c.get())) {
