@@ -33,7 +33,7 @@ int widthOf(SDL_Texture* texture) {
   return w;
 }
 
-// One with transparent parts keeps a quarter more, room for a control to swell.
+// One with transparent parts keeps half as much again, room for a control to swell.
 TEST(DecodePicture, APictureLargerThanItIsShownIsMadeSmaller) {
   TempFolder folder;
   struct Case {
@@ -46,7 +46,7 @@ TEST(DecodePicture, APictureLargerThanItIsShownIsMadeSmaller) {
       {"opaque, shown at a third", true, {200, 200}, 200, 100},
       {"opaque, shown at its size", true, {610, 300}, 600, 300},
       {"opaque, no bound", true, {0, 0}, 600, 300},
-      {"with transparency, shown at a third", false, {200, 100}, 250, 125},
+      {"with transparency, shown at a third", false, {200, 100}, 300, 150},
       {"with transparency, shown at 0.9 of its size", false, {540, 270}, 600, 300},
       {"with transparency, no bound", false, {0, 0}, 600, 300},
   };
@@ -127,8 +127,8 @@ TEST(PictureCache, APictureReadSmallIsReadAgainWholeWhenDrawnLarger) {
     icon.path = "Icons/icon";
     icon.file = writePicture(folder, "icon", 600, 300, false);
     PictureCache cache(renderer);
-    EXPECT_EQ(widthOf(cache.get(icon, {120, 60})->texture), 150);
-    EXPECT_EQ(widthOf(cache.get(icon, {150, 75})->texture), 150) << "swelling by a quarter needs no new read";
+    EXPECT_EQ(widthOf(cache.get(icon, {120, 60})->texture), 180);
+    EXPECT_EQ(widthOf(cache.get(icon, {180, 90})->texture), 180) << "swelling by a half needs no new read";
     EXPECT_EQ(widthOf(cache.get(icon, {200, 100})->texture), 600);
   }
   SDL_DestroyRenderer(renderer);
@@ -158,20 +158,73 @@ TEST(PictureCache, NotedPicturesAreReadTogetherAtTheSizeTheyAreShown) {
     cache.note(sprites[0], {160, 160});
     cache.readNoted();
     for (int i = 0; i < 3; ++i) std::filesystem::remove(sprites[i].file);
-    EXPECT_EQ(widthOf(cache.get(sprites[0], {160, 160})->texture), 200);
-    EXPECT_EQ(widthOf(cache.get(sprites[0], {80, 80})->texture), 200);
+    EXPECT_EQ(widthOf(cache.get(sprites[0], {160, 160})->texture), 240);
+    EXPECT_EQ(widthOf(cache.get(sprites[0], {80, 80})->texture), 240);
     for (int i = 1; i < 3; ++i) {
       const PictureCache::Picture* picture = cache.get(sprites[i], {80, 80});
       ASSERT_TRUE(picture) << i;
-      EXPECT_EQ(widthOf(picture->texture), 100) << i;
+      EXPECT_EQ(widthOf(picture->texture), 120) << i;
       EXPECT_FALSE(picture->opaque) << i;
     }
-    EXPECT_EQ(widthOf(cache.get(sprites[3], {80, 80})->texture), 100);
+    EXPECT_EQ(widthOf(cache.get(sprites[3], {80, 80})->texture), 120);
     EXPECT_EQ(widthOf(cache.get(sprites[3], {400, 400})->texture), engine::Resources::kGlyphPixels);
   }
   TTF_Quit();
   SDL_DestroyRenderer(renderer);
   SDL_FreeSurface(target);
+}
+
+// What is read ahead is handed over once and counts as ready; a picture asked for before it was read ahead,
+// or never asked for, is read on the spot and said to be.
+TEST(PictureLoader, HandsOverWhatItReadAndNamesWhatHadToBeReadOnTheSpot) {
+  TempFolder folder;
+  std::vector<std::string> files;
+  for (int i = 0; i < 40; ++i)
+    files.push_back(writePicture(folder, "p" + std::to_string(i), 200, 100, false));
+  PictureLoader loader;
+  for (const std::string& file : files) loader.prefetch(file, {100, 50});
+  DecodedPicture last = loader.take(files.back(), {100, 50});
+  ASSERT_TRUE(last.surface);
+  SDL_FreeSurface(last.surface);
+  loader.finish();
+  for (size_t i = 0; i + 1 < files.size(); ++i) {
+    DecodedPicture picture = loader.take(files[i], {100, 50});
+    ASSERT_TRUE(picture.surface) << files[i];
+    SDL_FreeSurface(picture.surface);
+  }
+  std::string unasked = writePicture(folder, "unasked", 20, 20, true);
+  SDL_FreeSurface(loader.take(unasked).surface);
+  SDL_FreeSurface(loader.take(files.front()).surface);  // taken already: read again
+  std::vector<std::string> onTheSpot = {unasked, files.front()};
+  if (loader.readOnTheSpot().size() == 3) onTheSpot.insert(onTheSpot.begin(), files.back());  // had not begun
+  EXPECT_EQ(loader.readOnTheSpot(), onTheSpot);
+}
+
+// A file the scene shows at two sizes is read ahead at the larger, whichever was asked for first, even once
+// the smaller was read or handed over; asked for smaller again, it is not read again.
+TEST(PictureLoader, AFileAskedForLargerIsReadAgainAtTheLargerSize) {
+  TempFolder folder;
+  std::string queued = writePicture(folder, "queued", 400, 400, false);
+  std::string taken = writePicture(folder, "taken", 400, 400, false);
+  PictureLoader loader;
+  loader.prefetch(taken, {40, 40});
+  loader.finish();
+  DecodedPicture small = loader.take(taken, {40, 40});
+  ASSERT_TRUE(small.surface);
+  EXPECT_EQ(small.surface->w, 60);
+  SDL_FreeSurface(small.surface);
+  loader.prefetch(queued, {40, 40});
+  loader.prefetch(queued, {100, 100});
+  loader.prefetch(taken, {100, 100});
+  loader.prefetch(taken, {50, 50});
+  loader.finish();
+  for (const std::string& file : {queued, taken}) {
+    DecodedPicture picture = loader.take(file, {100, 100});
+    ASSERT_TRUE(picture.surface) << file;
+    EXPECT_EQ(picture.surface->w, 150) << file;
+    SDL_FreeSurface(picture.surface);
+  }
+  EXPECT_TRUE(loader.readOnTheSpot().empty());
 }
 
 }  // namespace

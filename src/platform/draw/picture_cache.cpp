@@ -58,22 +58,16 @@ void PictureCache::note(const engine::Sprite& sprite, SDL_FPoint drawn) {
 
 void PictureCache::readNoted() {
   std::vector<Missing> wanted;
-  for (auto& [key, missing] : missing_) {
-    DecodedPicture ahead = loader_ ? loader_->take(missing.sprite->file) : DecodedPicture{};
-    if (ahead.surface) {
-      add(key, fromSurface(ahead.surface, ahead.opaque, *missing.sprite));
-      SDL_FreeSurface(ahead.surface);
-    } else {
-      wanted.push_back(missing);
-    }
-  }
+  for (auto& [key, missing] : missing_) wanted.push_back(missing);
   missing_.clear();
   if (wanted.empty()) return;
   std::vector<DecodedPicture> decoded(wanted.size());
   std::atomic<size_t> next = 0;
   auto work = [&] {
     for (size_t i; (i = next++) < wanted.size();)
-      decoded[i] = decodeSprite(*wanted[i].sprite, wanted[i].bound);
+      decoded[i] = loader_ && wanted[i].sprite->glyph.empty()
+                       ? loader_->take(wanted[i].sprite->file, wanted[i].bound)
+                       : decodeSprite(*wanted[i].sprite, wanted[i].bound);
   };
   {
     size_t cores = std::max(1u, std::thread::hardware_concurrency());
@@ -126,8 +120,8 @@ const PictureCache::Picture* PictureCache::add(const std::string& key, Entry ent
 // What the loader read ahead is taken once; after that (a picture read again) the file is read here, a
 // picture no larger than `bound` needs.
 PictureCache::Entry PictureCache::read(const engine::Sprite& sprite, SDL_Point bound) {
-  DecodedPicture decoded = loader_ && sprite.glyph.empty() ? loader_->take(sprite.file) : DecodedPicture{};
-  if (!decoded.surface) decoded = decodeSprite(sprite, bound);
+  DecodedPicture decoded =
+      loader_ && sprite.glyph.empty() ? loader_->take(sprite.file, bound) : decodeSprite(sprite, bound);
   Entry entry = fromSurface(decoded.surface, decoded.opaque, sprite);
   SDL_FreeSurface(decoded.surface);
   return entry;

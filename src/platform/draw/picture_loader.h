@@ -1,10 +1,14 @@
 #pragma once
 #include <SDL.h>
 
-#include <future>
+#include <condition_variable>
+#include <deque>
 #include <map>
+#include <mutex>
 #include <set>
 #include <string>
+#include <thread>
+#include <vector>
 
 namespace engine {
 class World;
@@ -21,10 +25,10 @@ struct DecodedPicture {
 };
 
 // Reads a picture no larger than it is drawn: one larger than `bound` (pixels; 0 for no bound) is made that
-// size, as a full-screen background is shown smaller in a window, and one with transparent parts a quarter
-// larger, room for a control to swell. Null surface when the file cannot be read.
+// size, as a full-screen background is shown smaller in a window, and one with transparent parts half as
+// large again, room for a control to swell or beckon. Null surface when the file cannot be read.
 DecodedPicture decodePicture(const std::string& file, SDL_Point bound = {});
-// A quarter more than `bound` in each direction: room for a control to swell.
+// Half as much again as `bound` in each direction: room for a control to swell or beckon.
 SDL_Point withSwellRoom(SDL_Point bound);
 // The pixels a picture on an object placed at `rect` is read for: the size it is drawn at, or the size it
 // grows to when its scale is below one (a control popping in), so that it is not read again on the way;
@@ -33,8 +37,9 @@ SDL_FPoint sizeToRead(const engine::WorldRect& rect, float pixelsPerUnit);
 // The bound of a picture drawn `drawn` pixels large: whole pixels, rounded up.
 SDL_Point boundOf(SDL_FPoint drawn);
 
-// Decodes picture files into surfaces on threads of their own, so that the pictures of the first screen are
-// read while the window opens. What it decoded is handed over once.
+// Decodes picture files into surfaces on a few threads of its own, in the order asked, so that the pictures
+// of the first screen are read while the window opens and every other one while the first screens are
+// shown. What it decoded is handed over once.
 class PictureLoader {
  public:
   PictureLoader();
@@ -42,15 +47,32 @@ class PictureLoader {
   PictureLoader(const PictureLoader&) = delete;
   PictureLoader& operator=(const PictureLoader&) = delete;
 
-  // A file is read ahead once; later asks for it are left to the caller.
+  // A file is read ahead once; later asks for it are left to take.
   void prefetch(const std::string& file, SDL_Point bound = {});
-  // The prefetched picture of that file, waiting for it if need be; a null surface when none was asked
-  // for or it did not decode (the caller then reads it itself and says why it cannot).
-  DecodedPicture take(const std::string& file);
+  // The picture of that file: what was read ahead (waiting for it if it is being read), or else read here
+  // and now, no larger than `bound`. A null surface when it cannot be read.
+  DecodedPicture take(const std::string& file, SDL_Point bound = {});
+  // Waits until everything asked for so far has been read.
+  void finish();
+  // The files of the pictures that were needed before they had been read ahead, and were read on the
+  // drawing thread.
+  const std::vector<std::string>& readOnTheSpot() const { return readOnTheSpot_; }
 
  private:
-  std::map<std::string, std::future<DecodedPicture>> pending_;
-  std::set<std::string> asked_;
+  struct Job {
+    std::string file;
+    SDL_Point bound;
+  };
+  void work(std::stop_token stop);
+
+  std::mutex mutex_;
+  std::condition_variable_any wake_, done_;
+  std::deque<Job> queue_;
+  std::map<std::string, SDL_Point> asked_;  // and the largest bound asked for
+  std::set<std::string> reading_;
+  std::map<std::string, DecodedPicture> read_;
+  std::vector<std::string> readOnTheSpot_;
+  std::vector<std::jthread> workers_;
 };
 
 // Starts reading the pictures of the images on the active objects, each bounded by the size it is shown at
@@ -58,5 +80,10 @@ class PictureLoader {
 // hides the whole canvas only when `hidden` (after the first frame, so that they are ready when it goes).
 void prefetchShownPictures(const engine::World& world, PictureLoader& loader, int width = 0, int height = 0,
                            bool hidden = false);
+// Then the pictures of every other object of the scene, shown or not, each bounded by the size it has now,
+// and every picture loaded with it: what the next screens show is read before a tap can open them. Every
+// picture loaded later is read as soon as it is loaded, until the world is told otherwise
+// (Resources::onPictureLoaded); the loader must last as long.
+void prefetchScenePictures(engine::World& world, PictureLoader& loader, int width, int height);
 
 }  // namespace draw
