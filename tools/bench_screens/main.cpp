@@ -25,6 +25,7 @@
 #include "engine/input.h"
 #include "engine/object.h"
 #include "engine/prefs.h"
+#include "engine/resources.h"
 #include "engine/world.h"
 #include "platform/draw/picture_loader.h"
 #include "platform/draw/picture_pixels.h"
@@ -110,9 +111,13 @@ class Run {
     scene_ = std::make_unique<draw::SceneRenderer>(renderer_.get(), world_, &pictures_);
     scene_->draw(width, height);
     draw::prefetchShownPictures(world_, pictures_, width, height, true);
+    draw::prefetchScenePictures(world_, pictures_, width, height);
+    // The window reads them behind its first screens, which stand long enough for it.
+    pictures_.finish();
   }
   ~Run() {
     scene_.reset();
+    world_.resources().onPictureLoaded(nullptr);  // the loader goes first
     engine::PlayerPrefs::Use(nullptr);
   }
 
