@@ -31,5 +31,26 @@ TEST(FontFiles, EachFileIsOpenedOnceForEverySize) {
   TTF_Quit();
 }
 
+// A file is opened once however many sizes are asked of it; a file that does not open is drawn in the
+// fallback font, at the size asked.
+TEST(Fonts, OneFontAFileAtTheSizeLastAskedFor) {
+  TempFolder folder;
+  std::string file = folder.file("letters.ttf");
+  std::filesystem::copy_file(kFallbackFont, file);
+  Fonts fonts;
+  TTF_Font* small = fonts.get(file, 20);
+  ASSERT_TRUE(small) << TTF_GetError();
+  int smallHeight = TTF_FontHeight(small);
+  TTF_Font* large = fonts.get(file, 80);
+  EXPECT_EQ(large, small);
+  EXPECT_GT(TTF_FontHeight(large), 3 * smallHeight);
+  EXPECT_EQ(TTF_FontHeight(fonts.get(file, 20)), smallHeight);
+  TTF_Font* instead = fonts.get(folder.file("none.ttf"), 40);
+  ASSERT_TRUE(instead);
+  EXPECT_EQ(instead, fonts.get(kFallbackFont, 40));
+  EXPECT_EQ(fonts.get(folder.file("none.ttf"), 20), instead);
+  EXPECT_EQ(TTF_FontHeight(instead), smallHeight);
+}
+
 }  // namespace
 }  // namespace draw

@@ -222,10 +222,10 @@ TEST_F(OpenAlDeviceTest, AFileIsDecodedOnceForManyStarts) {
   EXPECT_EQ(log, std::vector<std::string>{});
 }
 
-// Three sounds of 7 MiB each: the third lets the longest unplayed one go, never one that a source holds,
-// and a sound let go plays again when asked for.
+// Three sounds of 7/16 of the bound each: the third lets the longest unplayed one go, never one that a
+// source holds, and a sound let go plays again when asked for.
 TEST_F(OpenAlDeviceTest, TheBuffersKeptAreBoundedAndNoneAPlayingSoundHolds) {
-  constexpr int kFrames = 7 << 19;  // mono 16-bit: 7 MiB
+  constexpr int kFrames = static_cast<int>(OpenAlDevice::kKeptBytes / 2 / 16 * 7);  // mono 16-bit
   static_assert(3 * size_t{kFrames} * 2 > OpenAlDevice::kKeptBytes && 2 * size_t{kFrames} * 2 <= OpenAlDevice::kKeptBytes);
   AudioClip song = clipFor("song.wav", 1, 44100, kFrames), rain = clipFor("rain.wav", 1, 44100, kFrames),
             wind = clipFor("wind.wav", 1, 44100, kFrames);

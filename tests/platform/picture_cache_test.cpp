@@ -3,12 +3,14 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
 
 #include "engine/resources.h"
 #include "engine/support/temp_folder.h"
+#include "platform/draw/fonts.h"
 #include "platform/draw/picture_loader.h"
 
 namespace draw {
@@ -31,7 +33,8 @@ int widthOf(SDL_Texture* texture) {
   return w;
 }
 
-TEST(DecodePicture, OnlyAnOpaquePictureLargerThanItIsShownIsMadeSmaller) {
+// One with transparent parts keeps half as much again, room for a control to swell.
+TEST(DecodePicture, APictureLargerThanItIsShownIsMadeSmaller) {
   TempFolder folder;
   struct Case {
     const char* what;
@@ -43,7 +46,9 @@ TEST(DecodePicture, OnlyAnOpaquePictureLargerThanItIsShownIsMadeSmaller) {
       {"opaque, shown at a third", true, {200, 200}, 200, 100},
       {"opaque, shown at its size", true, {610, 300}, 600, 300},
       {"opaque, no bound", true, {0, 0}, 600, 300},
-      {"with transparency", false, {200, 100}, 600, 300},
+      {"with transparency, shown at a third", false, {200, 100}, 300, 150},
+      {"with transparency, shown at 0.9 of its size", false, {540, 270}, 600, 300},
+      {"with transparency, no bound", false, {0, 0}, 600, 300},
   };
   for (const Case& c : cases) {
     std::string file = writePicture(folder, c.opaque ? "opaque" : "clear", 600, 300, c.opaque);
@@ -89,7 +94,7 @@ TEST(DecodePicture, AJpegIsReadAtTheSizeItIsShownAtAndABrokenOneNotAtAll) {
 }
 
 // A background read (ahead or not) for a small window is read again whole when the window grows, and kept
-// when it shrinks again.
+// when it shrinks again; so is a control drawn larger than it had room for.
 TEST(PictureCache, APictureReadSmallIsReadAgainWholeWhenDrawnLarger) {
   TempFolder folder;
   engine::Sprite sprite;
@@ -117,6 +122,54 @@ TEST(PictureCache, APictureReadSmallIsReadAgainWholeWhenDrawnLarger) {
     EXPECT_EQ(widthOf(cache.get(sprite, {152, 76})->texture), 150) << "a pixel more needs no new read";
     EXPECT_EQ(widthOf(cache.get(sprite, {160, 80})->texture), 600);
   }
+  {
+    engine::Sprite icon = sprite;
+    icon.path = "Icons/icon";
+    icon.file = writePicture(folder, "icon", 600, 300, false);
+    PictureCache cache(renderer);
+    EXPECT_EQ(widthOf(cache.get(icon, {120, 60})->texture), 180);
+    EXPECT_EQ(widthOf(cache.get(icon, {180, 90})->texture), 180) << "swelling by a half needs no new read";
+    EXPECT_EQ(widthOf(cache.get(icon, {200, 100})->texture), 600);
+  }
+  SDL_DestroyRenderer(renderer);
+  SDL_FreeSurface(target);
+}
+
+// The pictures a frame notes are read together before it draws: its draws find them all, and a picture
+// noted at two sizes is read once, at the larger. A letter's glyph is drawn at the size it is shown.
+TEST(PictureCache, NotedPicturesAreReadTogetherAtTheSizeTheyAreShown) {
+  TempFolder folder;
+  SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(target);
+  std::vector<engine::Sprite> sprites(4);
+  for (int i = 0; i < 3; ++i) {
+    sprites[i].path = "Icons/icon" + std::to_string(i);
+    sprites[i].file = writePicture(folder, "icon" + std::to_string(i), 400, 400, false);
+    sprites[i].width = sprites[i].height = 400;
+  }
+  sprites[3].path = "Glyphs/Ж";
+  sprites[3].file = kFallbackFont;
+  sprites[3].glyph = "Ж";
+  sprites[3].width = sprites[3].height = engine::Resources::kGlyphPixels;
+  ASSERT_EQ(TTF_Init(), 0);
+  {
+    PictureCache cache(renderer);
+    for (auto& sprite : sprites) cache.note(sprite, {80, 80});
+    cache.note(sprites[0], {160, 160});
+    cache.readNoted();
+    for (int i = 0; i < 3; ++i) std::filesystem::remove(sprites[i].file);
+    EXPECT_EQ(widthOf(cache.get(sprites[0], {160, 160})->texture), 240);
+    EXPECT_EQ(widthOf(cache.get(sprites[0], {80, 80})->texture), 240);
+    for (int i = 1; i < 3; ++i) {
+      const PictureCache::Picture* picture = cache.get(sprites[i], {80, 80});
+      ASSERT_TRUE(picture) << i;
+      EXPECT_EQ(widthOf(picture->texture), 120) << i;
+      EXPECT_FALSE(picture->opaque) << i;
+    }
+    EXPECT_EQ(widthOf(cache.get(sprites[3], {80, 80})->texture), 120);
+    EXPECT_EQ(widthOf(cache.get(sprites[3], {400, 400})->texture), engine::Resources::kGlyphPixels);
+  }
+  TTF_Quit();
   SDL_DestroyRenderer(renderer);
   SDL_FreeSurface(target);
 }
@@ -126,7 +179,8 @@ TEST(PictureCache, APictureReadSmallIsReadAgainWholeWhenDrawnLarger) {
 TEST(PictureLoader, HandsOverWhatItReadAndNamesWhatHadToBeReadOnTheSpot) {
   TempFolder folder;
   std::vector<std::string> files;
-  for (int i = 0; i < 40; ++i) files.push_back(writePicture(folder, "p" + std::to_string(i), 200, 100, false));
+  for (int i = 0; i < 40; ++i)
+    files.push_back(writePicture(folder, "p" + std::to_string(i), 200, 100, false));
   PictureLoader loader;
   for (const std::string& file : files) loader.prefetch(file, {100, 50});
   DecodedPicture last = loader.take(files.back(), {100, 50});
@@ -144,6 +198,33 @@ TEST(PictureLoader, HandsOverWhatItReadAndNamesWhatHadToBeReadOnTheSpot) {
   std::vector<std::string> onTheSpot = {unasked, files.front()};
   if (loader.readOnTheSpot().size() == 3) onTheSpot.insert(onTheSpot.begin(), files.back());  // had not begun
   EXPECT_EQ(loader.readOnTheSpot(), onTheSpot);
+}
+
+// A file the scene shows at two sizes is read ahead at the larger, whichever was asked for first, even once
+// the smaller was read or handed over; asked for smaller again, it is not read again.
+TEST(PictureLoader, AFileAskedForLargerIsReadAgainAtTheLargerSize) {
+  TempFolder folder;
+  std::string queued = writePicture(folder, "queued", 400, 400, false);
+  std::string taken = writePicture(folder, "taken", 400, 400, false);
+  PictureLoader loader;
+  loader.prefetch(taken, {40, 40});
+  loader.finish();
+  DecodedPicture small = loader.take(taken, {40, 40});
+  ASSERT_TRUE(small.surface);
+  EXPECT_EQ(small.surface->w, 60);
+  SDL_FreeSurface(small.surface);
+  loader.prefetch(queued, {40, 40});
+  loader.prefetch(queued, {100, 100});
+  loader.prefetch(taken, {100, 100});
+  loader.prefetch(taken, {50, 50});
+  loader.finish();
+  for (const std::string& file : {queued, taken}) {
+    DecodedPicture picture = loader.take(file, {100, 100});
+    ASSERT_TRUE(picture.surface) << file;
+    EXPECT_EQ(picture.surface->w, 150) << file;
+    SDL_FreeSurface(picture.surface);
+  }
+  EXPECT_TRUE(loader.readOnTheSpot().empty());
 }
 
 }  // namespace

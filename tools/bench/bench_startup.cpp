@@ -116,6 +116,7 @@ class Bench {
             data_.string(),
             "--content",
             (baseline && !options_.baselineContent.empty() ? options_.baselineContent : content_).string(),
+            "--skip-first-start",
             "--verbose"};
   }
 

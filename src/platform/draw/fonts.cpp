@@ -69,16 +69,22 @@ Fonts::~Fonts() {
 
 TTF_Font* Fonts::get(const std::string& file, int pixels) {
   if (!ready_ || pixels <= 0) return nullptr;
-  auto key = std::make_pair(file, pixels);
-  if (auto it = fonts_.find(key); it != fonts_.end()) return it->second;
+  if (auto it = fonts_.find(file); it != fonts_.end()) {
+    Sized& sized = it->second;
+    if (!sized.font) return file == kFallbackFont ? nullptr : get(kFallbackFont, pixels);
+    if (sized.pixels != pixels) {
+      if (TTF_SetFontSize(sized.font, pixels) != 0) return nullptr;
+      sized.pixels = pixels;
+    }
+    return sized.font;
+  }
   TTF_Font* font = open(file, pixels);
-  if (!font && file != kFallbackFont) font = get(kFallbackFont, pixels);
-  fonts_[key] = font;
+  fonts_[file] = {font, pixels};
+  if (!font && file != kFallbackFont) return get(kFallbackFont, pixels);
   return font;
 }
 
 TTF_Font* Fonts::open(const std::string& file, int pixels) {
-  if (unreadable_.count(file)) return nullptr;
   TTF_Font* font = openFontFile(file, pixels);
   if (font) {
     // The game's letters are large, where smoothing alone draws them well; running the font's hinting
@@ -86,7 +92,6 @@ TTF_Font* Fonts::open(const std::string& file, int pixels) {
     TTF_SetFontHinting(font, TTF_HINTING_NONE);
     return font;
   }
-  unreadable_.insert(file);
   std::string instead =
       file == kFallbackFont ? "; no text is drawn" : std::string("; using ") + kFallbackFont;
   engine::logError("cannot open the font " + file + ": " + TTF_GetError() + instead);
@@ -105,10 +110,8 @@ TTF_Font* Fonts::emoji() {
 float Fonts::emojiScale(int pixels) { return static_cast<float>(pixels) / kEmojiSize; }
 
 void Fonts::clear() {
-  std::set<TTF_Font*> open;  // a missing file's entry shares the fallback's font
-  for (auto& [key, font] : fonts_)
-    if (font) open.insert(font);
-  for (TTF_Font* font : open) TTF_CloseFont(font);
+  for (auto& [file, sized] : fonts_)
+    if (sized.font) TTF_CloseFont(sized.font);
   fonts_.clear();
 }
 

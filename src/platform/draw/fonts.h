@@ -2,9 +2,7 @@
 #include <SDL_ttf.h>
 
 #include <map>
-#include <set>
 #include <string>
-#include <utility>
 
 namespace draw {
 
@@ -18,7 +16,8 @@ inline constexpr const char* kEmojiFont = "/usr/share/fonts/truetype/noto/NotoCo
 // reason in TTF_GetError).
 TTF_Font* openFontFile(const std::string& file, int pixels);
 
-// Open fonts by file and pixel size.
+// One open font a file, set to the size last asked for: each face opened costs FreeType and HarfBuzz tables
+// of its own (100 to 200 KB), and fitting a text to its box tries a dozen sizes.
 class Fonts {
  public:
   Fonts();
@@ -26,22 +25,25 @@ class Fonts {
   Fonts(const Fonts&) = delete;
   Fonts& operator=(const Fonts&) = delete;
 
-  // The font at that size; a file that does not open is replaced by the fallback font (said once on
-  // stderr). Null when neither opens.
+  // The file's font, set to that size until the next call for the file; a file that does not open is
+  // replaced by the fallback font (said once on stderr). Null when neither opens.
   TTF_Font* get(const std::string& file, int pixels);
   // The colour emoji face, or null when it is not installed.
   TTF_Font* emoji();
   // How much the emoji face is scaled to sit in text of `pixels`.
   static float emojiScale(int pixels);
-  // Closes the sized fonts (when the drawing scale changes, other sizes are needed).
+  // Closes the fonts and the glyphs they keep (when the drawing scale changes, other sizes are needed).
   void clear();
 
  private:
+  struct Sized {
+    TTF_Font* font = nullptr;
+    int pixels = 0;
+  };
   TTF_Font* open(const std::string& file, int pixels);
 
   bool ready_ = false;
-  std::map<std::pair<std::string, int>, TTF_Font*> fonts_;
-  std::set<std::string> unreadable_;
+  std::map<std::string, Sized> fonts_;
   TTF_Font* emoji_ = nullptr;
   bool emojiTried_ = false;
 };

@@ -4,8 +4,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <mutex>
+#include <optional>
 #include <set>
 #include <string>
+#include <utility>
 
 #include "engine/log.h"
 #include "engine/resources.h"
@@ -83,18 +87,32 @@ void reportOnce(const engine::Sprite& sprite) {
     engine::logError("cannot draw the letter picture " + sprite.path + ": " + TTF_GetError());
 }
 
+// The ink of the text at kMeasurePixels, measured once for every size and outline drawn of it (under
+// renderGlyph's lock).
+std::optional<SDL_Rect> measuredInk(const engine::Sprite& sprite) {
+  static std::map<std::pair<std::string, std::string>, SDL_Rect> measured;
+  auto key = std::make_pair(sprite.file, sprite.glyph);
+  if (auto it = measured.find(key); it != measured.end()) return it->second;
+  Font probe = openFont(sprite.file, kMeasurePixels);
+  Surface glyphs = probe ? render(probe.get(), sprite.glyph) : nullptr;
+  if (!glyphs) return std::nullopt;
+  return measured[key] = inkBox(*glyphs);
+}
+
 }  // namespace
 
 Surface renderGlyph(const engine::Sprite& sprite, int size) {
+  // SDL_ttf's FreeType library opens and draws one face at a time; pictures are drawn on several threads.
+  static std::mutex oneAtATime;
+  std::lock_guard lock(oneAtATime);
   TtfSession ttf;
   if (!ttf.ok || size <= 0 || sprite.glyph.empty()) return nullptr;
-  Font probe = openFont(sprite.file, kMeasurePixels);
-  Surface measured = probe ? render(probe.get(), sprite.glyph) : nullptr;
+  std::optional<SDL_Rect> measured = measuredInk(sprite);
   if (!measured) {
     reportOnce(sprite);
     return nullptr;
   }
-  SDL_Rect box = inkBox(*measured);
+  SDL_Rect box = *measured;
   if (box.w == 0) return blankSquare(size);
   int pixels = static_cast<int>(std::lround(kMeasurePixels * kFill * static_cast<float>(size) /
                                             static_cast<float>(std::max(box.w, box.h))));

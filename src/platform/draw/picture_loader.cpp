@@ -25,14 +25,19 @@ bool exceeds(const SDL_Surface* s, SDL_Point bound) {
   return bound.x > 0 && bound.y > 0 && (s->w > bound.x * 1.05 || s->h > bound.y * 1.05);
 }
 
-SDL_Surface* shrunkInto(SDL_Surface* s, SDL_Point bound) {
+// The surface, or in its place one of its size inside `bound` when it is larger (a 32-bit one).
+SDL_Surface* shrunk(SDL_Surface* s, SDL_Point bound) {
+  if (!s || !exceeds(s, bound)) return s;
   double scale = std::min(static_cast<double>(bound.x) / s->w, static_cast<double>(bound.y) / s->h);
   int w = std::max(1, static_cast<int>(std::lround(s->w * scale)));
   int h = std::max(1, static_cast<int>(std::lround(s->h * scale)));
   SDL_Surface* small = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, s->format->format);
-  if (small && SDL_SoftStretchLinear(s, nullptr, small, nullptr) == 0) return small;
-  SDL_FreeSurface(small);
-  return nullptr;
+  if (!small || SDL_SoftStretchLinear(s, nullptr, small, nullptr) != 0) {
+    SDL_FreeSurface(small);
+    return s;
+  }
+  SDL_FreeSurface(s);
+  return small;
 }
 }  // namespace
 
@@ -40,24 +45,31 @@ SDL_Surface* shrunkInto(SDL_Surface* s, SDL_Point bound) {
 DecodedPicture decodePicture(const std::string& file, SDL_Point bound) {
   PictureKind kind = checkPictureFile(file);
   if (kind == PictureKind::refused) return {};
-  SDL_Surface* converted = nullptr;
-  bool opaque = true;
-  if (kind == PictureKind::jpeg) {
-    converted = readJpeg(file, bound);
-  } else {
-    SDL_Surface* read = readPictureFile(file, kind);
-    if (!read) return {};
-    opaque = !hasTransparency(read);
-    converted = SDL_ConvertSurfaceFormat(read, SDL_PIXELFORMAT_ARGB8888, 0);
-    SDL_FreeSurface(read);
-  }
-  if (converted && opaque && exceeds(converted, bound)) {
-    if (SDL_Surface* small = shrunkInto(converted, bound)) {
-      SDL_FreeSurface(converted);
-      converted = small;
-    }
-  }
-  return {converted, opaque};
+  if (kind == PictureKind::jpeg) return {shrunk(readJpeg(file, bound), bound), true};
+  SDL_Surface* read = readPictureFile(file, kind);
+  if (!read) return {};
+  bool opaque = !hasTransparency(read);
+  // One with transparent parts is mostly a control that swells when pressed or beckons; it keeps room for
+  // that, so that it is not read again.
+  if (!opaque) bound = withSwellRoom(bound);
+  // Made smaller before it is converted, when its format allows: less to convert, and less memory while
+  // several pictures are read at once.
+  if (read->format->BytesPerPixel == 4) read = shrunk(read, bound);
+  SDL_Surface* converted = SDL_ConvertSurfaceFormat(read, SDL_PIXELFORMAT_ARGB8888, 0);
+  SDL_FreeSurface(read);
+  return {shrunk(converted, bound), opaque};
+}
+
+SDL_Point withSwellRoom(SDL_Point bound) {
+  constexpr double kRoom = 1.5;
+  return {static_cast<int>(std::ceil(bound.x * kRoom)), static_cast<int>(std::ceil(bound.y * kRoom))};
+}
+
+SDL_FPoint sizeToRead(const engine::WorldRect& rect, float pixelsPerUnit) {
+  auto unscaled = [](float size, float scale) { return std::fabs(size) / std::min(std::fabs(scale), 1.0f); };
+  if (rect.scale.x == 0 || rect.scale.y == 0) return {0, 0};
+  return {unscaled(rect.size.x, rect.scale.x) * pixelsPerUnit,
+          unscaled(rect.size.y, rect.scale.y) * pixelsPerUnit};
 }
 
 SDL_Point boundOf(SDL_FPoint drawn) {
@@ -72,7 +84,8 @@ unsigned workerCount() { return std::clamp(std::thread::hardware_concurrency() /
 // SDL_image sets up its decoders on first use; that happens here, on one thread.
 PictureLoader::PictureLoader() {
   IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
-  for (unsigned i = 0; i < workerCount(); ++i) workers_.emplace_back([this](std::stop_token stop) { work(stop); });
+  for (unsigned i = 0; i < workerCount(); ++i)
+    workers_.emplace_back([this](std::stop_token stop) { work(stop); });
 }
 
 PictureLoader::~PictureLoader() {
@@ -92,14 +105,45 @@ void PictureLoader::work(std::stop_token stop) {
     DecodedPicture picture = decodePicture(job.file, job.bound);
     lock.lock();
     reading_.erase(job.file);
-    read_[job.file] = picture;
+    // Asked for larger while it was being read, it is read twice; the larger stays.
+    auto [kept, first] = read_.try_emplace(job.file, picture);
+    if (!first) {
+      bool larger =
+          picture.surface && (!kept->second.surface || picture.surface->w > kept->second.surface->w);
+      SDL_FreeSurface(larger ? kept->second.surface : picture.surface);
+      if (larger) kept->second = picture;
+    }
     done_.notify_all();
   }
 }
 
+namespace {
+// Whether a picture read no larger than `read` (no bound: whole) is smaller than the size `wanted` needs.
+bool smaller(SDL_Point read, SDL_Point wanted) {
+  return read.x > 0 && read.y > 0 && (wanted.x > read.x || wanted.y > read.y);
+}
+}  // namespace
+
+// A file the scene shows at several sizes is read at the largest: asked for at a larger size, it is read
+// again (asked for with no size, a picture that was loaded without being shown, it is not).
 void PictureLoader::prefetch(const std::string& file, SDL_Point bound) {
   std::lock_guard lock(mutex_);
-  if (file.empty() || !asked_.insert(file).second) return;
+  if (file.empty()) return;
+  auto [asked, fresh] = asked_.try_emplace(file, bound);
+  if (!fresh) {
+    if (!smaller(asked->second, bound)) return;
+    asked->second = bound = {std::max(asked->second.x, bound.x), std::max(asked->second.y, bound.y)};
+    auto queued =
+        std::find_if(queue_.begin(), queue_.end(), [&](const Job& job) { return job.file == file; });
+    if (queued != queue_.end()) {
+      queued->bound = bound;
+      return;
+    }
+    if (auto it = read_.find(file); it != read_.end()) {
+      SDL_FreeSurface(it->second.surface);
+      read_.erase(it);
+    }
+  }
   queue_.push_back({file, bound});
   wake_.notify_one();
 }
@@ -107,7 +151,8 @@ void PictureLoader::prefetch(const std::string& file, SDL_Point bound) {
 DecodedPicture PictureLoader::take(const std::string& file, SDL_Point bound) {
   {
     std::unique_lock lock(mutex_);
-    auto queued = std::find_if(queue_.begin(), queue_.end(), [&](const Job& job) { return job.file == file; });
+    auto queued =
+        std::find_if(queue_.begin(), queue_.end(), [&](const Job& job) { return job.file == file; });
     if (queued != queue_.end()) queue_.erase(queued);
     done_.wait(lock, [&] { return !reading_.count(file); });
     if (auto it = read_.find(file); it != read_.end()) {
@@ -127,9 +172,10 @@ void PictureLoader::finish() {
 
 namespace {
 // A glyph picture is drawn from its font, not read from a file.
-void prefetchPicture(PictureLoader& loader, const engine::Image& image, const engine::WorldRect& rect, float scale) {
+void prefetchPicture(PictureLoader& loader, const engine::Image& image, const engine::WorldRect& rect,
+                     float scale) {
   if (!image.sprite || !image.sprite->glyph.empty()) return;
-  loader.prefetch(image.sprite->file, boundOf({std::fabs(rect.size.x) * scale, std::fabs(rect.size.y) * scale}));
+  loader.prefetch(image.sprite->file, boundOf(sizeToRead(rect, scale)));
 }
 
 void prefetchBelow(const engine::GameObject& parent, const engine::WorldRect& rect, PictureLoader& loader,
@@ -168,7 +214,8 @@ void prefetchScenePictures(engine::World& world, PictureLoader& loader, int widt
   // Pictures that controls switch to (a pause button's) are loaded with the scene but shown later; those
   // loaded from now on (the next scene's, a picture a tap chose) are read as soon as they are loaded.
   for (const auto& sprite : world.resources().loadedPictures()) loader.prefetch(sprite->file);
-  world.resources().onPictureLoaded([&loader](const engine::Sprite& sprite) { loader.prefetch(sprite.file); });
+  world.resources().onPictureLoaded(
+      [&loader](const engine::Sprite& sprite) { loader.prefetch(sprite.file); });
 }
 
 }  // namespace draw

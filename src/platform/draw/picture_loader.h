@@ -12,6 +12,7 @@
 
 namespace engine {
 class World;
+struct WorldRect;
 }
 
 namespace draw {
@@ -23,9 +24,16 @@ struct DecodedPicture {
   bool opaque = false;
 };
 
-// Reads a picture; an opaque one larger than `bound` (pixels; 0 for no bound) is made that size, as a
-// full-screen background is shown smaller in a window. Null surface when the file cannot be read.
+// Reads a picture no larger than it is drawn: one larger than `bound` (pixels; 0 for no bound) is made that
+// size, as a full-screen background is shown smaller in a window, and one with transparent parts half as
+// large again, room for a control to swell or beckon. Null surface when the file cannot be read.
 DecodedPicture decodePicture(const std::string& file, SDL_Point bound = {});
+// Half as much again as `bound` in each direction: room for a control to swell or beckon.
+SDL_Point withSwellRoom(SDL_Point bound);
+// The pixels a picture on an object placed at `rect` is read for: the size it is drawn at, or the size it
+// grows to when its scale is below one (a control popping in), so that it is not read again on the way;
+// none while it has no size.
+SDL_FPoint sizeToRead(const engine::WorldRect& rect, float pixelsPerUnit);
 // The bound of a picture drawn `drawn` pixels large: whole pixels, rounded up.
 SDL_Point boundOf(SDL_FPoint drawn);
 
@@ -60,7 +68,8 @@ class PictureLoader {
   std::mutex mutex_;
   std::condition_variable_any wake_, done_;
   std::deque<Job> queue_;
-  std::set<std::string> asked_, reading_;
+  std::map<std::string, SDL_Point> asked_;  // and the largest bound asked for
+  std::set<std::string> reading_;
   std::map<std::string, DecodedPicture> read_;
   std::vector<std::string> readOnTheSpot_;
   std::vector<std::jthread> workers_;

@@ -2,6 +2,7 @@
 
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
 #include <vector>
@@ -30,8 +31,8 @@ Surface readFile(const engine::Sprite& sprite) {
 
 Surface loadPicture(const engine::Sprite& sprite, int width, int height) {
   if (width <= 0 || height <= 0) return nullptr;
-  Surface source =
-      sprite.glyph.empty() ? readFile(sprite) : renderGlyph(sprite, engine::Resources::kGlyphPixels);
+  // A glyph is drawn at the size asked for, sharper and sooner than made smaller from a large one.
+  Surface source = sprite.glyph.empty() ? readFile(sprite) : renderGlyph(sprite, std::max(width, height));
   if (!source || (source->w == width && source->h == height)) return source;
   Surface scaled(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32));
   if (!scaled || SDL_SoftStretchLinear(source.get(), nullptr, scaled.get(), nullptr) != 0) return nullptr;

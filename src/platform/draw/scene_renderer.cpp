@@ -23,6 +23,7 @@
 #include "platform/draw/fonts.h"
 #include "platform/draw/mesh.h"
 #include "platform/draw/picture_cache.h"
+#include "platform/draw/picture_loader.h"
 #include "platform/draw/scratch_textures.h"
 #include "platform/draw/shapes.h"
 #include "platform/draw/similarity.h"
@@ -42,6 +43,9 @@ struct Look {
 };
 
 constexpr float kPressedScale = 0.94f;
+// Pixels of a plain opaque panel above which its middle is filled rather than blended (SDL's software
+// renderer): below, the extra calls cost more than the blend saves.
+constexpr float kPanelWorthFilling = 20000;
 constexpr float kDisabledAlpha = 0.55f;
 
 // The animator's pose and the button's pressed and disabled looks.
@@ -225,6 +229,7 @@ void SceneRenderer::Impl::draw(int width, int height) {
   });
   drawing = cover == nullptr;
   gather(world.root(), world.root().worldRect(), {canvas, 1}, area);
+  pictures.readNoted();
   bool plain = parts == DrawParts::All && !textFilter;
   std::optional<std::vector<SDL_Rect>> changed;
   if (plain && keepsPicture && showsPieces && width == shownWidth && height == shownHeight)
@@ -280,9 +285,12 @@ void SceneRenderer::Impl::note(const GameObject& object, const engine::WorldRect
       continue;
     } else if (auto* image = dynamic_cast<const engine::Image*>(c.get())) {
       bounds = unite(bounds, boundsOf(frame, rect.size * 0.5f));
-      if (image->sprite) pictures.keep(*image->sprite);
       card = image->sprite ? object.GetComponent<engine::ScratchCard>() : nullptr;
-      if (card && card->enabled()) scratched = scratchedBounds(*card, *image->sprite, frame, rect);
+      if (card && card->enabled())
+        scratched = scratchedBounds(*card, *image->sprite, frame, rect);
+      else if (SDL_FPoint read = sizeToRead(rect, frame.scale());
+               image->sprite && toSdl(image->color, look.alpha).a > 0 && read.x > 0 && read.y > 0)
+        pictures.note(*image->sprite, read);
     } else if (auto* system = dynamic_cast<const engine::ParticleSystem*>(c.get())) {
       for (auto& p : system->particles()) {
         Vec2 at{p.position.x * rect.scale.x, p.position.y * rect.scale.y};
@@ -400,6 +408,12 @@ void SceneRenderer::Impl::drawImage(const engine::Image& image, const Similarity
   } else if (image.drawPanel) {
     float radius = image.cornerRadius * std::min(std::fabs(rect.scale.x), std::fabs(rect.scale.y));
     if (!partial && radius <= 0 && frame.a.imag() == 0) return fill(boundsOf(frame, half), color);
+    float pixels = 4 * std::fabs(half.x * half.y) * frame.scale() * frame.scale();
+    if (!partial && keepsPicture && color.a == 255 && frame.a.imag() == 0 && pixels >= kPanelWorthFilling) {
+      for (const SDL_Rect& middle : shapes::roundedMiddle(frame, half, radius)) fill(middle, color);
+      use(disc);
+      return shapes::roundedCorners(mesh, frame, half, radius, color);
+    }
     use(disc);
     if (partial)
       shapes::pie(mesh, frame, half, radius, image.fillAmount, color, false);
@@ -450,6 +464,7 @@ void SceneRenderer::Impl::drawParticles(const engine::ParticleSystem& system, co
 
 // A plain upright rectangle is filled directly: much faster than a textured one in software.
 void SceneRenderer::Impl::fill(const SDL_Rect& area, SDL_Color color) {
+  if (SDL_RectEmpty(&area)) return;  // SDL's software renderer would still fill a line
   use(nullptr);
   SDL_SetRenderDrawBlendMode(renderer, color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   SDL_SetRenderDrawColor(renderer, color.r, color.g, color.b, color.a);

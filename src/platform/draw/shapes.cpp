@@ -72,26 +72,63 @@ void rect(Mesh& mesh, const Similarity& frame, Vec2 half, SDL_Color color, Uv uv
   mesh.triangle(a, c, d);
 }
 
-void roundedRect(Mesh& mesh, const Similarity& frame, Vec2 half, float radius, SDL_Color color) {
-  half = absolute(half);
-  radius = radiusWithin(half, radius);
-  if (radius <= 0) return rect(mesh, frame, half, color, kSolid);
-  // Nine pieces: the corners are quarters of the disc, the edges and the middle its opaque centre line.
-  const float xs[4] = {-half.x, -half.x + radius, half.x - radius, half.x};
-  const float ys[4] = {-half.y, -half.y + radius, half.y - radius, half.y};
+namespace {
+// The rounded rectangle cut in nine pieces on a grid: the corners are quarters of the disc, the edges and
+// the middle its opaque centre line. The grid lines, in the object's frame:
+struct NinePieces {
+  float xs[4], ys[4];
+  NinePieces(Vec2 half, float radius)
+      : xs{-half.x, -half.x + radius, half.x - radius, half.x},
+        ys{-half.y, -half.y + radius, half.y - radius, half.y} {}
+};
+
+void addPieces(Mesh& mesh, const Similarity& frame, const NinePieces& grid, SDL_Color color,
+               bool cornersOnly) {
   const float uvs[4] = {0, 0.5f, 0.5f, 1};
   int first = -1;
   for (int row = 0; row < 4; ++row)
     for (int col = 0; col < 4; ++col) {
-      int v = mesh.vertex(frame.apply({xs[col], ys[row]}), color, {uvs[col], uvs[row]});
+      int v = mesh.vertex(frame.apply({grid.xs[col], grid.ys[row]}), color, {uvs[col], uvs[row]});
       if (first < 0) first = v;
     }
   for (int row = 0; row < 3; ++row)
     for (int col = 0; col < 3; ++col) {
+      if (cornersOnly && (row == 1 || col == 1)) continue;
       int a = first + row * 4 + col;
       mesh.triangle(a, a + 1, a + 5);
       mesh.triangle(a, a + 5, a + 4);
     }
+}
+
+// The target pixels between two points of the object's frame, on whole pixels as a mesh for SDL's software
+// renderer puts them.
+SDL_Rect pixelsBetween(const Similarity& frame, Vec2 a, Vec2 b) {
+  Vec2 p = frame.apply(a), q = frame.apply(b);
+  int x0 = static_cast<int>(std::round(p.x)), y0 = static_cast<int>(std::round(p.y));
+  int x1 = static_cast<int>(std::round(q.x)), y1 = static_cast<int>(std::round(q.y));
+  return {std::min(x0, x1), std::min(y0, y1), std::abs(x1 - x0), std::abs(y1 - y0)};
+}
+}  // namespace
+
+void roundedRect(Mesh& mesh, const Similarity& frame, Vec2 half, float radius, SDL_Color color) {
+  half = absolute(half);
+  radius = radiusWithin(half, radius);
+  if (radius <= 0) return rect(mesh, frame, half, color, kSolid);
+  addPieces(mesh, frame, NinePieces(half, radius), color, false);
+}
+
+void roundedCorners(Mesh& mesh, const Similarity& frame, Vec2 half, float radius, SDL_Color color) {
+  half = absolute(half);
+  radius = radiusWithin(half, radius);
+  if (radius > 0) addPieces(mesh, frame, NinePieces(half, radius), color, true);
+}
+
+std::array<SDL_Rect, 3> roundedMiddle(const Similarity& frame, Vec2 half, float radius) {
+  half = absolute(half);
+  NinePieces grid(half, radiusWithin(half, radius));
+  return {pixelsBetween(frame, {grid.xs[1], grid.ys[0]}, {grid.xs[2], grid.ys[3]}),
+          pixelsBetween(frame, {grid.xs[0], grid.ys[1]}, {grid.xs[1], grid.ys[2]}),
+          pixelsBetween(frame, {grid.xs[2], grid.ys[1]}, {grid.xs[3], grid.ys[2]})};
 }
 
 void pie(Mesh& mesh, const Similarity& frame, Vec2 half, float radius, float fraction, SDL_Color color,

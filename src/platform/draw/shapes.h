@@ -1,6 +1,8 @@
 #pragma once
 #include <SDL.h>
 
+#include <array>
+
 #include "engine/math.h"
 #include "platform/draw/mesh.h"
 #include "platform/draw/similarity.h"
@@ -22,6 +24,12 @@ inline constexpr Uv kSolid{{0.5f, 0.5f}, {0.5f, 0.5f}};
 void rect(Mesh& mesh, const Similarity& frame, engine::Vec2 half, SDL_Color color, Uv uv);
 // A plain rectangle with corners rounded by `radius` (soft edged).
 void roundedRect(Mesh& mesh, const Similarity& frame, engine::Vec2 half, float radius, SDL_Color color);
+// The same drawn in two parts, for an upright one on SDL's software renderer, where a fill of plain colour
+// that covers what lies behind is many times cheaper than a blend: its four corners, and its middle (a
+// column and the two strips beside it, in target pixels, meeting the corners on whole pixels; a part may be
+// empty).
+void roundedCorners(Mesh& mesh, const Similarity& frame, engine::Vec2 half, float radius, SDL_Color color);
+std::array<SDL_Rect, 3> roundedMiddle(const Similarity& frame, engine::Vec2 half, float radius);
 // The part of that rounded rectangle swept clockwise from the top by `fraction` of a turn. With `textured`
 // the texture spans the rectangle, otherwise the colour is plain.
 void pie(Mesh& mesh, const Similarity& frame, engine::Vec2 half, float radius, float fraction,

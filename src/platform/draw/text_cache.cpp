@@ -130,6 +130,8 @@ TextPicture TextCache::make(const Key& key) {
     for (auto& span : spans) span.color = engine::Color::white();
   Laid laid = layOutToFit(key, spans);
   if (!laid.faces.text || laid.block.lines.empty()) return {};
+  // Other sizes may have been tried since; the font is drawn at the one that fits.
+  laid.faces.text = fonts_.get(key.fontFile, laid.pixels);
   engine::Vec2 align = alignmentFactors(key.alignment);
   Surface surface = renderBlock(laid.block, laid.faces, key.color, align.x);
   SDL_Texture* texture = surface ? SDL_CreateTextureFromSurface(renderer_, surface.get()) : nullptr;

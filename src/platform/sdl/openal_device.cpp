@@ -1,6 +1,7 @@
 #include "platform/sdl/openal_device.h"
 
 #include <AL/alext.h>
+#include <AL/efx.h>
 
 #include <algorithm>
 #include <optional>
@@ -189,7 +190,10 @@ std::unique_ptr<engine::AudioDevice> openAudioDevice(std::string& error) {
     error = "no sound card or sound server was found";
     return nullptr;
   }
-  OpenAlDevice::ContextHandle context(alcCreateContext(device.get(), nullptr));
+  // The game sends no sound to an effect; each send would cost every voice OpenAL Soft sets aside (256 of
+  // them, whatever the number of sources asked for) mixing state of its own, 0.8 MB in all.
+  const ALCint attributes[] = {ALC_MAX_AUXILIARY_SENDS, 0, 0};
+  OpenAlDevice::ContextHandle context(alcCreateContext(device.get(), attributes));
   if (!context || !alcMakeContextCurrent(context.get())) {
     error = "the sound card " + std::string(alcGetString(device.get(), ALC_DEVICE_SPECIFIER)) +
             " does not start (OpenAL: " + alcErrorText(device.get()) + ")";

@@ -21,7 +21,8 @@ class OpenAlDevice : public engine::AudioDevice {
  public:
   // OpenAL Soft gives 256 sources; the engine keeps at most 32 short voices plus one per audio source.
   static constexpr int kPoolSize = 48;
-  static constexpr size_t kKeptBytes = size_t{16} << 20;
+  // About a minute and a half of the game's clips (22 kHz mono): what a screen plays, and not much more.
+  static constexpr size_t kKeptBytes = size_t{4} << 20;
 
   ~OpenAlDevice() override;
   OpenAlDevice(const OpenAlDevice&) = delete;

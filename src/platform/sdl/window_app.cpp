@@ -85,6 +85,9 @@ int runWindow(engine::World& world, const WindowOptions& options) {
   // Pictures decode on threads of their own, the sound mixes on another; each would keep a heap of its own,
   // which holds on to what it once held.
   mallopt(M_ARENA_MAX, 1);
+  // A decoded picture is freed once it is a texture; glibc would otherwise raise its mmap threshold to the
+  // largest block freed and keep the next such blocks in the heap, where freeing them returns nothing.
+  mallopt(M_MMAP_THRESHOLD, 128 << 10);
   auto services = std::make_unique<DesktopServices>();
   DesktopServices& desktop = *services;
   world.setServices(std::move(services));
