@@ -25,10 +25,6 @@ namespace {
 constexpr const char* kGameNames[] = {"path", "find_letter", "find_word", "scratch"};
 constexpr engine::Color kUnlit{0.82f, 0.84f, 0.88f, 1};
 
-void setText(const engine::Ref<engine::Text>& label, const std::string& text) {
-  if (label) label->text = text;
-}
-
 float volumeGain(int volume) { return static_cast<float>(volume) / parentSettings::kMostVolume; }
 
 }  // namespace

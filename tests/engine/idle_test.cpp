@@ -27,7 +27,7 @@ Routine waitUntilNeverOnEvents() {
 }
 Task delayed(World& world, int milliseconds) { co_await Delay{world, milliseconds}; }
 
-std::shared_ptr<AudioClip> clipOf(float seconds) {
+std::shared_ptr<AudioClip> clipLasting(float seconds) {
   auto clip = std::make_shared<AudioClip>();
   clip->path = "Music/test";
   clip->length = seconds;
@@ -76,14 +76,14 @@ TEST(IdleTest, TheWorldSaysHowLongItCanSleep) {
       {"a sound ends",
        [](World&, Component& c) {
          auto& source = c.gameObject().AddComponent<AudioSource>();
-         source.clip = clipOf(1);
+         source.clip = clipLasting(1);
          source.Play();
        },
        1 - 2 * kFrame},
       {"a looping sound does not end",
        [](World&, Component& c) {
          auto& source = c.gameObject().AddComponent<AudioSource>();
-         source.clip = clipOf(1);
+         source.clip = clipLasting(1);
          source.setLoop(true);
          source.Play();
        },
@@ -146,7 +146,7 @@ TEST(IdleTest, AConditionThatWaitsForEventsIsAskedWhenTheWorldWakes) {
   World world;
   auto& host = world.CreateObject("host").AddComponent<Component>();
   auto& source = host.gameObject().AddComponent<AudioSource>();
-  source.clip = clipOf(0.5f);
+  source.clip = clipLasting(0.5f);
   source.Play();
   bool done = false;
   host.StartRoutine([](AudioSource& s, bool& d) -> Routine {

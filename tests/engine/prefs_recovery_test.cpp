@@ -13,7 +13,9 @@
 #include "engine/component.h"
 #include "engine/prefs.h"
 #include "engine/world.h"
+#include "support/file_bytes.h"
 #include "support/file_size_limit.h"
+#include "support/sqlite_prefs.h"
 #include "support/temp_folder.h"
 #include "support/unprivileged.h"
 
@@ -22,18 +24,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using testing::HasSubstr;
-
-std::unique_ptr<Prefs> openOrFail(const std::string& path) {
-  std::string error;
-  std::unique_ptr<Prefs> prefs = openSqlitePrefs(path, error);
-  EXPECT_TRUE(prefs) << error;
-  return prefs ? std::move(prefs) : makeMemoryPrefs();
-}
-
-std::string readFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), {}};
-}
 
 // Every file of a folder with its bytes.
 std::map<std::string, std::string> folderContents(const fs::path& folder) {

@@ -9,29 +9,15 @@
 #include <iterator>
 #include <limits>
 
+#include "support/file_bytes.h"
 #include "support/file_size_limit.h"
+#include "support/sqlite_prefs.h"
 #include "support/temp_folder.h"
 
 namespace engine {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::unique_ptr<Prefs> openOrFail(const std::string& path) {
-  std::string error;
-  std::unique_ptr<Prefs> prefs = openSqlitePrefs(path, error);
-  EXPECT_TRUE(prefs) << error;
-  return prefs ? std::move(prefs) : makeMemoryPrefs();
-}
-
-void writeFile(const std::string& path, const std::string& bytes) {
-  std::ofstream(path, std::ios::binary) << bytes;
-}
-
-std::string readFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), {}};
-}
 
 bool sameValue(const Prefs::Value& a, const Prefs::Value& b) {
   auto fa = std::get_if<float>(&a);

@@ -8,10 +8,10 @@
 #include "menu/DailyLimit.h"
 #include "menu/support/menu_game.h"
 #include "menu/support/path_board.h"
+#include "menu/support/test_day.h"
 
 namespace {
 
-constexpr activity::Day kToday{std::chrono::year{2027}, std::chrono::month{1}, std::chrono::day{3}};
 constexpr double kDay = 24 * 3600;
 
 class DailyLimitTest : public MenuTest {

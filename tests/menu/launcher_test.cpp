@@ -10,17 +10,17 @@
 
 namespace {
 
-struct Heard {
+struct HeardClip {
   std::string clip, how;
   double after;  // seconds after the press
-  friend bool operator==(const Heard&, const Heard&) = default;
-  friend std::ostream& operator<<(std::ostream& o, const Heard& h) {
+  friend bool operator==(const HeardClip&, const HeardClip&) = default;
+  friend std::ostream& operator<<(std::ostream& o, const HeardClip& h) {
     return o << h.clip << " " << h.how << " +" << h.after;
   }
 };
 
-std::vector<Heard> heardSince(MenuRun& game, double start) {
-  std::vector<Heard> heard;
+std::vector<HeardClip> heardSince(MenuRun& game, double start) {
+  std::vector<HeardClip> heard;
   for (auto& s : game.takeSounds()) heard.push_back({s.clip, s.how, std::round((s.t - start) * 100) / 100});
   return heard;
 }
@@ -62,7 +62,8 @@ TEST_F(LauncherTest, EveryLauncherSaysItsGamesTaskWithTheLetter) {
     game->run(2);
     const std::string task =
         std::string("Music/Say/") + c.task + "/" + ruAlphabet::toUtf8(ruAlphabet::at(c.letter));
-    EXPECT_EQ(heardSince(*game, t), (std::vector<Heard>{{"Music/Sfx/click", "free", 0}, {task, "play", 0}}));
+    EXPECT_EQ(heardSince(*game, t),
+              (std::vector<HeardClip>{{"Music/Sfx/click", "free", 0}, {task, "play", 0}}));
     game->object(c.panel).SetActive(false);
   }
 }
@@ -73,7 +74,7 @@ TEST_F(LauncherTest, ALauncherWithoutASourceOnlyClicks) {
   EXPECT_TRUE(game->active("scratchLvl"));
   EXPECT_EQ(get("ScratchLetterGameLvl", -1), 3);
   game->run(1);
-  EXPECT_EQ(heardSince(*game, t), (std::vector<Heard>{{"Music/Sfx/click", "free", 0}}));
+  EXPECT_EQ(heardSince(*game, t), (std::vector<HeardClip>{{"Music/Sfx/click", "free", 0}}));
 }
 
 TEST_F(LauncherTest, LeavingTheSceneDuringAWaitEndsTheSequenceQuietly) {

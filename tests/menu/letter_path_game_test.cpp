@@ -12,10 +12,9 @@
 #include "games/letters/LetterBoard.h"
 #include "menu/support/menu_game.h"
 #include "menu/support/path_board.h"
+#include "menu/support/test_day.h"
 
 namespace {
-
-constexpr activity::Day kToday{std::chrono::year{2027}, std::chrono::month{1}, std::chrono::day{3}};
 
 class LetterPathGameTest : public MenuTest {
  protected:

@@ -12,10 +12,10 @@
 namespace {
 
 // The four games of the learning path: each launcher and the panel it opens.
-const std::vector<std::pair<std::string, std::string>> kGames = {{"PathLauncher", "pathGamePn"},
-                                                                 {"LetterLauncher", "letterGamePn"},
-                                                                 {"FindWordLauncher", "findWordPn"},
-                                                                 {"ScratchLauncher", "scratchLvl"}};
+const std::vector<std::pair<std::string, std::string>> kVictoryGames = {{"PathLauncher", "pathGamePn"},
+                                                                        {"LetterLauncher", "letterGamePn"},
+                                                                        {"FindWordLauncher", "findWordPn"},
+                                                                        {"ScratchLauncher", "scratchLvl"}};
 
 TEST_F(MenuTest, AFirstWinIsBookedAndARepeatedWinOnlyAddsStars) {
   set("PathGameLastLvl", 3);
@@ -48,7 +48,7 @@ TEST_F(MenuTest, TheVictoryTextNamesTheGameOrTheExam) {
 TEST_F(MenuTest, TheFireworksNeverCoverTheStarsOrTheCongratulation) {
   set("GameCatalog", 1);
   launch();
-  auto withStars = kGames;
+  auto withStars = kVictoryGames;
   withStars.push_back({"TraceLauncher", "traceGamePn"});  // the game beside the path has its stars too
   for (const auto& [launcher, panel] : withStars) {
     SCOPED_TRACE(panel);
@@ -165,7 +165,7 @@ TEST_F(MenuTest, FourFirstWinsEarnAStickerRewardAtTheReturnHome) {
   set("PlacedStickers", 2);
   set("GameCatalog", 1);
   launch();
-  for (auto& [launcher, panel] : kGames) {
+  for (auto& [launcher, panel] : kVictoryGames) {
     winGame(launcher, panel);
     game->run(4.5f);
     game->takeSounds();

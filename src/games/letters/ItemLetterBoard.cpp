@@ -20,11 +20,8 @@ engine::Ref<ItemLetterBoard> ItemLetterBoard::Instance;
 namespace {
 constexpr int kFindsBeforePraise = 3;
 constexpr float kLetterSoundDelay = 0.15f;
-constexpr float kNextRoundSeconds = 1;
-constexpr float kVictoryDelay = 2;
-constexpr engine::Color kOpaqueWhite{1, 1, 1, 1};
-
-engine::Prefs& store() { return engine::PlayerPrefs::store(); }
+constexpr float kItemNextRoundSeconds = 1;
+constexpr float kItemVictoryDelay = 2;
 
 char16_t capital(char16_t c) {
   if (c >= u'а' && c <= u'я') return static_cast<char16_t>(c - (u'а' - u'А'));
@@ -58,7 +55,7 @@ void ItemLetterBoard::OnEnable() {
   ResetGame();
   StartGame();
   MenuHandler::ClearMenuPrefKey();
-  store().SetInt(PrefsKeys::ActiveWordLvlPn, 1);
+  engine::PlayerPrefs::store().SetInt(PrefsKeys::ActiveWordLvlPn, 1);
   if (!hasLevel())
     std::cerr << "find-the-letter game: no level " << _currentLvl << " in levels.json ("
               << _settings.levels.size() << " levels); playing its letter without pictures\n";
@@ -73,13 +70,13 @@ void ItemLetterBoard::ResetGame() {
   ClearLvl();
   for (const auto& tile : letters) {
     tile->CorrectLetter = tile->Founded = false;
-    tile->SetSelected(false, kOpaqueWhite);
+    tile->SetSelected(false, engine::Color::white());
   }
   _lvlPassed = false;
   _currentStarCount = _currentWordIndex = 0;
   for (auto& star : stars) {
     star->sprite = emptyStarSprite;
-    star->color = kOpaqueWhite;
+    star->color = engine::Color::white();
   }
 }
 
@@ -101,11 +98,12 @@ int ItemLetterBoard::targetCount() const {
 }
 
 void ItemLetterBoard::StartGame() {
-  _currentLvl = store().GetInt(PrefsKeys::ItemLetterGameLvl, 0);
+  _currentLvl = engine::PlayerPrefs::store().GetInt(PrefsKeys::ItemLetterGameLvl, 0);
   std::string word = levelWord();
   letterTxt->text = word;
   SetLvlImage();
-  if (store().GetInt(composedKey(lvlKey, _currentLvl), 0) == kStarsToWin) _lvlPassed = true;
+  if (engine::PlayerPrefs::store().GetInt(composedKey(lvlKey, _currentLvl), 0) == kStarsToWin)
+    _lvlPassed = true;
   for (int i = 0; i < targetCount(); ++i) _currentWord += capitals(word);
   ruAlphabet.clear();
   for (char16_t c : ruAlphabet::kLetters)
@@ -166,10 +164,10 @@ void ItemLetterBoard::RoundComplete() {
   _gaemEnd = true;
   _currentStarCount = earnStar(_currentStarCount, lvlKey, _currentLvl, stars, starSprite, starColor);
   if (_currentStarCount < kStarsToWin) {
-    Invoke("StartNewRound", kNextRoundSeconds, [this] { StartNewRound(); });
+    Invoke("StartNewRound", kItemNextRoundSeconds, [this] { StartNewRound(); });
   } else if (MenuHandler::Instance) {
     std::string letter = ruAlphabet::toUtf8(ruAlphabet::firstLetter(levelWord()));
-    MenuHandler::Instance->VictoryPn(kVictoryDelay, letter, lvlKey, gameName, _currentLvl, _lvlPassed);
+    MenuHandler::Instance->VictoryPn(kItemVictoryDelay, letter, lvlKey, gameName, _currentLvl, _lvlPassed);
   }
 }
 
@@ -245,7 +243,7 @@ void ItemLetterBoard::PlayWordName() {
 
 void ItemLetterBoard::ExitToMenu() {
   if (leaveGame::victoryShownInstead()) return;
-  store().SetInt(PrefsKeys::ActiveWordLvlPn, 0);
+  engine::PlayerPrefs::store().SetInt(PrefsKeys::ActiveWordLvlPn, 0);
   world().LoadScene(0);
 }
 

@@ -31,11 +31,8 @@ constexpr float kArrowShare = 0.4f, kLongestArrow = 0.3f, kArrowHead = 0.05f;
 constexpr float kHandWait = 0.4f, kHandDraws = 1.6f, kHandRests = 0.5f;
 constexpr Vec2 kFingertip{0.02f, 0.06f};  // the hand picture's centre from its fingertip
 constexpr float kFadeSeconds = 0.45f;
-constexpr float kNextFormSeconds = 1.2f, kPraiseAfter = 0.9f, kNextRoundSeconds = 2.2f, kVictoryDelay = 2;
-
-engine::Prefs& store() { return engine::PlayerPrefs::store(); }
-
-float distance(Vec2 a, Vec2 b) { return std::hypot(a.x - b.x, a.y - b.y); }
+constexpr float kNextFormSeconds = 1.2f, kPraiseAfter = 0.9f, kTraceNextRoundSeconds = 2.2f,
+                kTraceVictoryDelay = 2;
 
 const std::vector<StrokeLine>& noStrokes() {
   static const std::vector<StrokeLine> none;
@@ -57,8 +54,8 @@ void TraceBoard::Awake() {
 void TraceBoard::OnEnable() {
   MenuHandler::ClearMenuPrefKey();
   resetGame();
-  _level = std::clamp(store().GetInt(levelPrefKey, 0), 0, ruAlphabet::kCount - 1);
-  _lvlPassed = store().GetInt(composedKey(lvlKey, _level), 0) == kStarsToWin;
+  _level = std::clamp(engine::PlayerPrefs::store().GetInt(levelPrefKey, 0), 0, ruAlphabet::kCount - 1);
+  _lvlPassed = engine::PlayerPrefs::store().GetInt(composedKey(lvlKey, _level), 0) == kStarsToWin;
   startForm(false);
 }
 
@@ -292,10 +289,10 @@ void TraceBoard::formDone() {
   _stars = earnStar(_stars, lvlKey, _level, stars, starSprite, starColor);
   if (_stars == kStarsToWin) {
     if (MenuHandler::Instance)
-      MenuHandler::Instance->VictoryPn(kVictoryDelay, ruAlphabet::toUtf8(ruAlphabet::at(_level)), lvlKey,
+      MenuHandler::Instance->VictoryPn(kTraceVictoryDelay, ruAlphabet::toUtf8(ruAlphabet::at(_level)), lvlKey,
                                        gameName, _level, _lvlPassed);
   } else {
-    Invoke("NextRound", kNextRoundSeconds, [this] { nextRound(); });
+    Invoke("NextRound", kTraceNextRoundSeconds, [this] { nextRound(); });
   }
 }
 

@@ -11,6 +11,7 @@
 #include "engine/prefs.h"
 #include "engine/world.h"
 #include "games/answer_record.h"
+#include "games/clip_length.h"
 #include "games/earned_star.h"
 #include "games/words/word_letters.h"
 #include "menu/LetterSound.h"
@@ -18,13 +19,11 @@
 #include "menu/menu_texts.h"
 
 namespace {
-constexpr float kVictoryDelay = 2;
-constexpr float kNextRoundSeconds = 2;
+constexpr float kFindWordVictoryDelay = 2;
+constexpr float kFindWordNextRoundSeconds = 2;
 constexpr float kWrongSpeechDelay = 0.5f;
 constexpr float kWrongSetupSeconds = 1;
 constexpr const char* kTaskPhrase = "task_find_word";  // "Найди слово на букву бэ.", per letter
-
-float lengthOf(const std::shared_ptr<engine::AudioClip>& clip) { return clip ? clip->length : 0; }
 
 // The words of a level that a wrong card may show: all but the last, and none of the asked letter's
 // (`contains`: its word rule).
@@ -162,11 +161,11 @@ void FindWordManager::CorrectWord(engine::Button* button) {
   _currentStarCount = earnStar(_currentStarCount, lvlKey, _currentLvlIndex, stars, starSprite, starColor);
   if (_currentStarCount == kStarsToWin) {
     if (MenuHandler::Instance)
-      MenuHandler::Instance->VictoryPn(kVictoryDelay, _currentLevel.word, lvlKey, gameName, _currentLvlIndex,
-                                       _lvlPassed);
+      MenuHandler::Instance->VictoryPn(kFindWordVictoryDelay, _currentLevel.word, lvlKey, gameName,
+                                       _currentLvlIndex, _lvlPassed);
     return;
   }
-  StartRoutine(StartNewRound(kNextRoundSeconds), "StartNewRound");
+  StartRoutine(StartNewRound(kFindWordNextRoundSeconds), "StartNewRound");
 }
 
 void FindWordManager::WrongWord(engine::Button* button, Level lvl, int word) {

@@ -9,6 +9,7 @@
 #include "engine/log.h"
 #include "engine/prefs.h"
 #include "engine/world.h"
+#include "games/clip_length.h"
 #include "games/earned_star.h"
 #include "games/words/word_letters.h"
 #include "menu/LetterSound.h"
@@ -17,10 +18,8 @@
 engine::Ref<ScratchCardCreator> ScratchCardCreator::Instance;
 
 namespace {
-constexpr const char* kLevelKey = "ScratchLetterGameLvl";
-constexpr float kVictoryDelay = 4;
-
-float lengthOf(const std::shared_ptr<engine::AudioClip>& clip) { return clip ? clip->length : 0; }
+constexpr const char* kScratchLevelKey = "ScratchLetterGameLvl";
+constexpr float kScratchVictoryDelay = 4;
 
 void setActive(const engine::Ref<engine::Image>& image, bool active) {
   if (image) image->gameObject().SetActive(active);
@@ -68,7 +67,7 @@ void ScratchCardCreator::StartGame() {
     if (group) group->SetActive(false);
   if (!letterObject.empty() && letterObject[0]) letterObject[0]->SetActive(true);
   paintLetters();
-  int index = PrefsStore::GetInt(kLevelKey, 0);
+  int index = PrefsStore::GetInt(kScratchLevelKey, 0);
   if (index < 0 || index >= static_cast<int>(letters.size()) ||
       index >= static_cast<int>(_settings.levels.size())) {
     engine::logError("scratch letters: no level " + std::to_string(index) + " (" +
@@ -121,8 +120,8 @@ void ScratchCardCreator::WordScratchCompleted(int wordScratchIndex) {
   _currentStarCount = earnStar(_currentStarCount, lvlKey, _currentLvlIndex, stars, starSprite, starColor);
   if (_currentStarCount == kStarsToWin) {
     if (MenuHandler::Instance)
-      MenuHandler::Instance->VictoryPn(kVictoryDelay, _currentLvl.word, lvlKey, gameName, _currentLvlIndex,
-                                       _lvlPassed);
+      MenuHandler::Instance->VictoryPn(kScratchVictoryDelay, _currentLvl.word, lvlKey, gameName,
+                                       _currentLvlIndex, _lvlPassed);
     return;
   }
   _wordScratchIndex = i;
