@@ -10,7 +10,7 @@
 #include "core/QuestionList.h"
 #include "engine/resources.h"
 #include "fuzz_input.h"
-#include "scene/sticker_collection.h"
+#include "scene/menu/sticker_collection.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size == 0) return 0;

@@ -55,7 +55,6 @@ void gamemanager::startUp() {
   bfirststart = false;
   setActive(Pn_Help.get(), true);
   bsound = false;
-  lng = "ru";
 }
 
 void gamemanager::PlaySnd(std::string sm) { playOn(music_src.get(), sm); }
@@ -70,6 +69,17 @@ void gamemanager::StartGame() {
 }
 
 void gamemanager::StartGameFalse() { StartGame(); }
+
+// A language other than Russian is greeted with a cheer.
+void gamemanager::ChangeLng(std::string lng_button) {
+  if (!InterfaceLanguage::isRussian(lng_button)) PlaySnd("Victory");
+  language.choose(lng_button);
+}
+
+void gamemanager::NewChangeLng() {
+  language.next();
+  startBuild();
+}
 
 void gamemanager::ChangeStart() {
   setActive(Pn_Start2.get(), true);

@@ -4,6 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "alphabet/InterfaceLanguage.h"
+#include "alphabet/LetterGrid.h"
+#include "alphabet/SleepTimer.h"
+#include "alphabet/WebAndShare.h"
 #include "core/QuestionList.h"
 #include "engine/animator.h"
 #include "engine/audio.h"
@@ -26,7 +30,7 @@
 // the build finish; leaving the screen finishes it at once. Whoever needs the grid (the sequence, the
 // guessing games) waits until it is complete, not for one particular build. The sleep timer is stopped
 // only by its own end and by `TimerOFF`.
-class gamemanager : public engine::Component {
+class gamemanager : public LetterGrid {
  public:
   static engine::Ref<gamemanager> Instance;
 
@@ -47,34 +51,32 @@ class gamemanager : public engine::Component {
   std::vector<engine::Ref<engine::Button>> _ChangeZvuki;
   engine::Ref<engine::Button> ButKto;
   engine::Ref<engine::GameObject> Pn_Start, Pn_Start2, Pn_Help;
-  engine::Ref<engine::GameObject> Pn_game;    // parent of the bubbles, beside the grid
-  engine::Template sharik;                    // the bubble
-  engine::Ref<engine::GameObject> ShareNote;  // says on screen that the share text is on the clipboard
+  engine::Ref<engine::GameObject> Pn_game;  // parent of the bubbles, beside the grid
+  engine::Template sharik;                  // the bubble
   // Sequence play, speed, loop and the song panel. `soundman` shows buttonSprites 6 while a sequence
   // runs and 7 otherwise; the sequence taps the buttons of `level_roditel`.
   engine::Ref<engine::GameObject> soundman, Bt1, Bt2, Bt4, Text_TImer1, NamePesnia;
   engine::Ref<engine::GameObject> Pn_Pesni, Img_Pesni, Text_Pesni, level_roditel;
   engine::Ref<engine::ParticleSystem> confettiParticles;
   std::vector<std::shared_ptr<engine::AudioClip>> audioVins;  // praise after a right guess
-  // The sleep timer: its panel, the minutes as typed, the countdown and its animation.
-  engine::Ref<engine::GameObject> Pn_Timer, InputText, Text_TImer2;
-  engine::Ref<engine::Animator> ButAnimRandom;
-  // Language, lock, exit: `Pn_Block` covers the extra buttons while the screen is locked, `BlockText`
-  // says how to unlock it while the lock is held.
-  engine::Ref<engine::GameObject> PnLng, ButLng, TextRate, TextExit1, TextExit2;
+  // Lock and exit: `Pn_Block` covers the extra buttons while the screen is locked, `BlockText` says how
+  // to unlock it while the lock is held.
   engine::Ref<engine::GameObject> Pn_Exit, Pn_Games, Pn_Block, BlockText;
   // Controls whose look shows whether they do anything at the moment.
   std::vector<engine::Ref<engine::Button>> PageButtons;
-  engine::Ref<engine::Button> GuessSoundButton, TimerStartButton, TimerOffButton;
-  engine::Ref<engine::GameObject> CountdownPill;  // holds Text_TImer2; shown while the countdown runs
-  engine::Ref<engine::Image> LockRing;            // fills while the lock is held
-  engine::Ref<engine::GameObject> ResetConfirm;   // asks before all progress is erased
+  engine::Ref<engine::Button> GuessSoundButton;
+  engine::Ref<engine::Image> LockRing;           // fills while the lock is held
+  engine::Ref<engine::GameObject> ResetConfirm;  // asks before all progress is erased
   // Erases the stored progress; the scene binds it to the menu.
   engine::ClickEvent ProgressReset;
 
+  // --- the parts it owns ---------------------------------------------------------------------------
+  SleepTimer timer{*this, audio_src, colorar, [this] { stopPlayback(); }};
+  InterfaceLanguage language{NamePesnia};
+  WebAndShare web{*this, Pn_Help};
+
   // --- run-time state ------------------------------------------------------------------------------
   std::vector<QuestionList> questions;
-  int LetterType() const { return letterType_; }
   int zvuki = 1;      // 1 letter sounds, 2 letter names
   int zvukitype = 1;  // letter mode 1..6: sounds, names, vowels, consonants, voiced, voiceless
   int ID2 = 0;        // the selected letter
@@ -94,12 +96,9 @@ class gamemanager : public engine::Component {
   int okno = 1, i_random = 0, vr = 0;  // sequence position: page, id of the next letter, slot
   std::vector<int> guessQueue;         // letters still to be found; the first is the one asked for
   bool finishzvuk = false;             // the closing celebration of guess-the-sound is running
-  int TimerSon = 0;                    // the typed minutes; while counting down, the total in seconds
   bool ButDownBlock3 = false;          // the lock is held
   float timeNow = 0;                   // real time at which it went down
-  std::string lng = "en";
-  int lngchetchik = 0;
-  std::optional<std::string> mydata;  // the song text loaded last
+  std::optional<std::string> mydata;   // the song text loaded last
   int _backGroundIndex = 8;
 
   // How long the lock is held, in real time, to cover or uncover the extra buttons.
@@ -119,7 +118,10 @@ class gamemanager : public engine::Component {
   void RefusedTap();
   // A letter tapped while the grid pours in clicks and speaks as soon as the grid is complete (the
   // latest such tap; a new build drops it with its button).
-  void playWhenBuilt(engine::GameObject& button, int typepesnia);
+  void playWhenBuilt(engine::GameObject& button, int typepesnia) override;
+  // The tapped letter speaks and shows its next picture; a second tap on a picture sends it out as a
+  // bubble, unless a guess waits for an answer.
+  void letterTapped(ButMusic& button, int typepesnia) override;
   void ChangeZvuki(std::string lng_zvuki);
   void StartPesnia();
   void StartGame();
@@ -136,9 +138,9 @@ class gamemanager : public engine::Component {
   void RndColor();
   void RndFonts();
   // The store page, any web address, sharing the game, quitting.
-  void ExitRate();
-  void onOpenWeb(std::string site);
-  void OnShareClicked();
+  void ExitRate() { web.rate(); }
+  void onOpenWeb(std::string site) { web.open(site); }
+  void OnShareClicked() { web.share(); }
   void Exit();
   // Sequence play, pages, shuffle, loop and speed.
   void Stop();
@@ -159,11 +161,11 @@ class gamemanager : public engine::Component {
   void Start_UgadaiKartinku();
   void spaun(engine::Vec2 StartPos, std::shared_ptr<engine::Sprite> msp, std::string namik);
   // The sleep timer.
-  void ShowTimer();
-  void TimerOn();
-  void TimerOFF();
+  void ShowTimer() { timer.show(); }
+  void TimerOn() { timer.start(); }
+  void TimerOFF() { timer.off(); }
   // Language.
-  void ShowLng();
+  void ShowLng() { language.showPanel(); }
   void ChangeLng(std::string lng_button);
   void NewChangeLng();
   // The parental lock, the Back key, the exit panel and the reset of all progress.
@@ -200,6 +202,7 @@ class gamemanager : public engine::Component {
   void playWaitingLetter();
   void destroyBubbles();
   void buildLetterButton(int id);
+  void sendBubble(ButMusic& button, const std::string& letter);
   void firstRunMarker(const char* key, const char* event);
   void stopPlayback();
   void stopLetterPlayback();
@@ -216,7 +219,6 @@ class gamemanager : public engine::Component {
   engine::Routine Start_UgadaiKartinkuIE();
   engine::Routine rightGuess(bool round);
   engine::Routine wrongGuess(int target, Guess kind);
-  engine::Routine Night();
   void applyPosition();
   void playSequenceLetter();
   void changePage(int step);
@@ -228,16 +230,12 @@ class gamemanager : public engine::Component {
   std::string pictureOf(int id) const;
   void showPictureBubble(int target);
   void colourFrame(size_t colour);
-  std::optional<int> typedMinutes() const;
-  void setCountdownText(const std::string& text, size_t colour);
-  void showLanguage(int cycle);
   void showLockHint();
   void cancelLockHold();
   float lockHeldSeconds() const;
 
   int letterType_ = 0;
-  int buildIndex_ = 0;               // the next id the running build makes a button for
-  bool helpUnderShareNote_ = false;  // the owl's help gave way to the share note
+  int buildIndex_ = 0;  // the next id the running build makes a button for
   engine::Ref<engine::GameObject> waitingLetter_;
   int waitingType_ = 0;
   Guess guessKind_ = Guess::None;

@@ -10,10 +10,6 @@ namespace {
 constexpr size_t kPauseIcon = 6, kPlayIcon = 7;
 constexpr engine::Vec3 kRest{1, 1, 1}, kOn{1.3f, 1.3f, 1};
 
-void setInteractable(engine::Button* button, bool interactable) {
-  if (button) button->interactable = interactable;
-}
-
 void showOn(engine::GameObject* button, bool on) {
   if (button) button->rect.localScale = on ? kOn : kRest;
 }
@@ -34,10 +30,7 @@ void gamemanager::refreshControls() {
   for (auto& button : PageButtons) setInteractable(button.get(), paging);
   setInteractable(GuessSoundButton.get(), !finishzvuk);
 
-  bool counting = IsRoutineRunning("Night");
-  if (CountdownPill) CountdownPill->SetActive(counting);
-  setInteractable(TimerOffButton.get(), counting);
-  setInteractable(TimerStartButton.get(), typedMinutes().value_or(0) >= 1);
+  timer.refreshControls();
 
   if (LockRing)
     LockRing->fillAmount = ButDownBlock3 ? std::min(lockHeldSeconds() / kLockHoldSeconds, 1.0f) : 0;

@@ -158,7 +158,10 @@ void gamemanager::buildLetterButton(int id) {
     q.Down = false;
     Last = &button;
   }
-  if (auto* music = button.GetComponent<ButMusic>()) music->ID = id;
+  if (auto* music = button.GetComponent<ButMusic>()) {
+    music->ID = id;
+    music->grid = this;
+  }
   if (auto* tap = button.GetComponent<engine::Button>()) tap->interactable = false;
   button.tag = "Player";
   button.name = "Level" + std::to_string(id);

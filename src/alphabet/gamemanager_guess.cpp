@@ -97,7 +97,7 @@ void gamemanager::showPictureBubble(int target) {
 
 // The target is drawn once the grid is complete: the build's end would otherwise drop it.
 engine::Routine gamemanager::Start_UgadaiKartinkuIE() {
-  PlaySnd(lng.find("ru") != std::string::npos ? "why_photo_ru" : "why_photo_en");
+  PlaySnd(InterfaceLanguage::isRussian(language.code()) ? "why_photo_ru" : "why_photo_en");
   co_await engine::WaitSeconds{0.5f};
   co_await gridComplete();
   int target = drawPictureTarget();

@@ -50,7 +50,7 @@ void gamemanager::ChangeZvuki(std::string lng_zvuki) {
     break;
   }
   showModeTick();
-  if (PnLng) PnLng->SetActive(false);
+  language.hidePanel();
   bc = 1;
   bc_ugadai = -1;
   startBuild();

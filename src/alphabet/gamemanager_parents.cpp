@@ -7,6 +7,7 @@
 #include "core/PrefsKeys.h"
 #include "engine/object.h"
 #include "engine/prefs.h"
+#include "engine/services.h"
 #include "engine/ui/text.h"
 
 namespace {
@@ -51,9 +52,9 @@ void gamemanager::showLockHint() {
   auto* label = labelOf(BlockText.get());
   if (!label) return;
   float held = std::floor(lockHeldSeconds() * 10) / 10;
-  if (lng == "ru")
+  if (language.code() == "ru")
     label->text = std::string(kLockHintRu) + " \n  " + seconds(held, ',');
-  else if (lng == "de")
+  else if (language.code() == "de")
     label->text = std::string(kLockHintDe) + " \n  " + seconds(held, ',');
   else
     label->text = std::string(kLockHintEn) + " \n  " + seconds(held, '.');
@@ -83,7 +84,7 @@ void gamemanager::cancelLockHold() {
 // or the language panel, or opens the exit panel.
 void gamemanager::OnBackKey() {
   if (ButDownBlock3) return cancelLockHold();
-  if (shown(Pn_Exit.get()) || shown(PnLng.get()))
+  if (shown(Pn_Exit.get()) || language.panelShown())
     CloseExit();
   else
     ShowExit();
@@ -97,7 +98,11 @@ void gamemanager::ShowExit() {
 void gamemanager::CloseExit() {
   setActive(Pn_Exit.get(), false);
   setActive(Pn_Games.get(), false);
-  setActive(PnLng.get(), false);
+  language.hidePanel();
+}
+
+void gamemanager::Exit() {
+  if (world().mayClose()) world().services().quitApp();
 }
 
 void gamemanager::ConfirmReset() { setActive(ResetConfirm.get(), true); }

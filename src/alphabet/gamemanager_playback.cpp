@@ -1,8 +1,11 @@
-// The letter playback routine that every letter start runs, and the stops of what plays.
+// A tapped letter, the letter playback routine that every letter start runs, and the stops of what plays.
+#include "alphabet/ButMusic.h"
 #include "alphabet/gamemanager.h"
+#include "core/ruAlphabet.h"
 #include "engine/animator.h"
 #include "engine/object.h"
 #include "engine/resources.h"
+#include "engine/ui/image.h"
 
 namespace {
 
@@ -12,6 +15,42 @@ void setSounding(engine::GameObject* button, bool on) {
 }
 
 }  // namespace
+
+void gamemanager::letterTapped(ButMusic& button, int typepesnia) {
+  if (button.ID < 0 || button.ID >= static_cast<int>(questions.size())) return;
+  destroyBubbles();
+  TypePesnia = typepesnia;
+  QuestionList& letter = questions[static_cast<size_t>(button.ID)];
+  // A letter without a picture, and the answer to a guess, speak instead.
+  bool showsPicture = !ruAlphabet::beginsNoWord(letter.Question) && button.showsPicture();
+  if (letter.Down && showsPicture && pendingGuess() == Guess::None) {
+    sendBubble(button, letter.Question);
+    letter.Down = false;
+    return;
+  }
+  PlaySnd2("DM-CGS-01");
+  setSounding(Last.get(), false);
+  Last = &button.gameObject();
+  if (!ruAlphabet::beginsNoWord(letter.Question)) button.cyclePicture(letter.Question);
+  auto* frame = button.gameObject().child(1);
+  if (auto* image = frame ? frame->GetComponent<engine::Image>() : nullptr; image && !colorar.empty())
+    image->color = colorar[0];
+  if (button.anim) button.anim->SetBool("an", true);
+  letter.Views = button.Views++;
+  if (ID2 >= 0 && ID2 < static_cast<int>(questions.size())) questions[static_cast<size_t>(ID2)].Down = false;
+  ID2 = button.ID;
+  letter.Down = true;
+  bsound = true;
+  StartPesnia();
+}
+
+// The bubble starts on the button and glides to its parent beside the grid.
+void gamemanager::sendBubble(ButMusic& button, const std::string& letter) {
+  std::string picture = letter + std::to_string(button.kart);
+  engine::Vec2 start = button.gameObject().rect.localPosition.xy();
+  if (Pn_game) start = Pn_game->worldRect().toLocal(button.gameObject().worldCenter());
+  spaun(start, world().resources().LoadSprite("Sprites/" + picture), picture);
+}
 
 // A new letter cuts the running one off; the judging of an answer and a celebration go on.
 void gamemanager::StartPesnia() {

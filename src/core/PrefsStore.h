@@ -1,11 +1,8 @@
 #pragma once
 #include <string>
 
-#include "core/Stars.h"
-
 // The valid ranges of the numbers the game stores, for GetIntInRange.
 namespace storedRange {
-inline constexpr int kMostStars = kStarsToWin;  // a game's best stars at one letter: 0 to the winning three
 inline constexpr int kMostCount = 1'000'000;  // counts and balances (wins, stars, stickers): 0 to this
 }  // namespace storedRange
 

@@ -1,10 +1,10 @@
 #include "core/ProgressReport.h"
 
 #include <algorithm>
-#include <array>
 
 #include <nlohmann/json.hpp>
 
+#include "core/PathGames.h"
 #include "core/PrefsKeys.h"
 #include "core/PrefsStore.h"
 #include "core/Stars.h"
@@ -14,19 +14,6 @@
 namespace progressReport {
 namespace {
 
-struct PathGame {
-  const char* reportName;
-  const char* starPrefix;
-};
-constexpr std::array<PathGame, 4> kPathGames{{{"path", "PathGame"},
-                                              {"find_letter", "ItemLetterGame"},
-                                              {"find_word", "FindWordGame"},
-                                              {"scratch", "ScratchGame"}}};
-
-int storedStars(const engine::Prefs& store, const char* prefix, int letter) {
-  return std::clamp(store.GetInt(composedKey(prefix, letter), 0), 0, storedRange::kMostStars);
-}
-
 int storedCount(const engine::Prefs& store, const char* key) {
   return std::clamp(store.GetInt(key, 0), 0, storedRange::kMostCount);
 }
@@ -35,7 +22,8 @@ nlohmann::json letters(const engine::Prefs& store) {
   auto out = nlohmann::json::array();
   for (int i = 0; i < ruAlphabet::kCount; ++i) {
     nlohmann::json stars;
-    for (const PathGame& game : kPathGames) stars[game.reportName] = storedStars(store, game.starPrefix, i);
+    for (const PathGame& game : kPathGames)
+      if (game.onPath) stars[game.reportName] = gameStars::at(store, game.starPrefix, i);
     out.push_back({{"letter", ruAlphabet::toUtf8(ruAlphabet::at(i))}, {"stars", stars}});
   }
   return out;
@@ -61,9 +49,10 @@ nlohmann::json hardest(const engine::Prefs& store, activity::Day today) {
 int currentLetter(const engine::Prefs& store) {
   int frontier = ruAlphabet::kCount;
   for (const PathGame& game : kPathGames) {
+    if (!game.onPath) continue;
     int won = -1;
     for (int i = 0; i < ruAlphabet::kCount; ++i)
-      if (storedStars(store, game.starPrefix, i) == kStarsToWin) won = i;
+      if (gameStars::at(store, game.starPrefix, i) == kStarsToWin) won = i;
     frontier = std::min(frontier, won + 1);
   }
   return std::min(frontier, ruAlphabet::kCount - 1);

@@ -2,19 +2,15 @@
 
 #include <algorithm>
 
-#include "core/PrefsKeys.h"
-#include "engine/prefs.h"
 #include "menu/DailyLimit.h"
 #include "menu/MenuHandler.h"
 
-int earnStar(int earned, const std::string& lvlKey, int level,
+int earnStar(int earned, const std::string& starPrefix, int level,
              const std::vector<engine::Ref<engine::Image>>& stars,
              const std::shared_ptr<engine::Sprite>& litSprite, engine::Color litColor) {
   countRoundEnded();
   int count = std::min(earned + 1, kStarsToWin);
-  std::string starsKey = composedKey(lvlKey, level);
-  auto& store = engine::PlayerPrefs::store();
-  if (store.GetInt(starsKey, 0) < count) store.SetInt(starsKey, count);
+  gameStars::raise(starPrefix, level, count);
   if (MenuHandler::Instance) MenuHandler::Instance->showProgress();
   if (count <= static_cast<int>(stars.size()))
     if (auto* star = stars[static_cast<size_t>(count - 1)].get()) {

@@ -23,13 +23,9 @@ void GuideVoice::OnDisable() {
   if (source) source->Stop();
 }
 
-void GuideVoice::tasksChanged() {
-  if (Instance) Instance->tasksChanged_ = true;
-}
-
 void GuideVoice::LateUpdate() {
-  if (!tasksChanged_) return;
-  tasksChanged_ = false;
+  if (!tasksChanged()) return;
+  seenChanges_ = SpokenTask::changes();
   SpokenTask* top = SpokenTask::topmost(world());
   if (speaking() && speakingFor_.get() != top) Stop();
   if (!top || !top->pending()) return;
@@ -63,7 +59,7 @@ engine::Routine GuideVoice::Speak(std::vector<std::string> clips) {
   engine::VoiceId heard = newestVoice();
   for (const std::string& path : clips) {
     // Another screen came to the top in this frame, before the guide's own look at the end of it.
-    if (!source || (tasksChanged_ && speakingFor_.get() != SpokenTask::topmost(world()))) co_return;
+    if (!source || (tasksChanged() && speakingFor_.get() != SpokenTask::topmost(world()))) co_return;
     source->clip = world().resources().LoadClip(path);
     source->Play();
     engine::WaitUntil clipEnds{

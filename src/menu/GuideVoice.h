@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -31,8 +32,6 @@ class GuideVoice : public engine::Component {
   const SpokenTask* speakingFor() const { return speakingFor_.get(); }
   // Letters, words, names, praise and phrases speak; clicks, pops, fanfares and jingles do not.
   static bool isSpeech(std::string_view path);
-  // A task opened or closed: the topmost screen is looked for again at the end of the frame.
-  static void tasksChanged();
 
   void Awake() override;
   void LateUpdate() override;
@@ -44,6 +43,10 @@ class GuideVoice : public engine::Component {
   bool otherSpeech(engine::VoiceId after) const;
   engine::VoiceId newestVoice() const;
 
+  // A task opened or closed since the last look: the topmost screen is looked for again at the end of the
+  // frame.
+  bool tasksChanged() const { return seenChanges_ != SpokenTask::changes(); }
+
   engine::Ref<SpokenTask> speakingFor_;
-  bool tasksChanged_ = true;
+  std::optional<unsigned long> seenChanges_;
 };

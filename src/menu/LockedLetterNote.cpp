@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "core/PrefsKeys.h"
-#include "core/PrefsStore.h"
 #include "core/Stars.h"
 #include "core/ruAlphabet.h"
 #include "engine/world.h"
@@ -11,7 +9,7 @@
 
 namespace {
 int starsOf(const LevelLauncher& launcher, int letterIndex) {
-  return PrefsStore::GetIntInRange(composedKey(launcher.levelKey, letterIndex), 0, storedRange::kMostStars);
+  return gameStars::at(launcher.levelKey, letterIndex);
 }
 }  // namespace
 

@@ -29,9 +29,9 @@ void MenuHandler::Awake() {
 
 // A mini-game left through its exit control names the panel to come back to; the first match wins.
 void MenuHandler::reopenHandedOverPanel() {
-  if (PrefsStore::GetInt(PrefsKeys::ActiveWordLvlPn) == 1) {
+  if (PrefsStore::GetInt(pathGame(PathGameId::FindLetter).handOverKey) == 1) {
     if (letterGamePn) letterGamePn->SetActive(true);
-  } else if (PrefsStore::GetInt(PrefsKeys::PathGameLvl) == 1) {
+  } else if (PrefsStore::GetInt(pathGame(PathGameId::Path).handOverKey) == 1) {
     if (pathGamePn) pathGamePn->SetActive(true);
   } else if (PrefsStore::GetInt(PrefsKeys::GameCatalog) == 1) {
     if (source) source->Stop();

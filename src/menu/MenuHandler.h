@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "core/PathGames.h"
 #include "engine/animator.h"
 #include "engine/audio.h"
 #include "engine/component.h"
@@ -59,8 +60,9 @@ class MenuHandler : public engine::Component {
   // --- run-time state ------------------------------------------------------------------------------
   int CurrentLevelIndex = 0;
   int frontier() const { return _lastLevelIndex; }
-  // The last win booked: the game's display name and the letter index (-1 before any).
-  const std::string& victoryGame() const { return _victoryGame; }
+  // The last win booked: its game (null before any, or for a script's game of another prefix) and the
+  // letter index (-1 before any).
+  const PathGame* victoryGame() const { return _victoryGame; }
   int victoryLetter() const { return _victoryLetter; }
 
   // --- start-up and routing (MenuHandler.cpp) ------------------------------------------------------
@@ -82,6 +84,9 @@ class MenuHandler : public engine::Component {
   void LoadKidGame(engine::GameObject* panel);
 
   // --- victory (victory.cpp) -----------------------------------------------------------------------
+  // A game's third star at a letter: the win is booked and the victory panel follows the game's delay.
+  void winGame(PathGameId game, const std::string& letter, int letterIndex, bool alreadyPassed);
+  // The same for a script, which names the game by its star prefix and gives the delay and the title shown.
   void VictoryPn(float delay, std::string letter, std::string lvlKey, std::string gameName,
                  int currentLvlIndex, bool alreadyPassed);
   void StartFireworkAnimationSlideShow(float delay);
@@ -120,6 +125,9 @@ class MenuHandler : public engine::Component {
   int storedStars(const LevelLauncher& launcher, int letterIndex) const;
   int launcherCount() const { return static_cast<int>(lvlSpawner.size()); }
 
+  void bookVictory(const PathGame* game, float delay, const std::string& letter,
+                   const std::string& starPrefix, const std::string& title, int currentLvlIndex,
+                   bool alreadyPassed);
   engine::Routine FireworkAnimation(float delay);
 
   // stickers.cpp
@@ -128,7 +136,7 @@ class MenuHandler : public engine::Component {
   engine::Routine ShowStickerReward(int first, float jingleSeconds);
 
   bool _victoryPending = false;  // a win is booked and its panel not yet shown
-  std::string _victoryGame;
+  const PathGame* _victoryGame = nullptr;
   int _victoryLetter = -1;
   int _starLeftCount = 0;
   char16_t _currentLetter = u'А';

@@ -3,19 +3,14 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/PrefsKeys.h"
-#include "core/PrefsStore.h"
+#include "core/Stars.h"
 #include "core/ruAlphabet.h"
-#include "menu/SpokenTask.h"
 #include "engine/ui/button.h"
 #include "engine/ui/layout.h"
 #include "menu/GameLevelBlock.h"
 #include "menu/MenuHandler.h"
+#include "menu/SpokenTask.h"
 #include "menu/menu_texts.h"
-
-namespace {
-constexpr int kStarsPerGame = 3;
-}  // namespace
 
 void PanelGameLevels::Awake() {
   if (lockedNote) lockedNote->openLetter = [this](int letterIndex) { openLetter(letterIndex); };
@@ -42,10 +37,8 @@ void PanelGameLevels::Update() {
 int PanelGameLevels::starsAt(int letterIndex) const {
   int sum = 0;
   for (auto& launcher : levelSpawners)
-    if (launcher)
-      sum +=
-          PrefsStore::GetIntInRange(composedKey(launcher->levelKey, letterIndex), 0, storedRange::kMostStars);
-  return sum / kStarsPerGame;
+    if (launcher) sum += gameStars::at(launcher->levelKey, letterIndex);
+  return sum / kStarsToWin;
 }
 
 void PanelGameLevels::build() {
@@ -82,7 +75,7 @@ void PanelGameLevels::build() {
   for (auto& launcher : levelSpawners)
     if (launcher)
       for (int i = 0; i < ruAlphabet::kCount; ++i)
-        if (PrefsStore::GetInt(composedKey(launcher->levelKey, i)) > 0) ++started;
+        if (gameStars::at(launcher->levelKey, i) > 0) ++started;
   if (progressText)
     progressText->text =
         std::to_string(menuTexts::lettersPassed(started)) + "/" + std::to_string(ruAlphabet::kCount);

@@ -39,8 +39,6 @@ class PanelGameLevels : public engine::Component {
   void OnEnable() override;
   void Update() override;
 
-  static int rowCount(int letters) { return (letters + kLettersPerRow - 1) / kLettersPerRow; }
-
  private:
   void build();
   int starsAt(int letterIndex) const;

@@ -1,18 +1,17 @@
 #include "menu/SpokenTask.h"
 
 #include "engine/world.h"
-#include "menu/GuideVoice.h"
 
 std::vector<std::string> SpokenTask::clips() const { return compose ? compose() : phrases; }
 
 void SpokenTask::OnEnable() {
   pending_ = sayOnOpen;
-  GuideVoice::tasksChanged();
+  ++changes_;
 }
 
 void SpokenTask::OnDisable() {
   pending_ = false;
-  GuideVoice::tasksChanged();
+  ++changes_;
 }
 
 SpokenTask* SpokenTask::topmost(const engine::World& world) {

@@ -34,7 +34,10 @@ class SpokenTask : public engine::Component {
 
   // The task of the topmost open screen (the last in drawing order), or null.
   static SpokenTask* topmost(const engine::World& world);
+  // Counts the tasks opened and closed: whoever follows the topmost looks again when it moves.
+  static unsigned long changes() { return changes_; }
 
  private:
   bool pending_ = false;
+  static inline unsigned long changes_ = 0;
 };

@@ -40,7 +40,6 @@ class WhoPlays : public engine::Component {
   void Choose(int index);
   // Shows the family as it is now.
   void Refresh();
-  bool choosing() const { return choosing_; }
 
   // "Music/Say/hello_child/<name>" when the content speaks that name, else the greeting without one.
   static std::string greetingClip(const std::string& name, const engine::Resources& resources);

@@ -25,7 +25,7 @@ int shownLetter(int frontier) { return std::min(frontier, kLastLetter); }
 }  // namespace
 
 int MenuHandler::storedStars(const LevelLauncher& launcher, int letterIndex) const {
-  return PrefsStore::GetIntInRange(composedKey(launcher.levelKey, letterIndex), 0, storedRange::kMostStars);
+  return gameStars::at(launcher.levelKey, letterIndex);
 }
 
 void MenuHandler::SetProgressTxt() {
@@ -33,7 +33,7 @@ void MenuHandler::SetProgressTxt() {
   for (int g = 0; g < launcherCount() && g < 4; ++g)
     if (lvlSpawner[g])
       for (int i = 0; i < ruAlphabet::kCount; ++i)
-        if (storedStars(*lvlSpawner[g], i) == 3) top[g] = i;
+        if (storedStars(*lvlSpawner[g], i) == kStarsToWin) top[g] = i;
   showStarBalance();
   showProgress();
   SetCurrentWord(top[0] + 1, top[1] + 1, top[2] + 1, top[3] + 1);
@@ -228,13 +228,10 @@ void MenuHandler::showStarBalance() {
 
 // Every play button opens its game at this letter; a game already won here shows its mark.
 void MenuHandler::bindLaunchers(int currentWordIndex) {
-  auto& store = engine::PlayerPrefs::store();
   int letterIndex = ruAlphabet::indexOf(_currentLetter);
   // The path's games keep a star count at every letter shown; a game beside the path stores only what it wins.
-  for (auto& launcher : lvlSpawner) {
-    std::string starsKey = launcher ? composedKey(launcher->levelKey, currentWordIndex) : "";
-    if (launcher && !store.HasKey(starsKey)) PrefsStore::SetVariable(starsKey, 0);
-  }
+  for (auto& launcher : lvlSpawner)
+    if (launcher) gameStars::keepCount(launcher->levelKey, currentWordIndex);
   std::vector<engine::Ref<LevelLauncher>> all = lvlSpawner;
   all.insert(all.end(), sideSpawners.begin(), sideSpawners.end());
   for (auto& launcher : all) {
@@ -247,7 +244,7 @@ void MenuHandler::bindLaunchers(int currentWordIndex) {
       });
     }
     if (launcher->PassGameImage)
-      launcher->PassGameImage->SetActive(letterIndex < PrefsStore::GetInt(launcher->levelKey + "LastLvl"));
+      launcher->PassGameImage->SetActive(letterIndex < gameStars::lettersWon(launcher->levelKey));
     setText(launcher->lastOpenLetter, ruAlphabet::toUtf8(_currentLetter));
   }
 }

@@ -72,8 +72,8 @@ std::string saySound(const std::string& key, int count, int letterIndex) {
 
 // The magenta and the green of the highlighted words are the nearest to #FF00D8 and #06EE0C that stand
 // out from the white card by 4.5:1 (those gave 3.4:1 and 1.6:1).
-std::string victoryText(const std::string& gameName) {
-  if (gameName == "Найди слова") return "Поздравляем\nВы УСПЕШНО\nСДАЛИ!\n<color='#D605B5'>ЭКЗАМЕН</color>";
+std::string victoryText(const std::string& gameName, bool wordsExam) {
+  if (wordsExam) return "Поздравляем\nВы УСПЕШНО\nСДАЛИ!\n<color='#D605B5'>ЭКЗАМЕН</color>";
   return "Поздравляем!!! \n Вы прошли игру \n<color='#0A870A'>" + gameName + "</color>";
 }
 

@@ -34,7 +34,8 @@ std::string saySound(const std::string& key);
 std::string saySound(const std::string& key, int letterIndex);
 std::string saySound(const std::string& key, int count, int letterIndex);
 
-std::string victoryText(const std::string& gameName);
+// The victory card: the game named, or for the find-the-word game an exam passed.
+std::string victoryText(const std::string& gameName, bool wordsExam);
 // What the ready plan did with the interests: how many words of them come first in the games.
 std::string interestWordsLine(int words);
 // "placed/earned", or empty while both are 0.

@@ -1,13 +1,24 @@
 // A won level: the bookkeeping, the victory panel and its fireworks.
 #include "core/PrefsKeys.h"
 #include "core/PrefsStore.h"
-#include "core/ruAlphabet.h"
+#include "core/Stars.h"
 #include "engine/prefs.h"
 #include "menu/MenuHandler.h"
 #include "menu/menu_texts.h"
 
 void MenuHandler::VictoryPn(float delay, std::string letter, std::string lvlKey, std::string gameName,
                             int currentLvlIndex, bool alreadyPassed) {
+  bookVictory(pathGameWithPrefix(lvlKey), delay, letter, lvlKey, gameName, currentLvlIndex, alreadyPassed);
+}
+
+void MenuHandler::winGame(PathGameId id, const std::string& letter, int letterIndex, bool alreadyPassed) {
+  const PathGame& game = pathGame(id);
+  bookVictory(&game, game.victoryDelay, letter, game.starPrefix, game.title, letterIndex, alreadyPassed);
+}
+
+void MenuHandler::bookVictory(const PathGame* game, float delay, const std::string& letter,
+                              const std::string& starPrefix, const std::string& title, int currentLvlIndex,
+                              bool alreadyPassed) {
   using storedRange::kMostCount;
   if (!alreadyPassed)
     PrefsStore::SetVariable(PrefsKeys::PassGameCount,
@@ -17,12 +28,11 @@ void MenuHandler::VictoryPn(float delay, std::string letter, std::string lvlKey,
   auto& store = engine::PlayerPrefs::store();
   store.SetInt(PrefsKeys::AllLevelsPassed,
                PrefsStore::GetIntInRange(PrefsKeys::AllLevelsPassed, 0, kMostCount) + 1);
-  std::string lastKey = lvlKey + "LastLvl";
-  if (ruAlphabet::inRange(currentLvlIndex) && PrefsStore::GetInt(lastKey) < currentLvlIndex + 1)
-    PrefsStore::SetVariable(lastKey, currentLvlIndex + 1);
-  if (victoryText) victoryText->text = menuTexts::victoryText(gameName);
+  gameStars::recordLetterWon(starPrefix, currentLvlIndex);
+  bool exam = game && game->id == PathGameId::FindWord;
+  if (victoryText) victoryText->text = menuTexts::victoryText(title, exam);
   if (victoryLearnedLetter) victoryLearnedLetter->text = letter;
-  _victoryGame = gameName;
+  _victoryGame = game;
   _victoryLetter = currentLvlIndex;
   _victoryPending = true;
   StartRoutine(FireworkAnimation(delay), "FireworkAnimation");

@@ -7,10 +7,13 @@
 #include "engine/world.h"
 #include "menu/ParentsCorner.h"
 #include "menu/PlayTimeCounter.h"
-#include "scene/exit_prompt.h"
-#include "scene/family_screens.h"
-#include "scene/guidance.h"
-#include "scene/style.h"
+#include "scene/alphabet/screen.h"
+#include "scene/first_start/screen.h"
+#include "scene/menu/screen.h"
+#include "scene/parents/exit_prompt.h"
+#include "scene/parents/family.h"
+#include "scene/widgets/guidance.h"
+#include "scene/widgets/style.h"
 
 namespace scene {
 

@@ -1,8 +1,11 @@
 #include "scene/scenes.h"
 
 #include "engine/world.h"
-#include "scene/family_screens.h"
-#include "scene/parents_corner.h"
+#include "scene/alphabet/screen.h"
+#include "scene/games/kid_scenes.h"
+#include "scene/menu/screen.h"
+#include "scene/parents/corner.h"
+#include "scene/parents/family.h"
 #include "scene/scene0.h"
 
 namespace scene {

@@ -12,12 +12,6 @@ namespace {
 
 using LetterModesTest = AlphabetTest;
 
-std::vector<std::string> letters(const std::vector<QuestionList>& list) {
-  std::vector<std::string> out;
-  for (const auto& q : list) out.push_back(q.Question);
-  return out;
-}
-
 TEST_F(LetterModesTest, EachModeLoadsItsListSpeaksItsNameAndRebuildsTheGrid) {
   struct Case {
     const char* argument;
@@ -47,7 +41,7 @@ TEST_F(LetterModesTest, EachModeLoadsItsListSpeaksItsNameAndRebuildsTheGrid) {
     int saves = prefs_.saves;
 
     gm().ChangeZvuki(c.argument);
-    EXPECT_EQ(gm().LetterType(), c.listType);
+    EXPECT_TRUE(holdsList(gm(), c.listType));
     EXPECT_EQ(gm().zvuki, c.voicing);
     EXPECT_EQ(gm().zvukitype, c.mode);
     for (int i = 0; i < 6; ++i)
@@ -70,7 +64,7 @@ TEST_F(LetterModesTest, AnArgumentOfNoModeKeepsTheListButStillRebuilds) {
   run(3);
   forgetSounds();
   gm().ChangeZvuki("кнопка");
-  EXPECT_EQ(gm().LetterType(), 4);
+  EXPECT_TRUE(holdsList(gm(), 4));
   EXPECT_EQ(gm().zvukitype, 5);
   EXPECT_TRUE(clipsOn("music_src").empty());
   EXPECT_TRUE(gm().buildcat);
@@ -79,11 +73,11 @@ TEST_F(LetterModesTest, AnArgumentOfNoModeKeepsTheListButStillRebuilds) {
 TEST_F(LetterModesTest, VoicedThenLetterNamesRemembersLetterNames) {
   build();
   gm().ChangeZvuki("zvon");
-  EXPECT_EQ(gm().LetterType(), 4);
+  EXPECT_TRUE(holdsList(gm(), 4));
   EXPECT_EQ(letters(gm().questions), (std::vector<std::string>{"З", "Б", "Г"}));
   EXPECT_EQ(prefs_.GetInt("ZvukType"), 1);
   gm().ChangeZvuki("буквы");
-  EXPECT_EQ(gm().LetterType(), 1);
+  EXPECT_TRUE(holdsList(gm(), 1));
   EXPECT_EQ(prefs_.GetInt("ZvukType"), 2);
 }
 

@@ -153,7 +153,7 @@ TEST_F(ParentsTest, FourPressesOfTheLanguageCycleGiveEnglishGermanRussianEnglish
   for (auto [language, caption] : expected) {
     SCOPED_TRACE(language);
     gm().NewChangeLng();
-    EXPECT_EQ(gm().lng, language);
+    EXPECT_EQ(gm().language.code(), language);
     EXPECT_EQ(textOf("NamePesnia"), caption);
     EXPECT_EQ(textOf("ButLng"), std::string(language) == "en"   ? "EN"
                                 : std::string(language) == "de" ? "DE"
@@ -181,7 +181,7 @@ TEST_F(ParentsTest, ChoosingALanguageOnItsPanel) {
     forgetSounds();
     tap(c.button);
     EXPECT_FALSE(active("PnLng"));
-    EXPECT_EQ(gm().lng, c.language);
+    EXPECT_EQ(gm().language.code(), c.language);
     EXPECT_EQ(textOf("NamePesnia"), c.caption);
     EXPECT_EQ(clipsOn("music_src"),
               c.fanfare ? std::vector<std::string>{"Music/Victory"} : std::vector<std::string>{});

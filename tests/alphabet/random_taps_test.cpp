@@ -250,7 +250,8 @@ void RandomTapsTest::tapControl(const std::string& name) {
            playing ? "pause did not stop the sequence" : "play did not start");
   if (name == "Bt1" || name == "Bt2") checkSpeedButton(name, speed);
   if (name == "ShowTimer")
-    expect(gm().InputText->GetComponent<engine::Text>()->text.empty(), "the timer's pad opens with a number");
+    expect(gm().timer.InputText->GetComponent<engine::Text>()->text.empty(),
+           "the timer's pad opens with a number");
 }
 
 // Now and then Back comes while the lock is held: it lets go of the lock, and the release changes nothing.

@@ -103,7 +103,7 @@ TEST_F(SequenceTest, PageButtonsWrapByModeAndDoNothingInTheShortModes) {
     EXPECT_EQ(gm().bc, c.page);
     auto clicks = static_cast<size_t>(c.pages ? c.presses : 0);
     EXPECT_EQ(clipsOn("music_src"), std::vector<std::string>(clicks, "Music/DM-CGS-21"));
-    EXPECT_EQ(gm().LetterType(), c.list) << "paging keeps the letters of the mode";
+    EXPECT_TRUE(holdsList(gm(), c.list)) << "paging keeps the letters of the mode";
     EXPECT_EQ(object(c.button).GetComponent<engine::Button>()->interactable, c.pages)
         << "page buttons that do nothing look inactive";
   }

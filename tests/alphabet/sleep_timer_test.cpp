@@ -47,7 +47,7 @@ TEST_F(SleepTimerTest, OneMinuteCountsDownFadingTheLettersLinearlyThenAllPlaySto
   EXPECT_EQ(countdown().text, "1:00");
   EXPECT_EQ(countdown().color, gm().colorar[4]);
   EXPECT_TRUE(active("CountdownPill"));
-  EXPECT_TRUE(gm().ButAnimRandom->enabled());
+  EXPECT_TRUE(gm().timer.ButAnimRandom->enabled());
   run(0.5f);
   for (int second = 1; second < 60; ++second) {
     run(1);
@@ -62,7 +62,7 @@ TEST_F(SleepTimerTest, OneMinuteCountsDownFadingTheLettersLinearlyThenAllPlaySto
   EXPECT_FALSE(gm().audio_src->isPlaying());
   EXPECT_FALSE(gm().sequencePlaying());
   EXPECT_FALSE(active("CountdownPill"));
-  EXPECT_FALSE(gm().ButAnimRandom->enabled());
+  EXPECT_FALSE(gm().timer.ButAnimRandom->enabled());
   forgetSounds();
   run(5);
   EXPECT_TRUE(clipsOn("audio_src").empty());
@@ -80,13 +80,13 @@ TEST_F(SleepTimerTest, ZeroNegativeAndNonNumbersStartNothing) {
   tap("ShowTimer");
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string("\"") + c.text + "\"");
-    gm().TimerSon = 7;
+    gm().timer.TimerSon = 7;
     typed().text = c.text;
     frames(1);
     EXPECT_FALSE(interactable("TimerOn")) << "the start key looks inactive";
     gm().TimerOn();
     frames(1);
-    EXPECT_EQ(gm().TimerSon, c.timerSon);
+    EXPECT_EQ(gm().timer.TimerSon, c.timerSon);
     EXPECT_TRUE(active("Pn_Timer"));
     EXPECT_FALSE(gm().IsRoutineRunning("Night"));
     EXPECT_FALSE(active("CountdownPill"));
@@ -105,7 +105,7 @@ TEST_F(SleepTimerTest, TimerOffMidCountdownRestoresTheVolumeAtOnceAndTheLetterPl
   EXPECT_EQ(countdown().text, "00:00");
   EXPECT_EQ(countdown().color, gm().colorar[0]);
   EXPECT_EQ(gm().audio_src->volume(), 1);
-  EXPECT_EQ(gm().TimerSon, 0);
+  EXPECT_EQ(gm().timer.TimerSon, 0);
   EXPECT_TRUE(gm().audio_src->isPlaying());
   EXPECT_FALSE(active("Pn_Timer"));
   EXPECT_FALSE(active("CountdownPill"));

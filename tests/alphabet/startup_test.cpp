@@ -23,10 +23,10 @@ TEST_F(StartupTest, FirstRunIsInSoundModeWithTheHelpShownAndNoLetterButtons) {
   EXPECT_EQ(gm().zvuki, 1);
   EXPECT_EQ(gm().zvukitype, 1);
   EXPECT_EQ(shownTicks(), std::vector<int>{1});
-  EXPECT_EQ(gm().LetterType(), 0);
+  EXPECT_TRUE(holdsList(gm(), 0));
   EXPECT_EQ(gm().questions.size(), 5u);
   EXPECT_TRUE(object("Pn_Help").activeSelf());
-  EXPECT_EQ(gm().lng, "ru");
+  EXPECT_EQ(gm().language.code(), "ru");
   EXPECT_FALSE(active("Pn_Start"));
   EXPECT_TRUE(letterButtons().empty());
 
@@ -41,7 +41,7 @@ TEST_F(StartupTest, StoredLetterNamesShowTickZeroAndVoiceTheNamesOfTheSoundList)
   build();
   openScreen();
   EXPECT_EQ(shownTicks(), std::vector<int>{0});
-  EXPECT_EQ(gm().LetterType(), 0);
+  EXPECT_TRUE(holdsList(gm(), 0));
   tap("Level1");
   EXPECT_EQ(clipsOn("audio_src"), std::vector<std::string>{"Music/Б0"});
 }

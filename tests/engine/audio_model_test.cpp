@@ -9,19 +9,10 @@
 #include "engine/object.h"
 #include "engine/resources.h"
 #include "engine/world.h"
+#include "support/audio_clip.h"
 
 namespace engine {
 namespace {
-
-std::shared_ptr<AudioClip> clipOf(float seconds, std::string path = "Music/А") {
-  auto clip = std::make_shared<AudioClip>();
-  clip->path = std::move(path);
-  clip->length = seconds;
-  clip->frequency = 22050;
-  clip->channels = 1;
-  clip->samples = static_cast<int>(seconds * 22050);
-  return clip;
-}
 
 class AudioModelTest : public testing::Test {
  protected:

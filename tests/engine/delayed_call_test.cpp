@@ -8,7 +8,7 @@
 #include "engine/component.h"
 #include "engine/object.h"
 #include "engine/world.h"
-#include "support/call_log.h"
+#include "support/stepped_world.h"
 
 namespace engine {
 namespace {
@@ -16,13 +16,8 @@ namespace {
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-class DelayedCallTest : public testing::Test {
+class DelayedCallTest : public SteppedWorld {
  protected:
-  void steps(int frames) {
-    for (int i = 0; i < frames; ++i) world.step(0.01f);
-  }
-  CallLog log;  // outlives the world, whose end still calls OnDestroy
-  World world;
   GameObject& object = world.CreateObject("board");
   Component& board = object.AddComponent<Component>();
 };

@@ -10,6 +10,7 @@
 #include "engine/input.h"
 #include "engine/object.h"
 #include "engine/world.h"
+#include "support/audio_clip.h"
 
 namespace engine {
 namespace {
@@ -26,15 +27,6 @@ Routine waitUntilNeverOnEvents() {
   co_await WaitUntil{[] { return false; }, true};
 }
 Task delayed(World& world, int milliseconds) { co_await Delay{world, milliseconds}; }
-
-std::shared_ptr<AudioClip> clipLasting(float seconds) {
-  auto clip = std::make_shared<AudioClip>();
-  clip->path = "Music/test";
-  clip->length = seconds;
-  clip->frequency = 22050;
-  clip->channels = 1;
-  return clip;
-}
 
 // What the world waits for after it has settled: two frames, the first to start what was set up.
 TEST(IdleTest, TheWorldSaysHowLongItCanSleep) {
@@ -76,14 +68,14 @@ TEST(IdleTest, TheWorldSaysHowLongItCanSleep) {
       {"a sound ends",
        [](World&, Component& c) {
          auto& source = c.gameObject().AddComponent<AudioSource>();
-         source.clip = clipLasting(1);
+         source.clip = clipOf(1);
          source.Play();
        },
        1 - 2 * kFrame},
       {"a looping sound does not end",
        [](World&, Component& c) {
          auto& source = c.gameObject().AddComponent<AudioSource>();
-         source.clip = clipLasting(1);
+         source.clip = clipOf(1);
          source.setLoop(true);
          source.Play();
        },
@@ -146,7 +138,7 @@ TEST(IdleTest, AConditionThatWaitsForEventsIsAskedWhenTheWorldWakes) {
   World world;
   auto& host = world.CreateObject("host").AddComponent<Component>();
   auto& source = host.gameObject().AddComponent<AudioSource>();
-  source.clip = clipLasting(0.5f);
+  source.clip = clipOf(0.5f);
   source.Play();
   bool done = false;
   host.StartRoutine([](AudioSource& s, bool& d) -> Routine {

@@ -7,15 +7,13 @@
 
 #include <filesystem>
 #include <fstream>
-#include <iterator>
-#include <map>
 
 #include "engine/component.h"
 #include "engine/prefs.h"
 #include "engine/world.h"
 #include "support/file_bytes.h"
 #include "support/file_size_limit.h"
-#include "support/sqlite_prefs.h"
+#include "support/open_store.h"
 #include "support/temp_folder.h"
 #include "support/unprivileged.h"
 
@@ -24,14 +22,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using testing::HasSubstr;
-
-// Every file of a folder with its bytes.
-std::map<std::string, std::string> folderContents(const fs::path& folder) {
-  std::map<std::string, std::string> files;
-  for (const auto& entry : fs::directory_iterator(folder))
-    files[entry.path().filename().string()] = readFile(entry.path().string());
-  return files;
-}
 
 // Runs SQL on the file directly, as another program (or a damaged disk) would.
 void rawSql(const std::string& path, const std::string& sql) {

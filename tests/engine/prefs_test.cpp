@@ -6,12 +6,11 @@
 #include <algorithm>
 #include <cmath>
 #include <fstream>
-#include <iterator>
 #include <limits>
 
 #include "support/file_bytes.h"
 #include "support/file_size_limit.h"
-#include "support/sqlite_prefs.h"
+#include "support/open_store.h"
 #include "support/temp_folder.h"
 
 namespace engine {

@@ -1,3 +1,5 @@
+#include <nlohmann/json.hpp>
+
 #include "engine/resources.h"
 
 #include <gmock/gmock.h>
@@ -6,7 +8,6 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <nlohmann/json.hpp>
 
 #include "support/file_bytes.h"
 #include "support/temp_folder.h"

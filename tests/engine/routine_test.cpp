@@ -6,7 +6,7 @@
 #include "engine/component.h"
 #include "engine/object.h"
 #include "engine/world.h"
-#include "support/call_log.h"
+#include "support/stepped_world.h"
 
 namespace engine {
 namespace {
@@ -59,13 +59,8 @@ class Host : public Component {
   CallLog& log_;
 };
 
-class RoutineTest : public testing::Test {
+class RoutineTest : public SteppedWorld {
  protected:
-  void steps(int frames) {
-    for (int i = 0; i < frames; ++i) world.step(0.01f);
-  }
-  CallLog log;  // outlives the world, whose end still calls OnDestroy
-  World world;
   GameObject& object = world.CreateObject("host");
   Host& host = object.AddComponent<Host>(log);
   bool flag = false;

@@ -140,9 +140,11 @@ TEST_F(CatalogueTest, ALockedLetterSoundsLockedThenShowsAndSaysWhichLetterToFini
   EXPECT_EQ(game->text("finishLetter"), "Б");
   EXPECT_EQ(game->text("opensLetter"), "В") << "finishing Б opens В, not the Д tapped";
   Strings passed;
-  for (auto* launcher : {"PathLauncher", "LetterLauncher", "FindWordLauncher", "ScratchLauncher"})
-    if (game->object(std::string("NoteGame") + launcher + "/NoteGamePassed").activeSelf())
-      passed.push_back(launcher);
+  for (const PathGame& g : kPathGames) {
+    auto* chip = game->world.FindIncludingInactive(std::string("NoteGame") + g.launcher);
+    ASSERT_EQ(chip != nullptr, g.onPath) << g.launcher << ": the note shows the games that open a letter";
+    if (chip && chip->FindChild("NoteGamePassed")->activeSelf()) passed.push_back(g.launcher);
+  }
   EXPECT_EQ(passed, (Strings{"PathLauncher", "LetterLauncher"}));
   // That Б is to be finished first, then the task of the first game still to play at Б.
   EXPECT_EQ(game->takeClips(), Strings{"Music/Say/letter_locked/Б"});

@@ -7,8 +7,8 @@
 #include "engine/input.h"
 #include "menu/DailyLimit.h"
 #include "menu/support/menu_game.h"
-#include "menu/support/path_board.h"
 #include "menu/support/test_day.h"
+#include "games/support/path_board.h"
 
 namespace {
 

@@ -45,7 +45,7 @@ TEST_F(FamilyMenuTest, EveryKeyAGameWritesStaysWithTheChildWhoPlayedIt) {
   for (const char* key : kGameKeys) EXPECT_NE(playing().Get(key), first.at(key)) << key;
 
   game->tap("OpenLearningPath");
-  winGame("PathLauncher", "pathGamePn");
+  winGame(PathGameId::Path);
   game->run(3);
   playing().SetString("TrainerText", "АНЯ");
   EXPECT_EQ(playing().GetInt("PathGame0"), 3);

@@ -259,7 +259,7 @@ TEST_F(GuidanceTest, ANewScreenCutsOffTheTaskOfTheOneBefore) {
 TEST_F(GuidanceTest, TheVictoryPanelReadsItsMessageAndNamesTheLetter) {
   set("GameCatalog", 1);
   launch();
-  winGame("LetterLauncher", "letterGamePn");
+  winGame(PathGameId::FindLetter);
   game->takeSaid();
   game->run(4);
   ASSERT_TRUE(game->active("victoryPn"));
@@ -271,7 +271,7 @@ TEST_F(GuidanceTest, AfterTheWinThatOpensALetterTheMenuShowsAndSaysIt) {
   setStars(0, {3, 0, 3, 3});
   set("GameCatalog", 1);
   launch();
-  winGame("LetterLauncher", "letterGamePn");
+  winGame(PathGameId::FindLetter);
   game->run(4);
   game->takeSaid();
   game->tap("VictoryHome");

@@ -10,17 +10,17 @@
 
 namespace {
 
-struct HeardClip {
+struct Heard {
   std::string clip, how;
   double after;  // seconds after the press
-  friend bool operator==(const HeardClip&, const HeardClip&) = default;
-  friend std::ostream& operator<<(std::ostream& o, const HeardClip& h) {
+  friend bool operator==(const Heard&, const Heard&) = default;
+  friend std::ostream& operator<<(std::ostream& o, const Heard& h) {
     return o << h.clip << " " << h.how << " +" << h.after;
   }
 };
 
-std::vector<HeardClip> heardSince(MenuRun& game, double start) {
-  std::vector<HeardClip> heard;
+std::vector<Heard> heardSince(MenuRun& game, double start) {
+  std::vector<Heard> heard;
   for (auto& s : game.takeSounds()) heard.push_back({s.clip, s.how, std::round((s.t - start) * 100) / 100});
   return heard;
 }
@@ -47,24 +47,21 @@ class LauncherTest : public MenuTest {
 // letter whose words only contain it the content words that task so ("Найди слово с буквой ы").
 TEST_F(LauncherTest, EveryLauncherSaysItsGamesTaskWithTheLetter) {
   struct Case {
-    const char *launcher, *panel, *levelKey, *task;
+    PathGameId game;
     int letter;
   };
-  for (auto c : {Case{"PathLauncher", "pathGamePn", "LetterPathGameLvl", "task_trace", 0},
-                 Case{"LetterLauncher", "letterGamePn", "ItemLetterGameLvl", "task_find_all", 2},
-                 Case{"FindWordLauncher", "findWordPn", "FindWordGameLvl", "task_find_word", 5},
-                 Case{"FindWordLauncher", "findWordPn", "FindWordGameLvl", "task_find_word", 28},
-                 Case{"ScratchLauncher", "scratchLvl", "ScratchLetterGameLvl", "task_scratch", 10}}) {
-    SCOPED_TRACE(c.launcher + std::string(" ") + std::to_string(c.letter));
-    double t = press(c.launcher, c.letter);
-    EXPECT_EQ(get(c.levelKey, -1), c.letter);
-    EXPECT_TRUE(game->active(c.panel));
+  for (auto c : {Case{PathGameId::Path, 0}, Case{PathGameId::FindLetter, 2}, Case{PathGameId::FindWord, 5},
+                 Case{PathGameId::FindWord, 28}, Case{PathGameId::Scratch, 10}, Case{PathGameId::Trace, 3}}) {
+    const PathGame& g = pathGame(c.game);
+    SCOPED_TRACE(g.launcher + std::string(" ") + std::to_string(c.letter));
+    double t = press(g.launcher, c.letter);
+    EXPECT_EQ(get(g.letterKey, -1), c.letter);
+    EXPECT_TRUE(game->active(g.panel));
     game->run(2);
     const std::string task =
-        std::string("Music/Say/") + c.task + "/" + ruAlphabet::toUtf8(ruAlphabet::at(c.letter));
-    EXPECT_EQ(heardSince(*game, t),
-              (std::vector<HeardClip>{{"Music/Sfx/click", "free", 0}, {task, "play", 0}}));
-    game->object(c.panel).SetActive(false);
+        std::string("Music/Say/task_") + g.task + "/" + ruAlphabet::toUtf8(ruAlphabet::at(c.letter));
+    EXPECT_EQ(heardSince(*game, t), (std::vector<Heard>{{"Music/Sfx/click", "free", 0}, {task, "play", 0}}));
+    game->object(g.panel).SetActive(false);
   }
 }
 
@@ -74,7 +71,7 @@ TEST_F(LauncherTest, ALauncherWithoutASourceOnlyClicks) {
   EXPECT_TRUE(game->active("scratchLvl"));
   EXPECT_EQ(get("ScratchLetterGameLvl", -1), 3);
   game->run(1);
-  EXPECT_EQ(heardSince(*game, t), (std::vector<HeardClip>{{"Music/Sfx/click", "free", 0}}));
+  EXPECT_EQ(heardSince(*game, t), (std::vector<Heard>{{"Music/Sfx/click", "free", 0}}));
 }
 
 TEST_F(LauncherTest, LeavingTheSceneDuringAWaitEndsTheSequenceQuietly) {
@@ -93,8 +90,7 @@ TEST_F(LauncherTest, AKidGameTakesItsPriceAndLoadsItsLettersScene) {
   press("BalloonLauncher", 2);
   EXPECT_EQ(get("AllStarCount"), 2);
   EXPECT_EQ(game->world.activeSceneIndex(), 5);
-  for (auto* key : {"LetterPathGameLvl", "ItemLetterGameLvl", "FindWordGameLvl", "ScratchLetterGameLvl"})
-    EXPECT_FALSE(has(key)) << key;
+  for (const PathGame& g : kPathGames) EXPECT_FALSE(has(g.letterKey)) << g.letterKey;
 }
 
 TEST_F(LauncherTest, APlayButtonIsDeafAfterOnePressUntilTheMenuBindsItAgain) {

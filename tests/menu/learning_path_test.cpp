@@ -223,7 +223,7 @@ TEST_F(MenuTest, AWinAtAnEarlierLetterReturnsHomeToTheFrontier) {
   launch();
   game->tap("pnNewLetter");  // Б has just opened
   game->call("MenuHandler", "SetCurrentLevel", {0});
-  winGame("LetterLauncher", "letterGamePn");
+  winGame(PathGameId::FindLetter);
   game->run(2.5f);
   game->tap("VictoryHome");
   EXPECT_EQ(game->text("currentWord"), "Б");

@@ -21,11 +21,6 @@
 
 namespace {
 
-constexpr const char* kGames[][2] = {{"PathLauncher", "pathGamePn"},
-                                     {"LetterLauncher", "letterGamePn"},
-                                     {"FindWordLauncher", "findWordPn"},
-                                     {"ScratchLauncher", "scratchLvl"}};
-
 // A counter: its label, the screen it is read on, what stands for it there (a label hidden while it
 // has nothing to count shows the empty text), and what the store says it must show.
 struct Counter {
@@ -164,9 +159,9 @@ class MenuSideRandomTest : public MenuTest {
   }
 
   void winHere() {
-    const auto& g = kGames[pick(4)];
-    log.add(std::string("win ") + g[0]);
-    winGame(g[0], g[1]);
+    const PathGame& g = kPathOnly[pick(static_cast<int>(kPathOnly.size()))];
+    log.add(std::string("win ") + g.launcher);
+    winGame(g.id);
   }
 
   void relaunch(bool orderly) {
@@ -177,8 +172,8 @@ class MenuSideRandomTest : public MenuTest {
     history.clear();
     menuToken.reset();
     // A game the last run was killed in opens again: the child came to it from its letter panel.
-    for (const auto& g : kGames)
-      if (game->active(g[1])) remember("pnGame");
+    for (const PathGame& g : kPathOnly)
+      if (game->active(g.panel)) remember("pnGame");
   }
 
   // Frames in small bits, the counters looked at between them.

@@ -10,7 +10,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "engine/world.h"
-#include "scene/widgets.h"
+#include "scene/widgets/widgets.h"
 
 namespace {
 

@@ -10,14 +10,14 @@
 #include "core/ActivityRecord.h"
 #include "core/AppSettings.h"
 #include "games/kids/BalloonPopGame.h"
-#include "menu/support/letter_field.h"
+#include "games/support/letter_field.h"
 #include "menu/support/menu_game.h"
-#include "menu/support/path_board.h"
+#include "games/support/path_board.h"
 #include "menu/support/screen_audit.h"
 #include "menu/support/test_day.h"
 #include "menu/support/test_family.h"
-#include "menu/support/trace_board.h"
-#include "menu/support/word_games.h"
+#include "games/support/trace_board.h"
+#include "games/support/word_games.h"
 
 namespace {
 
@@ -171,12 +171,12 @@ TEST_F(ScreensTest, TheFourGamesOfALetterAndTheirVictory) {
   look("scratch");
   back();
 
-  winGame("PathLauncher", "pathGamePn");
+  winGame(PathGameId::Path);
   game->run(2.5f);
   ASSERT_TRUE(game->active("victoryPn"));
   look("victory");
   game->tap("VictoryHome");
-  winGame("FindWordLauncher", "findWordPn");
+  winGame(PathGameId::FindWord);
   game->run(2.5f);
   ASSERT_TRUE(game->active("victoryPn"));
   look("victory-exam");

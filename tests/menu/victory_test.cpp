@@ -7,15 +7,9 @@
 #include "engine/animator.h"
 #include "engine/particles.h"
 #include "menu/support/menu_game.h"
-#include "menu/support/word_games.h"
+#include "games/support/word_games.h"
 
 namespace {
-
-// The four games of the learning path: each launcher and the panel it opens.
-const std::vector<std::pair<std::string, std::string>> kVictoryGames = {{"PathLauncher", "pathGamePn"},
-                                                                        {"LetterLauncher", "letterGamePn"},
-                                                                        {"FindWordLauncher", "findWordPn"},
-                                                                        {"ScratchLauncher", "scratchLvl"}};
 
 TEST_F(MenuTest, AFirstWinIsBookedAndARepeatedWinOnlyAddsStars) {
   set("PathGameLastLvl", 3);
@@ -48,12 +42,11 @@ TEST_F(MenuTest, TheVictoryTextNamesTheGameOrTheExam) {
 TEST_F(MenuTest, TheFireworksNeverCoverTheStarsOrTheCongratulation) {
   set("GameCatalog", 1);
   launch();
-  auto withStars = kVictoryGames;
-  withStars.push_back({"TraceLauncher", "traceGamePn"});  // the game beside the path has its stars too
-  for (const auto& [launcher, panel] : withStars) {
+  for (const PathGame& g : kPathGames) {  // the game beside the path has its stars too
+    const std::string panel = g.panel;
     SCOPED_TRACE(panel);
     reload();
-    game->tap("pnGame/" + launcher + "/PlayGame");
+    game->tap(std::string("pnGame/") + g.launcher + "/PlayGame");
     std::vector<engine::WorldRect> stars;
     for (const char* star : {"Star1", "Star2", "Star3"})
       stars.push_back(game->object(panel + "/" + star).worldRect());
@@ -131,7 +124,7 @@ TEST_F(MenuTest, TheSlideShowsFireworksBookNothing) {
 TEST_F(MenuTest, TheVictoryPanelLocksTheGamesButtons) {
   set("GameCatalog", 1);
   launch();
-  winGame("LetterLauncher", "letterGamePn");
+  winGame(PathGameId::FindLetter);
   const char* buttons[] = {"letterGamePn/MainLetterButton", "letterGamePn/LvlImageButton",
                            "letterGamePn/ExitButton", "letterGamePn/HomeButton"};
   for (auto* button : buttons) EXPECT_TRUE(game->interactable(button)) << button;
@@ -153,7 +146,7 @@ TEST_F(MenuTest, EachRightCardRaisesTheStarsAndARepeatedWinIsKnown) {
   game->run(2.5f);
   game->tap("VictoryHome");
   game->tap("OpenLearningPath");
-  winGame("FindWordLauncher", "findWordPn");
+  winGame(PathGameId::FindWord);
   EXPECT_EQ(get("PassGameCount"), 1) << "the letter was already passed in this game";
   EXPECT_EQ(get("AllStarCount"), 6);
   EXPECT_EQ(get("FindWordGame0"), 3);
@@ -165,13 +158,13 @@ TEST_F(MenuTest, FourFirstWinsEarnAStickerRewardAtTheReturnHome) {
   set("PlacedStickers", 2);
   set("GameCatalog", 1);
   launch();
-  for (auto& [launcher, panel] : kVictoryGames) {
-    winGame(launcher, panel);
+  for (const PathGame& g : kPathOnly) {
+    winGame(g.id);
     game->run(4.5f);
     game->takeSounds();
     game->tap("VictoryHome");
-    bool twelveStars = launcher == "ScratchLauncher";
-    EXPECT_EQ(game->active("pnGame"), !twelveStars) << "after " << launcher;
+    bool twelveStars = &g == &kPathOnly.back();
+    EXPECT_EQ(game->active("pnGame"), !twelveStars) << "after " << g.launcher;
   }
   game->frame();
   EXPECT_EQ(game->takeClips(), std::vector<std::string>{"Music/Sfx/jingle"});

@@ -12,19 +12,15 @@ TEST_F(MenuTest, AllFourGamesWonAtTheFirstLetterOpenTheNextOne) {
   ASSERT_EQ(game->text("currentWord"), "А");
   EXPECT_EQ(game->text("wordProgressTxt"), "осталось пройти 4 игры, чтобы открыть букву \"Б\"");
   const char* const gamesLeft[] = {"3 игры", "2 игры", "1 игру"};
-  const std::vector<std::pair<std::string, std::string>> games = {{"PathLauncher", "pathGamePn"},
-                                                                  {"LetterLauncher", "letterGamePn"},
-                                                                  {"FindWordLauncher", "findWordPn"},
-                                                                  {"ScratchLauncher", "scratchLvl"}};
-  for (size_t g = 0; g < games.size(); ++g) {
-    auto& [launcher, panel] = games[g];
-    winGame(launcher, panel);
+  for (size_t g = 0; g < kPathOnly.size(); ++g) {
+    const char* launcher = kPathOnly[g].launcher;
+    winGame(kPathOnly[g].id);
     game->run(4.5f);
     ASSERT_TRUE(game->active("victoryPn")) << launcher;
     EXPECT_EQ(game->text("victoryLearnedLetter"), "А");
     EXPECT_EQ(get(kStarPrefixes[g] + "0"), 3) << launcher;
     game->tap("VictoryHome");
-    if (g + 1 < games.size()) {
+    if (g + 1 < kPathOnly.size()) {
       ASSERT_TRUE(game->active("pnGame")) << "back at the letter after " << launcher;
       EXPECT_EQ(game->text("currentWord"), "А");
       EXPECT_EQ(game->text("wordProgressTxt"),
@@ -46,8 +42,8 @@ TEST_F(MenuTest, AllFourGamesWonAtTheFirstLetterOpenTheNextOne) {
   EXPECT_TRUE(game->interactable("_prefLevelButton"));
   game->tap("_prefLevelButton");
   EXPECT_EQ(game->text("wordProgressTxt"), "Все игры пройдены!");
-  for (auto& launcher : {"PathLauncher", "LetterLauncher", "FindWordLauncher", "ScratchLauncher"})
-    EXPECT_TRUE(game->active(std::string("pnGame/") + launcher + "/PassGameImage")) << launcher;
+  for (const PathGame& g : kPathOnly)
+    EXPECT_TRUE(game->active(std::string("pnGame/") + g.launcher + "/PassGameImage")) << g.launcher;
 }
 
 }  // namespace

@@ -6,11 +6,11 @@
 
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/support/file_bytes.h"
 #include "engine/support/temp_folder.h"
 #include "scenario/support/child_process.h"
 #include "scenario/support/driver_lines.h"
@@ -21,11 +21,6 @@ namespace fs = std::filesystem;
 using testing::HasSubstr;
 
 const fs::path kBuiltContent = BUKVA_CONTENT_DIR;
-
-std::string readFile(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), {}};
-}
 
 // The generated content, linked file by file, with `file` changed by `change` (removed when it gives null).
 class ChangedContent {

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "core/PathGames.h"
 #include "core/ruAlphabet.h"
 #include "engine/support/temp_folder.h"
 #include "scenario/support/child_process.h"
@@ -17,7 +18,6 @@ namespace {
 
 using nlohmann::json;
 
-const char* const kStarPrefixes[] = {"PathGame", "ItemLetterGame", "FindWordGame", "ScratchGame"};
 constexpr int kPathColumns = 6, kPathTiles = 24, kFieldTiles = 15;
 
 // The game under the driver, one command at a time; what happens in between is kept as events.
@@ -97,10 +97,15 @@ struct Game {
   const char* launcher;
   const char* panel;
   const char* starPrefix;
-  const char* task;  // said with the letter when the game opens
+  std::string task;  // said with the letter when the game opens
 };
-const Game kPath{true, "PathLauncher", "pathGamePn", "PathGame", "Music/Say/task_trace/"};
-const Game kFind{false, "LetterLauncher", "letterGamePn", "ItemLetterGame", "Music/Say/task_find_all/"};
+Game letterGame(PathGameId id) {
+  const PathGame& g = pathGame(id);
+  return {id == PathGameId::Path, g.launcher, g.panel, g.starPrefix,
+          std::string("Music/Say/task_") + g.task + "/"};
+}
+const Game kPath = letterGame(PathGameId::Path);
+const Game kFind = letterGame(PathGameId::FindLetter);
 
 class LetterGamesScenario : public testing::TestWithParam<int> {
  protected:
@@ -112,8 +117,8 @@ class LetterGamesScenario : public testing::TestWithParam<int> {
   void reachLetter() {
     game.ask("frames 1");
     for (int i = 0; i < GetParam(); ++i)
-      for (const char* prefix : kStarPrefixes)
-        game.ask("prefs-set " + std::string(prefix) + std::to_string(i) + " 3");
+      for (const PathGame& g : kPathGames)
+        if (g.onPath) game.ask("prefs-set " + std::string(g.starPrefix) + std::to_string(i) + " 3");
     game.ask("call MenuHandler.LoadScene 0");
     game.ask("frames 1");
     game.ask("tap OpenLearningPath");

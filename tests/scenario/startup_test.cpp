@@ -9,9 +9,8 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <iterator>
-#include <map>
 
+#include "engine/support/file_bytes.h"
 #include "engine/support/temp_folder.h"
 #include "engine/support/unix_socket.h"
 #include "scenario/support/child_process.h"
@@ -45,15 +44,6 @@ json nextReply(ChildProcess& child) {
 
 void runAsNobody() {
   if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(126);
-}
-
-std::map<std::string, std::string> folderContents(const fs::path& folder) {
-  std::map<std::string, std::string> files;
-  for (const auto& entry : fs::directory_iterator(folder)) {
-    std::ifstream in(entry.path(), std::ios::binary);
-    files[entry.path().filename().string()] = {std::istreambuf_iterator<char>(in), {}};
-  }
-  return files;
 }
 
 TEST(StartUp, PathsThatCannotBeUsedAreRefusedBeforeAnythingStarts) {

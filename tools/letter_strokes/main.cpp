@@ -23,6 +23,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/utf8.h"
 #include "glyph_ink.h"
 
 namespace {
@@ -245,16 +246,6 @@ void drawCell(SDL_Surface* sheet, int ox, int oy, const Letter& letter, const nl
   }
 }
 
-std::vector<std::string> utf8Letters(const std::string& text) {
-  std::vector<std::string> out;
-  for (size_t i = 0; i < text.size();) {
-    size_t len = (text[i] & 0x80) == 0 ? 1 : (text[i] & 0xE0) == 0xC0 ? 2 : 3;
-    out.push_back(text.substr(i, len));
-    i += len;
-  }
-  return out;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -274,7 +265,7 @@ int main(int argc, char** argv) {
     std::ifstream in(waypointsFile);
     waypoints = nlohmann::json::parse(in, nullptr, true, true);
   }
-  const auto letters = utf8Letters("АБВГДЕЁЖЗИЙКЛМНОПРСТУФХЦЧШЩЪЫЬЭЮЯабвгдеёжзийклмнопрстуфхцчшщъыьэюя");
+  const auto letters = utf8::split("АБВГДЕЁЖЗИЙКЛМНОПРСТУФХЦЧШЩЪЫЬЭЮЯабвгдеёжзийклмнопрстуфхцчшщъыьэюя");
   nlohmann::ordered_json strokes = nlohmann::ordered_json::object();
   std::map<std::string, Letter> drawn;
   for (const auto& name : letters) {
@@ -296,7 +287,7 @@ int main(int argc, char** argv) {
     file << "}\n";
   }
   if (!sheetFile.empty()) {
-    auto shown = only.empty() ? letters : utf8Letters(only);
+    auto shown = only.empty() ? letters : utf8::split(only);
     const int columns = std::min<int>(11, static_cast<int>(shown.size()));
     const int rows = int(shown.size() + columns - 1) / columns;
     SDL_Surface* sheet = SDL_CreateRGBSurfaceWithFormat(0, columns * (kCell + 6), rows * (kCell + 6), 32,

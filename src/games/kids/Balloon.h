@@ -24,7 +24,6 @@ class Balloon : public engine::Component {
   void Launch(float x, float y, float scale, engine::Color color, char16_t letter, engine::Color ink,
               bool isTheLetter);
   void Wobble();
-  bool wobbling() const { return wobble_ > 0; }
   void Update() override;
 
  private:

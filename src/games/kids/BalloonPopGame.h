@@ -30,7 +30,6 @@ class BalloonPopGame : public engine::Component {
   float spawnEvery = 0.85f;
   float celebrationSeconds = 4.5f;
 
-  int popped() const { return popped_; }
   bool finished() const { return popped_ >= popsToWin; }
 
   // A tap on a balloon.

@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <iostream>
 
-#include "core/PrefsKeys.h"
+#include "core/PathGames.h"
+#include "core/Stars.h"
 #include "core/ruAlphabet.h"
 #include "engine/object.h"
 #include "engine/prefs.h"
@@ -21,7 +22,7 @@ namespace {
 constexpr int kFindsBeforePraise = 3;
 constexpr float kLetterSoundDelay = 0.15f;
 constexpr float kItemNextRoundSeconds = 1;
-constexpr float kItemVictoryDelay = 2;
+constexpr const PathGame& kItemGame = pathGame(PathGameId::FindLetter);
 
 char16_t capital(char16_t c) {
   if (c >= u'а' && c <= u'я') return static_cast<char16_t>(c - (u'а' - u'А'));
@@ -55,7 +56,7 @@ void ItemLetterBoard::OnEnable() {
   ResetGame();
   StartGame();
   MenuHandler::ClearMenuPrefKey();
-  engine::PlayerPrefs::store().SetInt(PrefsKeys::ActiveWordLvlPn, 1);
+  engine::PlayerPrefs::store().SetInt(kItemGame.handOverKey, 1);
   if (!hasLevel())
     std::cerr << "find-the-letter game: no level " << _currentLvl << " in levels.json ("
               << _settings.levels.size() << " levels); playing its letter without pictures\n";
@@ -98,12 +99,11 @@ int ItemLetterBoard::targetCount() const {
 }
 
 void ItemLetterBoard::StartGame() {
-  _currentLvl = engine::PlayerPrefs::store().GetInt(PrefsKeys::ItemLetterGameLvl, 0);
+  _currentLvl = engine::PlayerPrefs::store().GetInt(kItemGame.letterKey, 0);
   std::string word = levelWord();
   letterTxt->text = word;
   SetLvlImage();
-  if (engine::PlayerPrefs::store().GetInt(composedKey(lvlKey, _currentLvl), 0) == kStarsToWin)
-    _lvlPassed = true;
+  if (gameStars::won(kItemGame.starPrefix, _currentLvl)) _lvlPassed = true;
   for (int i = 0; i < targetCount(); ++i) _currentWord += capitals(word);
   ruAlphabet.clear();
   for (char16_t c : ruAlphabet::kLetters)
@@ -148,7 +148,7 @@ void ItemLetterBoard::SpawnCorrectLetters() {
 void ItemLetterBoard::CorrectWord(Letter& letter) {
   foundLetters.push_back(&letter);
   ++_foundCount;
-  recordAnswer(world(), lvlKey, _currentLvl, true);
+  recordAnswer(world(), kItemGame.starPrefix, _currentLvl, true);
   StartRoutine(PlayLetterSound(&letter), "PlayLetterSound");
   for (size_t k = 0; k < _currentWord.size(); ++k)
     if (_currentWord[k] == letter.LetterChar && _answer[k] != letter.LetterChar) {
@@ -162,18 +162,19 @@ void ItemLetterBoard::CorrectWord(Letter& letter) {
 
 void ItemLetterBoard::RoundComplete() {
   _gaemEnd = true;
-  _currentStarCount = earnStar(_currentStarCount, lvlKey, _currentLvl, stars, starSprite, starColor);
+  _currentStarCount =
+      earnStar(_currentStarCount, kItemGame.starPrefix, _currentLvl, stars, starSprite, starColor);
   if (_currentStarCount < kStarsToWin) {
     Invoke("StartNewRound", kItemNextRoundSeconds, [this] { StartNewRound(); });
   } else if (MenuHandler::Instance) {
     std::string letter = ruAlphabet::toUtf8(ruAlphabet::firstLetter(levelWord()));
-    MenuHandler::Instance->VictoryPn(kItemVictoryDelay, letter, lvlKey, gameName, _currentLvl, _lvlPassed);
+    MenuHandler::Instance->winGame(kItemGame.id, letter, _currentLvl, _lvlPassed);
   }
 }
 
 void ItemLetterBoard::WrongLetter(Letter& letter) {
   if (_gaemEnd) return;
-  recordAnswer(world(), lvlKey, _currentLvl, false);
+  recordAnswer(world(), kItemGame.starPrefix, _currentLvl, false);
   for (Letter* found : foundLetters) {
     found->Founded = false;
     found->SetSelected(false, foundColor());
@@ -243,7 +244,7 @@ void ItemLetterBoard::PlayWordName() {
 
 void ItemLetterBoard::ExitToMenu() {
   if (leaveGame::victoryShownInstead()) return;
-  engine::PlayerPrefs::store().SetInt(PrefsKeys::ActiveWordLvlPn, 0);
+  engine::PlayerPrefs::store().SetInt(kItemGame.handOverKey, 0);
   world().LoadScene(0);
 }
 

@@ -21,8 +21,6 @@ class ItemLetterBoard : public engine::Component {
   static engine::Ref<ItemLetterBoard> Instance;
 
   int wordCount = 3;  // targets per round, from 1 to the number of tiles
-  std::string lvlKey;
-  std::string gameName;
   engine::Color starColor{1, 0.8f, 0.1f, 1};
   std::vector<engine::Ref<engine::Image>> stars;    // three
   std::shared_ptr<engine::Sprite> starSprite;       // the picture of an earned star

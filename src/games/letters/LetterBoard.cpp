@@ -4,7 +4,8 @@
 #include <cmath>
 #include <iostream>
 
-#include "core/PrefsKeys.h"
+#include "core/PathGames.h"
+#include "core/Stars.h"
 #include "core/ruAlphabet.h"
 #include "engine/object.h"
 #include "engine/prefs.h"
@@ -18,11 +19,10 @@
 engine::Ref<LetterBoard> LetterBoard::Instance;
 
 namespace {
-constexpr const char* kPathLevelKey = "LetterPathGameLvl";
+constexpr const PathGame& kGame = pathGame(PathGameId::Path);
 constexpr float kPitchStep = 0.1f;
 constexpr float kWrongFlashSeconds = 0.5f;
-constexpr float kPathNextRoundSeconds = 1;
-constexpr float kPathVictoryDelay = 2;
+constexpr float kNextRoundSeconds = 1;
 // Tiles are measured in world units of this many canvas points; with it the neighbour test lets a tile
 // reach the tiles beside, above and below it, but not the diagonal ones.
 constexpr float kCanvasPointsPerUnit = 180;
@@ -47,7 +47,7 @@ void LetterBoard::OnEnable() {
   ResetGame();
   MenuHandler::ClearMenuPrefKey();
   StartLevel();
-  engine::PlayerPrefs::store().SetInt(PrefsKeys::PathGameLvl, 1);
+  engine::PlayerPrefs::store().SetInt(kGame.handOverKey, 1);
   if (!hasLevel())
     std::cerr << "letter path game: no level " << _currentLvl << " in levels.json ("
               << _settings.levels.size() << " levels); playing its letter without pictures\n";
@@ -78,7 +78,7 @@ void LetterBoard::ResetGame() {
 
 void LetterBoard::StartLevel() {
   selectedLetters->text = "";
-  _currentLvl = engine::PlayerPrefs::store().GetInt(kPathLevelKey, 0);
+  _currentLvl = engine::PlayerPrefs::store().GetInt(kGame.letterKey, 0);
   ruValue = hasLevel() ? ruAlphabet::firstLetter(level().word)
                        : ruAlphabet::at(std::clamp(_currentLvl, 0, ruAlphabet::kCount - 1));
   mainLetter->text = ruAlphabet::toUtf8(ruValue);
@@ -86,8 +86,7 @@ void LetterBoard::StartLevel() {
   if (auto it = std::find(ruAlphabet.begin(), ruAlphabet.end(), ruValue); it != ruAlphabet.end())
     ruAlphabet.erase(it);
   InitRandomLetters();
-  if (engine::PlayerPrefs::store().GetInt(composedKey(lvlKey, _currentLvl), 0) == kStarsToWin)
-    _lvlPassed = true;
+  if (gameStars::won(kGame.starPrefix, _currentLvl)) _lvlPassed = true;
 }
 
 bool LetterBoard::hasLevel() const {
@@ -108,8 +107,7 @@ void LetterBoard::InitRandomLetters() {
   for (const auto& tile : chosen) _curretnPath.push_back(tile.get());
   for (const auto& tile : letterTiles)
     if (std::find(_curretnPath.begin(), _curretnPath.end(), tile.get()) == _curretnPath.end())
-      tile->ShowLetter(ruAlphabet[world().random().Range(0, static_cast<int>(ruAlphabet.size()))],
-                       engine::Color::black());
+      tile->ShowLetter(ruAlphabet[world().random().Range(0, static_cast<int>(ruAlphabet.size()))], engine::Color::black());
   for (LetterTile* tile : _curretnPath) {
     tile->ShowLetter(ruValue, engine::Color::black());
     tile->CorrectLetter = true;
@@ -144,27 +142,27 @@ void LetterBoard::AddSelectedLetter(LetterTile& letterTile) {
 
 void LetterBoard::PathCompleted() {
   GameEnd = true;
-  recordAnswer(world(), lvlKey, _currentLvl, true);
+  recordAnswer(world(), kGame.starPrefix, _currentLvl, true);
   audioSource->setPitch(1);
   if (!correctSfx.empty())
     audioSource->PlayOneShot(correctSfx[world().random().Range(0, static_cast<int>(correctSfx.size()))]);
   EarnStar();
   if (_currentStarCount == kStarsToWin) {
     if (MenuHandler::Instance)
-      MenuHandler::Instance->VictoryPn(kPathVictoryDelay, ruAlphabet::toUtf8(ruValue), lvlKey, gameName,
-                                       _currentLvl, _lvlPassed);
+      MenuHandler::Instance->winGame(kGame.id, ruAlphabet::toUtf8(ruValue), _currentLvl, _lvlPassed);
   } else {
-    Invoke("StartNewRound", kPathNextRoundSeconds, [this] { StartNewRound(); });
+    Invoke("StartNewRound", kNextRoundSeconds, [this] { StartNewRound(); });
   }
 }
 
 void LetterBoard::EarnStar() {
-  _currentStarCount = earnStar(_currentStarCount, lvlKey, _currentLvl, stars, starSprite, starColor);
+  _currentStarCount =
+      earnStar(_currentStarCount, kGame.starPrefix, _currentLvl, stars, starSprite, starColor);
 }
 
 void LetterBoard::WrongPath(LetterTile& letterTile) {
   if (_pathPaused) return;
-  recordAnswer(world(), lvlKey, _currentLvl, false);
+  recordAnswer(world(), kGame.starPrefix, _currentLvl, false);
   selectedLetters->text = "";
   audioSource->setPitch(1);
   _pathPaused = true;
@@ -214,7 +212,7 @@ void LetterBoard::StartNewRound() {
 
 void LetterBoard::ExitToMenu() {
   if (leaveGame::victoryShownInstead()) return;
-  engine::PlayerPrefs::store().SetInt(PrefsKeys::PathGameLvl, 1);
+  engine::PlayerPrefs::store().SetInt(kGame.handOverKey, 1);
   world().LoadScene(0);
 }
 

@@ -26,8 +26,6 @@ class LetterBoard : public engine::Component,
  public:
   static engine::Ref<LetterBoard> Instance;
 
-  std::string gameName;
-  std::string lvlKey;
   engine::Color starColor{1, 0.8f, 0.1f, 1};
   engine::Color wrongPathColor{0.9f, 0.2f, 0.2f, 1};
   std::vector<engine::Ref<engine::Image>> stars;    // three

@@ -25,7 +25,6 @@ class LetterTile : public engine::Component, public engine::IPointerDownHandler,
   char16_t Letter = 0;
   bool CorrectLetter = false;
 
-  const std::string& LetterText() const { return letterText->text; }
   // Shows the letter on the label and takes it as the tile's letter.
   void ShowLetter(char16_t letter, engine::Color color);
   void SetLetterColor(engine::Color color);

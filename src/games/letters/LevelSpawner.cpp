@@ -4,7 +4,6 @@
 #include "engine/log.h"
 #include "engine/prefs.h"
 #include "engine/world.h"
-#include "menu/MenuHandler.h"
 #include "menu/menu_texts.h"
 
 void LevelSpawner::LvlClicked(int i1) {
@@ -14,7 +13,7 @@ void LevelSpawner::LvlClicked(int i1) {
   }
   world().audio().playFree(levelClickSfx);
   if (loadScene) {
-    if (MenuHandler::Instance) MenuHandler::Instance->RemoveStars();
+    if (payForGame) payForGame();
     world().LoadScene(startIndex + i1);
     return;
   }

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -15,6 +16,7 @@ class LevelSpawner : public LevelLauncher {
   engine::Ref<engine::GameObject> gamePn;
   std::string prefKey;  // the key under which the game reads its level
   bool loadScene = false;
+  std::function<void()> payForGame;  // with loadScene: takes the game's star price before the scene loads
   int startIndex = 0;  // the build index loaded for letter 0 when loadScene is set
   std::shared_ptr<engine::AudioClip> levelClickSfx;
   engine::Ref<engine::AudioSource> _source;  // may be absent: then only the click sounds

@@ -6,7 +6,8 @@
 #include <set>
 #include <nlohmann/json.hpp>
 
-#include "core/PrefsKeys.h"
+#include "core/PathGames.h"
+#include "core/Stars.h"
 #include "core/ruAlphabet.h"
 #include "engine/object.h"
 #include "engine/prefs.h"
@@ -31,8 +32,8 @@ constexpr float kArrowShare = 0.4f, kLongestArrow = 0.3f, kArrowHead = 0.05f;
 constexpr float kHandWait = 0.4f, kHandDraws = 1.6f, kHandRests = 0.5f;
 constexpr Vec2 kFingertip{0.02f, 0.06f};  // the hand picture's centre from its fingertip
 constexpr float kFadeSeconds = 0.45f;
-constexpr float kNextFormSeconds = 1.2f, kPraiseAfter = 0.9f, kTraceNextRoundSeconds = 2.2f,
-                kTraceVictoryDelay = 2;
+constexpr float kNextFormSeconds = 1.2f, kPraiseAfter = 0.9f, kTraceNextRoundSeconds = 2.2f;
+constexpr const PathGame& kTraceGame = pathGame(PathGameId::Trace);
 
 const std::vector<StrokeLine>& noStrokes() {
   static const std::vector<StrokeLine> none;
@@ -54,8 +55,8 @@ void TraceBoard::Awake() {
 void TraceBoard::OnEnable() {
   MenuHandler::ClearMenuPrefKey();
   resetGame();
-  _level = std::clamp(engine::PlayerPrefs::store().GetInt(levelPrefKey, 0), 0, ruAlphabet::kCount - 1);
-  _lvlPassed = engine::PlayerPrefs::store().GetInt(composedKey(lvlKey, _level), 0) == kStarsToWin;
+  _level = std::clamp(engine::PlayerPrefs::store().GetInt(kTraceGame.letterKey, 0), 0, ruAlphabet::kCount - 1);
+  _lvlPassed = gameStars::won(kTraceGame.starPrefix, _level);
   startForm(false);
 }
 
@@ -286,11 +287,11 @@ void TraceBoard::formDone() {
       if (audioSource) audioSource->PlayOneShot(praise);
     });
   }
-  _stars = earnStar(_stars, lvlKey, _level, stars, starSprite, starColor);
+  _stars = earnStar(_stars, kTraceGame.starPrefix, _level, stars, starSprite, starColor);
   if (_stars == kStarsToWin) {
     if (MenuHandler::Instance)
-      MenuHandler::Instance->VictoryPn(kTraceVictoryDelay, ruAlphabet::toUtf8(ruAlphabet::at(_level)), lvlKey,
-                                       gameName, _level, _lvlPassed);
+      MenuHandler::Instance->winGame(kTraceGame.id, ruAlphabet::toUtf8(ruAlphabet::at(_level)), _level,
+                                     _lvlPassed);
   } else {
     Invoke("NextRound", kTraceNextRoundSeconds, [this] { nextRound(); });
   }

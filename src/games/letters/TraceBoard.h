@@ -29,9 +29,6 @@ class TraceBoard : public engine::Component,
   static constexpr int kMissesBeforeHelp = 2;
   enum class Guide { ArrowAndHand, StartDots, OutlineOnly };
 
-  std::string gameName;
-  std::string lvlKey;
-  std::string levelPrefKey = "TraceGameLvl";
   engine::Color starColor{1, 1, 1, 1};
   std::vector<engine::Ref<engine::Image>> stars;  // three
   std::shared_ptr<engine::Sprite> starSprite, emptyStarSprite;
@@ -68,11 +65,9 @@ class TraceBoard : public engine::Component,
 
   // What a test or a parent can see of the game.
   int round() const { return _round; }
-  bool smallForm() const { return _small; }
   int strokeIndex() const { return _stroke; }
   int strokeCount() const { return static_cast<int>(currentStrokes().size()); }
   int starCount() const { return _stars; }
-  bool handShown() const { return _handTime >= 0; }
   bool waiting() const { return _waiting; }
   Guide guide() const { return static_cast<Guide>(std::min(_round, kRounds - 1)); }
   std::string letter() const;

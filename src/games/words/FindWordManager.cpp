@@ -3,8 +3,9 @@
 #include <algorithm>
 #include <numeric>
 
-#include "core/PrefsKeys.h"
+#include "core/PathGames.h"
 #include "core/PrefsStore.h"
+#include "core/Stars.h"
 #include "core/ruAlphabet.h"
 #include "engine/log.h"
 #include "engine/object.h"
@@ -19,7 +20,7 @@
 #include "menu/menu_texts.h"
 
 namespace {
-constexpr float kFindWordVictoryDelay = 2;
+constexpr const PathGame& kFindWordGame = pathGame(PathGameId::FindWord);
 constexpr float kFindWordNextRoundSeconds = 2;
 constexpr float kWrongSpeechDelay = 0.5f;
 constexpr float kWrongSetupSeconds = 1;
@@ -45,7 +46,7 @@ void FindWordManager::OnEnable() {
   _lvlPassed = false;
   resetStars();
   MenuHandler::ClearMenuPrefKey();
-  PrefsStore::SetVariable(PrefsKeys::ActiveFindWordLvlPn, 1);
+  PrefsStore::SetVariable(kFindWordGame.handOverKey, 1);
   StartGame();
 }
 
@@ -67,7 +68,7 @@ engine::Task FindWordManager::SetWords() {
     button->onClick.RemoveAllListeners();
     if (auto* image = button->gameObject().GetComponent<engine::Image>()) image->color = normalColor;
   }
-  int index = PrefsStore::GetInt(PrefsKeys::FindWordGameLvl, 0);
+  int index = PrefsStore::GetInt(kFindWordGame.letterKey, 0);
   if (index < 0 || index >= static_cast<int>(_settings.levels.size())) {
     engine::logError("find the word: no level " + std::to_string(index) + " in the level data (" +
                      std::to_string(_settings.levels.size()) + " levels)");
@@ -82,7 +83,7 @@ engine::Task FindWordManager::SetWords() {
   co_await engine::Delay{world(), static_cast<int>(_timeDelay * 1000)};
   // Not tied to the panel: the game may be gone, closed or opened anew meanwhile.
   if (!self || !self->isActiveAndEnabled() || self->_activation != activation) co_return;
-  if (PrefsStore::GetInt(composedKey(lvlKey, _currentLvlIndex)) == kStarsToWin) _lvlPassed = true;
+  if (gameStars::won(kFindWordGame.starPrefix, _currentLvlIndex)) _lvlPassed = true;
   dealCards();
 }
 
@@ -154,15 +155,15 @@ void FindWordManager::showCard(int slot, const Level& level, int word) {
 void FindWordManager::CorrectWord(engine::Button* button) {
   if (!_canClick) return;
   answered(button, correctButton);
-  recordAnswer(world(), lvlKey, _currentLvlIndex, true);
+  recordAnswer(world(), kFindWordGame.starPrefix, _currentLvlIndex, true);
   playOnce(wrongSfx2);
   _canClick = false;
   StartRoutine(PlayLetterAndWord(0, _currentLevel, _currentWord, false), "PlayLetterAndWord");
-  _currentStarCount = earnStar(_currentStarCount, lvlKey, _currentLvlIndex, stars, starSprite, starColor);
+  _currentStarCount =
+      earnStar(_currentStarCount, kFindWordGame.starPrefix, _currentLvlIndex, stars, starSprite, starColor);
   if (_currentStarCount == kStarsToWin) {
     if (MenuHandler::Instance)
-      MenuHandler::Instance->VictoryPn(kFindWordVictoryDelay, _currentLevel.word, lvlKey, gameName,
-                                       _currentLvlIndex, _lvlPassed);
+      MenuHandler::Instance->winGame(kFindWordGame.id, _currentLevel.word, _currentLvlIndex, _lvlPassed);
     return;
   }
   StartRoutine(StartNewRound(kFindWordNextRoundSeconds), "StartNewRound");
@@ -171,7 +172,7 @@ void FindWordManager::CorrectWord(engine::Button* button) {
 void FindWordManager::WrongWord(engine::Button* button, Level lvl, int word) {
   if (!_canClick) return;
   answered(button, wrongButton);
-  recordAnswer(world(), lvlKey, _currentLvlIndex, false);
+  recordAnswer(world(), kFindWordGame.starPrefix, _currentLvlIndex, false);
   hideCards(button);
   playOnce(wrongSfx);
   StartRoutine(PlayLetterAndWord(kWrongSpeechDelay, std::move(lvl), word, true), "PlayLetterAndWord");
@@ -249,7 +250,7 @@ void FindWordManager::SayLetter() { playOnce(letterClip(_currentLevel)); }
 void FindWordManager::RefusedTap() { playOnce(waitSfx); }
 
 void FindWordManager::ExitToMenu() {
-  PrefsStore::SetVariable(PrefsKeys::ActiveFindWordLvlPn, 0);
+  PrefsStore::SetVariable(kFindWordGame.handOverKey, 0);
   world().LoadScene(0);
 }
 

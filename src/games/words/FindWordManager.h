@@ -19,8 +19,6 @@
 // and deals the same word among new cards. The third star wins the level.
 class FindWordManager : public engine::Component {
  public:
-  std::string lvlKey = "FindWordGame";
-  std::string gameName;
   float width = 380;     // of a card's picture; its height follows the picture's proportions
   float _timeDelay = 1;  // seconds from the start of a round's setup to its cards
   engine::Color starColor{1, 0.76f, 0.18f, 1};

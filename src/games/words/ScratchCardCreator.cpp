@@ -3,8 +3,9 @@
 #include <algorithm>
 #include <array>
 
-#include "core/PrefsKeys.h"
+#include "core/PathGames.h"
 #include "core/PrefsStore.h"
+#include "core/Stars.h"
 #include "core/ruAlphabet.h"
 #include "engine/log.h"
 #include "engine/prefs.h"
@@ -18,8 +19,7 @@
 engine::Ref<ScratchCardCreator> ScratchCardCreator::Instance;
 
 namespace {
-constexpr const char* kScratchLevelKey = "ScratchLetterGameLvl";
-constexpr float kScratchVictoryDelay = 4;
+constexpr const PathGame& kScratchGame = pathGame(PathGameId::Scratch);
 
 void setActive(const engine::Ref<engine::Image>& image, bool active) {
   if (image) image->gameObject().SetActive(active);
@@ -42,7 +42,7 @@ void ScratchCardCreator::OnEnable() {
   resetLooks();
   StartGame();
   MenuHandler::ClearMenuPrefKey();
-  engine::PlayerPrefs::store().SetInt(PrefsKeys::ActiveScratchLvlPn, 1);
+  engine::PlayerPrefs::store().SetInt(kScratchGame.handOverKey, 1);
   _currentStarCount = 0;
 }
 
@@ -67,7 +67,7 @@ void ScratchCardCreator::StartGame() {
     if (group) group->SetActive(false);
   if (!letterObject.empty() && letterObject[0]) letterObject[0]->SetActive(true);
   paintLetters();
-  int index = PrefsStore::GetInt(kScratchLevelKey, 0);
+  int index = PrefsStore::GetInt(kScratchGame.letterKey, 0);
   if (index < 0 || index >= static_cast<int>(letters.size()) ||
       index >= static_cast<int>(_settings.levels.size())) {
     engine::logError("scratch letters: no level " + std::to_string(index) + " (" +
@@ -78,7 +78,7 @@ void ScratchCardCreator::StartGame() {
   scratchLetter = letters[index];
   _currentLvl = _settings.levels[index];
   _currentLvlIndex = index;
-  if (PrefsStore::GetInt(composedKey(lvlKey, index)) == kStarsToWin) _lvlPassed = true;
+  if (gameStars::won(kScratchGame.starPrefix, index)) _lvlPassed = true;
   for (int i = 0; i < static_cast<int>(scratchCardManager.size()); ++i) {
     auto& card = scratchCardManager[i];
     if (!card) continue;
@@ -117,11 +117,11 @@ void ScratchCardCreator::WordScratchCompleted(int wordScratchIndex) {
     wordImages[i]->sprite =
         i < static_cast<int>(_currentLvl.sprites.size()) ? _currentLvl.sprites[i] : nullptr;
   StartRoutine(PlayFindLetterSound(i), "PlayFindLetterSound");
-  _currentStarCount = earnStar(_currentStarCount, lvlKey, _currentLvlIndex, stars, starSprite, starColor);
+  _currentStarCount =
+      earnStar(_currentStarCount, kScratchGame.starPrefix, _currentLvlIndex, stars, starSprite, starColor);
   if (_currentStarCount == kStarsToWin) {
     if (MenuHandler::Instance)
-      MenuHandler::Instance->VictoryPn(kScratchVictoryDelay, _currentLvl.word, lvlKey, gameName,
-                                       _currentLvlIndex, _lvlPassed);
+      MenuHandler::Instance->winGame(kScratchGame.id, _currentLvl.word, _currentLvlIndex, _lvlPassed);
     return;
   }
   _wordScratchIndex = i;
@@ -169,7 +169,7 @@ engine::Routine ScratchCardCreator::ActiveNextLetter(int wordScratchIndex) {
 }
 
 void ScratchCardCreator::ExitToMenu() {
-  engine::PlayerPrefs::store().SetInt(PrefsKeys::ActiveScratchLvlPn, 1);
+  engine::PlayerPrefs::store().SetInt(kScratchGame.handOverKey, 1);
   world().LoadScene(0);
 }
 

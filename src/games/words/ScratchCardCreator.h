@@ -30,9 +30,7 @@ class ScratchCardCreator : public engine::Component {
  public:
   static engine::Ref<ScratchCardCreator> Instance;
 
-  std::string lvlKey = "ScratchGame";
   engine::Color _vowelsColor{1, 0.0441f, 0.3012f, 1};
-  std::string gameName;
   engine::Ref<engine::Button> nextLetter;
   engine::Color starColor{1, 0.76f, 0.18f, 1};
   engine::Color completeColor{1, 0.62f, 0.1f, 1};

@@ -53,9 +53,7 @@ class SlideShowManager : public engine::Component {
   void ShowSlideShow();
   void ClearSlideShow();
 
-  int activeLetter() const { return _activeLvl; }
   int letterCount() const { return static_cast<int>(slideShowLetters.size()); }
-  int nextWordIndex() const { return _currentWordIndex; }
   bool scratching() const { return _isScratching; }
 
  private:

@@ -44,7 +44,6 @@ class TrainerGameController : public engine::Component {
   // A key of a physical keyboard.
   void PressKey(engine::Key key);
   void Close();
-  int typedCount() const { return static_cast<int>(lettersObjects.size()); }
 
  private:
   void Subscribe();

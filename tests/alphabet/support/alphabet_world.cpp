@@ -1,16 +1,16 @@
 #include "alphabet/support/alphabet_world.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
-
 #include <nlohmann/json.hpp>
 
 #include "engine/animator.h"
 #include "engine/input.h"
 #include "engine/object.h"
 #include "engine/ui/image.h"
-#include "scene/scene0.h"
+#include "scene/alphabet/screen.h"
 
 namespace fs = std::filesystem;
 
@@ -174,6 +174,18 @@ std::vector<nlohmann::json> AlphabetTest::eventsOf(const std::string& kind) cons
   for (auto& e : events_)
     if (e.value("ev", "") == kind) out.push_back(e);
   return out;
+}
+
+std::vector<std::string> letters(const std::vector<QuestionList>& list) {
+  std::vector<std::string> out;
+  for (const QuestionList& letter : list) out.push_back(letter.Question);
+  return out;
+}
+
+bool holdsList(gamemanager& gm, int type) {
+  auto held = letters(gm.questions);
+  auto listed = letters(readLetterList(gm.world().resources(), letterListResource(type)));
+  return std::is_permutation(held.begin(), held.end(), listed.begin(), listed.end());
 }
 
 }  // namespace alphabet_test

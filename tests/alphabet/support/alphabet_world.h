@@ -85,4 +85,9 @@ class AlphabetTest : public testing::Test {
   std::vector<nlohmann::json> events_;
 };
 
+// The letters of a list, in its order.
+std::vector<std::string> letters(const std::vector<QuestionList>& list);
+// The alphabet holds the letters of content list `type`, in any order (shuffling reorders them).
+bool holdsList(gamemanager& gm, int type);
+
 }  // namespace alphabet_test

@@ -8,6 +8,7 @@
 
 #include "alphabet/ButMusic.h"
 #include "alphabet/PuzirDvig.h"
+#include "alphabet/support/alphabet_world.h"
 #include "alphabet/support/full_alphabet.h"
 #include "engine/animator.h"
 #include "engine/input.h"
@@ -102,8 +103,8 @@ void checkBuild(gamemanager& gm, Faults& out) {
 }
 
 void checkControls(gamemanager& gm, Faults& out) {
-  if (gm.zvukitype >= 1 && gm.zvukitype <= 6 && gm.LetterType() != gm.zvukitype - 1)
-    out.push_back("mode " + std::to_string(gm.zvukitype) + " shows list " + std::to_string(gm.LetterType()));
+  if (gm.zvukitype >= 1 && gm.zvukitype <= 6 && !holdsList(gm, gm.zvukitype - 1))
+    out.push_back("mode " + std::to_string(gm.zvukitype) + " holds the letters of another list");
   bool playing = gm.sequencePlaying();
   if (spritePath(*gm.soundman) != (playing ? "Icons/pause" : "Icons/play"))
     out.push_back("the play button shows " + spritePath(*gm.soundman) + (playing ? " during" : " without") +
@@ -175,11 +176,11 @@ bool readsAsCountdown(std::string_view shown) {
 
 void checkTimer(gamemanager& gm, Faults& out) {
   bool counting = gm.IsRoutineRunning("Night");
-  if (gm.CountdownPill->activeSelf() != counting)
+  if (gm.timer.CountdownPill->activeSelf() != counting)
     out.push_back("the countdown shows while none runs, or hides");
   if (!counting && gm.audio_src->volume() != 1) out.push_back("the letters stay faded without a countdown");
-  if (gm.TimerOffButton->interactable != counting) out.push_back("the timer's off button looks wrong");
-  const std::string& shown = gm.Text_TImer2->GetComponent<engine::Text>()->text;
+  if (gm.timer.TimerOffButton->interactable != counting) out.push_back("the timer's off button looks wrong");
+  const std::string& shown = gm.timer.Text_TImer2->GetComponent<engine::Text>()->text;
   if (counting && !readsAsCountdown(shown)) out.push_back("the countdown reads " + shown);
 }
 
@@ -198,14 +199,14 @@ bool onAPanelOverTheScreen(engine::GameObject& control, gamemanager& gm) {
 
 // The note after sharing covers no control of the screen and takes no tap.
 void checkShareNote(engine::World& world, gamemanager& gm, Faults& out) {
-  if (!gm.ShareNote->activeInHierarchy()) return;
+  if (!gm.web.ShareNote->activeInHierarchy()) return;
   for (auto* button : gm.Pn_Start->GetComponentsInChildren<engine::Button>()) {
     auto& control = button->gameObject();
     if (onAPanelOverTheScreen(control, gm)) continue;
     if (control.tag == "Finish" && !settled(control)) continue;  // a bubble on its way glides under it
-    if (overlap(control.worldRect(), gm.ShareNote->worldRect()))
+    if (overlap(control.worldRect(), gm.web.ShareNote->worldRect()))
       out.push_back("the share note covers " + control.name);
-    if (reaches(world, control, *gm.ShareNote))
+    if (reaches(world, control, *gm.web.ShareNote))
       out.push_back("the share note takes the taps of " + control.name);
   }
 }

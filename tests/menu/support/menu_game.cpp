@@ -7,10 +7,10 @@
 #include "engine/ui/button.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/text.h"
-#include "menu/support/letter_field.h"
-#include "menu/support/path_board.h"
-#include "menu/support/trace_board.h"
-#include "menu/support/word_games.h"
+#include "games/support/letter_field.h"
+#include "games/support/path_board.h"
+#include "games/support/trace_board.h"
+#include "games/support/word_games.h"
 #include "platform/draw/picture_pixels.h"
 #include "scene/scenes.h"
 
@@ -111,16 +111,21 @@ void MenuRun::tap(const engine::GameObject& object) {
 
 // The path game is won by tapping its path tile by tile in three rounds, the find-the-letter game by
 // tapping its targets, the word games as a child plays them.
-void MenuTest::winGame(const std::string& launcher, const std::string& panel) {
-  game->tap("pnGame/" + launcher + "/PlayGame");
-  if (panel == "findWordPn") return winFindWord(*game);
-  if (panel == "scratchLvl") return winScratch(*game);
-  if (panel == "traceGamePn") return winTrace(*game);
+void MenuTest::winGame(PathGameId id) {
+  const std::string panel = pathGame(id).panel;
+  game->tap(std::string("pnGame/") + pathGame(id).launcher + "/PlayGame");
+  switch (id) {
+    case PathGameId::FindWord: return winFindWord(*game);
+    case PathGameId::Scratch: return winScratch(*game);
+    case PathGameId::Trace: return winTrace(*game);
+    case PathGameId::Path:
+    case PathGameId::FindLetter: break;
+  }
   // The tiles are looked up again before each tap: a tap may end the round or the game, and its board
   // with it.
   auto tileToTap = [&](size_t k) -> engine::GameObject* {
     if (!game->active(panel)) return nullptr;
-    if (panel == "pathGamePn") {
+    if (id == PathGameId::Path) {
       if (!LetterBoard::Instance) return nullptr;
       auto path = currentPath(*LetterBoard::Instance);
       return k < path.size() ? &path[k]->gameObject() : nullptr;

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/PathGames.h"
 #include "engine/world.h"
 #include "menu/MenuHandler.h"
 #include "menu/support/journal_prefs.h"
@@ -71,13 +72,23 @@ class MenuTest : public testing::Test {
   bool has(const std::string& key) const { return store.HasKey(key); }
   // Stars of the four games (in launcher order) at one letter.
   void setStars(int letter, std::vector<int> stars);
-  // Plays a game at the current letter to the third star.
-  void winGame(const std::string& launcher, const std::string& panel);
+  // Opens a game from the letter panel at the current letter and plays it to the third star.
+  void winGame(PathGameId id);
 
   JournalPrefs store;
   std::unique_ptr<MenuRun> game;
   std::string contentRoot = BUKVA_FIXTURES "/menu";
 };
 
-inline const std::vector<std::string> kStarPrefixes = {"PathGame", "ItemLetterGame", "FindWordGame",
-                                                       "ScratchGame"};
+// The four games of the learning path, in launcher order, and their star prefixes.
+inline const std::vector<PathGame> kPathOnly = [] {
+  std::vector<PathGame> out;
+  for (const PathGame& g : kPathGames)
+    if (g.onPath) out.push_back(g);
+  return out;
+}();
+inline const std::vector<std::string> kStarPrefixes = [] {
+  std::vector<std::string> out;
+  for (const PathGame& g : kPathOnly) out.push_back(g.starPrefix);
+  return out;
+}();
