@@ -70,7 +70,7 @@ void activateAnalytics(const std::string& dir) {
 // For scripts and tests: the game starts as if the parent had been through the first-start screens.
 void markFirstStartSeen(engine::Prefs& store) {
   store.SetInt(PrefsKeys::FirstStart, 1);
-  store.SetInt(PrefsKeys::OneLoading, 1);
+  store.SetRunFlag(PrefsKeys::OneLoading, 1);
   store.Save();
 }
 

@@ -35,6 +35,7 @@ class Family::PlayingStore final : public engine::Prefs {
   void SetInt(const std::string& key, int32_t value) override { of(key).SetInt(key, value); }
   void SetFloat(const std::string& key, float value) override { of(key).SetFloat(key, value); }
   void SetString(const std::string& key, const std::string& value) override { of(key).SetString(key, value); }
+  void SetRunFlag(const std::string& key, int32_t value) override { of(key).SetRunFlag(key, value); }
   std::optional<Value> Get(const std::string& key) const override { return of(key).Get(key); }
   void DeleteKey(const std::string& key) override { of(key).DeleteKey(key); }
   // Erasing everything erases the playing child's progress; the family's first start stays behind.

@@ -23,6 +23,11 @@ void PrefsStore::SetVariable(const std::string& variableName, const std::string&
   prefs().Save();
 }
 
+void PrefsStore::SetRunFlag(const std::string& variableName, int value) {
+  prefs().SetRunFlag(variableName, value);
+  prefs().Save();
+}
+
 int PrefsStore::GetInt(const std::string& variableName, int defaultValue) {
   return prefs().GetInt(variableName, defaultValue);
 }

@@ -14,6 +14,8 @@ class PrefsStore {
   static void SetVariable(const std::string& variableName, int value);
   static void SetVariable(const std::string& variableName, float value);
   static void SetVariable(const std::string& variableName, const std::string& value);
+  // A flag of the run in progress: it reaches the disk with the next other change (engine::Prefs::SetRunFlag).
+  static void SetRunFlag(const std::string& variableName, int value);
   // A missing key reads as the default.
   static int GetInt(const std::string& variableName, int defaultValue = 0);
   static float GetFloat(const std::string& variableName, float defaultValue = 0);

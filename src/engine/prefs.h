@@ -19,6 +19,10 @@ class Prefs {
   virtual void SetInt(const std::string& key, int32_t value) = 0;
   virtual void SetFloat(const std::string& key, float value) = 0;
   virtual void SetString(const std::string& key, const std::string& value) = 0;
+  // A flag that describes only the run in progress (set as it starts, cleared as it ends): its change
+  // reaches the disk with the next change of another key or as the store closes, never on its own, so that
+  // a run that changes nothing lasting writes nothing.
+  virtual void SetRunFlag(const std::string& key, int32_t value) { SetInt(key, value); }
   virtual std::optional<Value> Get(const std::string& key) const = 0;
   virtual void DeleteKey(const std::string& key) = 0;
   virtual void DeleteAll() = 0;

@@ -53,24 +53,62 @@ class SqlitePrefs final : public MemoryPrefs {
       : path_(std::move(path)), readOnly_(std::move(whyNotSaved)) {
     values_ = std::move(values);
   }
-  ~SqlitePrefs() override { Save(); }
+  ~SqlitePrefs() override {
+    forgetUnchanged();
+    if (pending()) write();
+  }
 
   void SetInt(const std::string& key, int32_t value) override { set(key, value); }
   void SetFloat(const std::string& key, float value) override { set(key, value); }
   void SetString(const std::string& key, const std::string& value) override { set(key, value); }
+  void SetRunFlag(const std::string& key, int32_t value) override {
+    bool waiting = runFlags_.count(key) > 0;
+    if (set(key, value) || waiting) runFlags_.insert(key);
+  }
   void DeleteKey(const std::string& key) override {
+    runFlags_.erase(key);
     if (values_.erase(key)) changed_.insert(key);
   }
   void DeleteAll() override {
     if (values_.empty() && changed_.empty()) return;
     values_.clear();
     changed_.clear();
+    runFlags_.clear();
     clearOnSave_ = true;
   }
 
   void Save() override {
     forgetUnchanged();
-    if (!pending()) return;
+    if (due()) write();
+  }
+
+  std::string saveError() const override { return saveError_; }
+
+  void FrameEnded() override {
+    if (!due() || !readOnly_.empty()) return;
+    if (!saveError_.empty() && Clock::now() - lastFailure_ < kRetryAfterFailure) return;
+    Save();
+  }
+
+ private:
+  // False when the value was there already.
+  bool set(const std::string& key, Value value) {
+    runFlags_.erase(key);
+    auto it = values_.find(key);
+    if (it != values_.end() && sameValue(it->second, value)) return false;
+    values_[key] = std::move(value);
+    changed_.insert(key);
+    return true;
+  }
+
+  bool pending() const { return !changed_.empty() || clearOnSave_; }
+  // Something beyond the run's flags waits for the disk.
+  bool due() const {
+    return clearOnSave_ || std::any_of(changed_.begin(), changed_.end(),
+                                       [&](const std::string& key) { return !runFlags_.count(key); });
+  }
+
+  void write() {
     if (!readOnly_.empty()) {
       saveError_ = readOnly_;
       return;
@@ -80,6 +118,7 @@ class SqlitePrefs final : public MemoryPrefs {
       prefs_file::writeKeys(*db_, values_, changed_, clearOnSave_);
       saved_ = values_;
       changed_.clear();
+      runFlags_.clear();
       clearOnSave_ = false;
       if (!saveError_.empty()) logError("the preferences are saved to " + path_ + " again");
       saveError_.clear();
@@ -92,24 +131,6 @@ class SqlitePrefs final : public MemoryPrefs {
       lastFailure_ = Clock::now();
     }
   }
-
-  std::string saveError() const override { return saveError_; }
-
-  void FrameEnded() override {
-    if (!pending() || !readOnly_.empty()) return;
-    if (!saveError_.empty() && Clock::now() - lastFailure_ < kRetryAfterFailure) return;
-    Save();
-  }
-
- private:
-  void set(const std::string& key, Value value) {
-    auto it = values_.find(key);
-    if (it != values_.end() && sameValue(it->second, value)) return;
-    values_[key] = std::move(value);
-    changed_.insert(key);
-  }
-
-  bool pending() const { return !changed_.empty() || clearOnSave_; }
 
   // A key set back to what the file holds (deleted and set again, changed and changed back) needs no
   // writing: a store that did not change is not written, nor synced to the disk.
@@ -142,6 +163,7 @@ class SqlitePrefs final : public MemoryPrefs {
   std::optional<sqlite::Db> db_;
   std::optional<FileId> file_;
   std::set<std::string> changed_;
+  std::set<std::string> runFlags_;  // the changed keys that wait for another change (SetRunFlag)
   Values saved_;  // what the file holds, as far as this store wrote it or read it
   bool clearOnSave_ = false;
   std::string readOnly_;

@@ -79,6 +79,7 @@ std::shared_ptr<Sprite> Resources::LoadSprite(const std::string& path) {
     report(path, "missing picture " + path + " (no " + (fs::path(root_) / path).string() + ".png)");
   }
   sprites_[path] = sprite;
+  if (sprite && pictureLoaded_) pictureLoaded_(*sprite);
   return sprite;
 }
 
@@ -95,6 +96,13 @@ std::shared_ptr<Sprite> Resources::LoadGlyph(const std::string& fontResource, co
   sprite->outline = std::max(outline, 0);
   sprites_[key] = sprite;
   return sprite;
+}
+
+std::vector<std::shared_ptr<Sprite>> Resources::loadedPictures() const {
+  std::vector<std::shared_ptr<Sprite>> pictures;
+  for (const auto& [path, sprite] : sprites_)
+    if (sprite && sprite->glyph.empty()) pictures.push_back(sprite);
+  return pictures;
 }
 
 const std::vector<uint8_t>& Resources::ReadAlpha(const Sprite& sprite, int width, int height) {

@@ -56,6 +56,11 @@ class Resources {
   std::shared_ptr<Sprite> LoadGlyph(const std::string& fontResource, const std::string& text,
                                     int outline = 0);
   static constexpr int kGlyphPixels = 512;
+  // The pictures loaded so far from files (not the glyph pictures), by path.
+  std::vector<std::shared_ptr<Sprite>> loadedPictures() const;
+  // Told of every picture loaded from a file from now on (none when empty), so that the platform can
+  // start reading it before it is drawn.
+  void onPictureLoaded(std::function<void(const Sprite&)> listener) { pictureLoaded_ = std::move(listener); }
   std::shared_ptr<AudioClip> LoadClip(const std::string& path);
   std::optional<std::string> LoadText(const std::string& path);
   // Null when missing or malformed (with a line naming the file and the reason).
@@ -82,6 +87,7 @@ class Resources {
   std::map<std::string, std::shared_ptr<Sprite>> sprites_;
   std::map<std::string, std::shared_ptr<AudioClip>> clips_;
   PictureReader pictureReader_;
+  std::function<void(const Sprite&)> pictureLoaded_;
   struct ReadOpacity {
     std::string path;
     int width = 0, height = 0;

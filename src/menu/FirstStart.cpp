@@ -23,19 +23,22 @@ void FirstStart::RunOnStart(engine::World& world) {
 }
 
 void FirstStart::QuitDetect() {
-  PrefsStore::SetVariable(PrefsKeys::OneLoading, 0);
-  PrefsStore::SetVariable(PrefsKeys::OneLoading1, 0);
+  PrefsStore::SetRunFlag(PrefsKeys::OneLoading, 0);
+  PrefsStore::SetRunFlag(PrefsKeys::OneLoading1, 0);
 }
 
 // Every load of scene 0 makes a new controller; registering the quit handler again under its name
-// replaces the one before, so it runs once at quit.
-void FirstStart::Awake() { RunOnStart(world()); }
-
-void FirstStart::Start() {
+// replaces the one before, so it runs once at quit. The splash is shown as the scene is built, so that
+// its picture is read while the window opens.
+void FirstStart::Awake() {
+  RunOnStart(world());
   if (PrefsStore::GetInt(PrefsKeys::OneLoading) == 0) {
-    PrefsStore::SetVariable(PrefsKeys::OneLoading, 1);
+    PrefsStore::SetRunFlag(PrefsKeys::OneLoading, 1);
     setShown(_screenSaver, true);
   }
+}
+
+void FirstStart::Start() {
   if (isFirstStart) PrefsStore::SetVariable(PrefsKeys::FirstStart, 0);
   if (PrefsStore::GetInt(PrefsKeys::FirstStart) != 0) {
     isFirstStart = false;

@@ -209,6 +209,44 @@ TEST_F(SqlitePrefsTest, AStoreSetBackToWhatItHoldsIsNotWritten) {
   EXPECT_EQ(reader->GetInt("OneLoading"), 1);
 }
 
+// The splash's flag is set as a run starts and cleared as it ends: a run that changes nothing else leaves the
+// file alone, while a flag that is still set when another key changes goes to the disk with it.
+TEST_F(SqlitePrefsTest, ARunFlagWaitsForAnotherChange) {
+  openOrFail(path_)->SetInt("OneLoading", 0);
+  auto prefs = openOrFail(path_);
+  auto journal = [&] { return fs::exists(path_ + "-wal") ? fs::file_size(path_ + "-wal") : 0; };
+  uintmax_t before = journal();
+  prefs->SetRunFlag("OneLoading", 1);
+  prefs->Save();
+  prefs->FrameEnded();
+  prefs->SetRunFlag("OneLoading", 1);
+  prefs->Save();
+  EXPECT_EQ(journal(), before);
+  EXPECT_EQ(prefs->GetInt("OneLoading"), 1);
+  EXPECT_EQ(openOrFail(path_)->GetInt("OneLoading"), 0);
+  prefs->SetRunFlag("OneLoading", 0);
+  prefs.reset();
+  EXPECT_EQ(journal(), before);
+
+  prefs = openOrFail(path_);
+  prefs->SetRunFlag("OneLoading", 1);
+  prefs->SetInt("StickerCount", 2);
+  prefs->FrameEnded();
+  auto reader = openOrFail(path_);
+  EXPECT_EQ(reader->GetInt("OneLoading"), 1);
+  EXPECT_EQ(reader->GetInt("StickerCount"), 2);
+  reader.reset();
+  // A plain write of the key after the flag makes it due like any other.
+  prefs->SetRunFlag("OneLoading", 0);
+  prefs->SetInt("OneLoading", 0);
+  prefs->Save();
+  EXPECT_EQ(openOrFail(path_)->GetInt("OneLoading"), 0);
+  // A flag still changed as the store closes is written then.
+  prefs->SetRunFlag("OneLoading", 1);
+  prefs.reset();
+  EXPECT_EQ(openOrFail(path_)->GetInt("OneLoading"), 1);
+}
+
 TEST_F(SqlitePrefsTest, ClosingTheStoreSavesWhatIsPending) {
   openOrFail(path_)->SetInt("StickerCount", 3);
   EXPECT_EQ(openOrFail(path_)->GetInt("StickerCount"), 3);

@@ -5,6 +5,7 @@
 
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "engine/resources.h"
 #include "engine/support/temp_folder.h"
@@ -118,6 +119,31 @@ TEST(PictureCache, APictureReadSmallIsReadAgainWholeWhenDrawnLarger) {
   }
   SDL_DestroyRenderer(renderer);
   SDL_FreeSurface(target);
+}
+
+// What is read ahead is handed over once and counts as ready; a picture asked for before it was read ahead,
+// or never asked for, is read on the spot and said to be.
+TEST(PictureLoader, HandsOverWhatItReadAndNamesWhatHadToBeReadOnTheSpot) {
+  TempFolder folder;
+  std::vector<std::string> files;
+  for (int i = 0; i < 40; ++i) files.push_back(writePicture(folder, "p" + std::to_string(i), 200, 100, false));
+  PictureLoader loader;
+  for (const std::string& file : files) loader.prefetch(file, {100, 50});
+  DecodedPicture last = loader.take(files.back(), {100, 50});
+  ASSERT_TRUE(last.surface);
+  SDL_FreeSurface(last.surface);
+  loader.finish();
+  for (size_t i = 0; i + 1 < files.size(); ++i) {
+    DecodedPicture picture = loader.take(files[i], {100, 50});
+    ASSERT_TRUE(picture.surface) << files[i];
+    SDL_FreeSurface(picture.surface);
+  }
+  std::string unasked = writePicture(folder, "unasked", 20, 20, true);
+  SDL_FreeSurface(loader.take(unasked).surface);
+  SDL_FreeSurface(loader.take(files.front()).surface);  // taken already: read again
+  std::vector<std::string> onTheSpot = {unasked, files.front()};
+  if (loader.readOnTheSpot().size() == 3) onTheSpot.insert(onTheSpot.begin(), files.back());  // had not begun
+  EXPECT_EQ(loader.readOnTheSpot(), onTheSpot);
 }
 
 }  // namespace

@@ -358,8 +358,11 @@ int measure(const Options& options) {
   Bench b(options, x);
   int windows = 0;
   std::string said;
-  // A first start makes the store; the rounds measure the starts that follow, as a player has them.
-  if (!b.firstPixels(b.gameArgs("software"), b.gameEnv({"BUKVA_BENCH_SECONDS=1"}), true, windows, &said)) {
+  // A first start makes the store, as if the parent had been through the first-start screens; the rounds
+  // measure the starts that follow, as a player has them (the splash, then the menu).
+  std::vector<std::string> firstStart = b.gameArgs("software");
+  firstStart.push_back("--skip-first-start");
+  if (!b.firstPixels(firstStart, b.gameEnv({"BUKVA_BENCH_SECONDS=1"}), true, windows, &said)) {
     std::cerr << "bench_startup: the game showed no picture; it said:\n" << said;
     return 2;
   }

@@ -68,8 +68,7 @@ PictureCache::Entry PictureCache::read(const engine::Sprite& sprite, SDL_Point b
     Surface picture = renderGlyph(sprite, engine::Resources::kGlyphPixels);
     return fromSurface(picture.get(), false, sprite);
   }
-  DecodedPicture decoded = loader_ ? loader_->take(sprite.file) : DecodedPicture{};
-  if (!decoded.surface) decoded = decodePicture(sprite.file, bound);
+  DecodedPicture decoded = loader_ ? loader_->take(sprite.file, bound) : decodePicture(sprite.file, bound);
   Entry entry = fromSurface(decoded.surface, decoded.opaque, sprite);
   SDL_FreeSurface(decoded.surface);
   return entry;

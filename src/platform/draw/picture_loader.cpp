@@ -2,6 +2,7 @@
 
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/resources.h"
@@ -63,25 +64,83 @@ SDL_Point boundOf(SDL_FPoint drawn) {
   return {static_cast<int>(std::ceil(drawn.x)), static_cast<int>(std::ceil(drawn.y))};
 }
 
+namespace {
+// Enough to read the first screen's few pictures side by side while leaving a core to the window.
+unsigned workerCount() { return std::clamp(std::thread::hardware_concurrency() / 2, 1u, 2u); }
+}  // namespace
+
 // SDL_image sets up its decoders on first use; that happens here, on one thread.
-PictureLoader::PictureLoader() { IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG); }
+PictureLoader::PictureLoader() {
+  IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
+  for (unsigned i = 0; i < workerCount(); ++i) workers_.emplace_back([this](std::stop_token stop) { work(stop); });
+}
 
 PictureLoader::~PictureLoader() {
-  for (auto& [file, picture] : pending_) SDL_FreeSurface(picture.get().surface);
+  for (auto& worker : workers_) worker.request_stop();
+  workers_.clear();
+  for (auto& [file, picture] : read_) SDL_FreeSurface(picture.surface);
+}
+
+void PictureLoader::work(std::stop_token stop) {
+  std::unique_lock lock(mutex_);
+  // What is still queued when the loader goes is dropped.
+  while (wake_.wait(lock, stop, [&] { return !queue_.empty(); }) && !stop.stop_requested()) {
+    Job job = std::move(queue_.front());
+    queue_.pop_front();
+    reading_.insert(job.file);
+    lock.unlock();
+    DecodedPicture picture = decodePicture(job.file, job.bound);
+    lock.lock();
+    reading_.erase(job.file);
+    read_[job.file] = picture;
+    done_.notify_all();
+  }
 }
 
 void PictureLoader::prefetch(const std::string& file, SDL_Point bound) {
+  std::lock_guard lock(mutex_);
   if (file.empty() || !asked_.insert(file).second) return;
-  pending_.emplace(file, std::async(std::launch::async, decodePicture, file, bound));
+  queue_.push_back({file, bound});
+  wake_.notify_one();
 }
 
-DecodedPicture PictureLoader::take(const std::string& file) {
-  auto it = pending_.find(file);
-  if (it == pending_.end()) return {};
-  DecodedPicture picture = it->second.get();
-  pending_.erase(it);
-  return picture;
+DecodedPicture PictureLoader::take(const std::string& file, SDL_Point bound) {
+  {
+    std::unique_lock lock(mutex_);
+    auto queued = std::find_if(queue_.begin(), queue_.end(), [&](const Job& job) { return job.file == file; });
+    if (queued != queue_.end()) queue_.erase(queued);
+    done_.wait(lock, [&] { return !reading_.count(file); });
+    if (auto it = read_.find(file); it != read_.end()) {
+      DecodedPicture picture = it->second;
+      read_.erase(it);
+      return picture;
+    }
+    readOnTheSpot_.push_back(file);
+  }
+  return decodePicture(file, bound);
 }
+
+void PictureLoader::finish() {
+  std::unique_lock lock(mutex_);
+  done_.wait(lock, [&] { return queue_.empty() && reading_.empty(); });
+}
+
+namespace {
+// A glyph picture is drawn from its font, not read from a file.
+void prefetchPicture(PictureLoader& loader, const engine::Image& image, const engine::WorldRect& rect, float scale) {
+  if (!image.sprite || !image.sprite->glyph.empty()) return;
+  loader.prefetch(image.sprite->file, boundOf({std::fabs(rect.size.x) * scale, std::fabs(rect.size.y) * scale}));
+}
+
+void prefetchBelow(const engine::GameObject& parent, const engine::WorldRect& rect, PictureLoader& loader,
+                   float scale) {
+  for (const auto& child : parent.children()) {
+    engine::WorldRect own = child->worldRectIn(rect);
+    if (auto* image = child->GetComponent<engine::Image>()) prefetchPicture(loader, *image, own, scale);
+    prefetchBelow(*child, own, loader, scale);
+  }
+}
+}  // namespace
 
 void prefetchShownPictures(const engine::World& world, PictureLoader& loader, int width, int height,
                            bool hidden) {
@@ -99,11 +158,17 @@ void prefetchShownPictures(const engine::World& world, PictureLoader& loader, in
   world.forEachActivePlaced([&](engine::GameObject& object, const engine::WorldRect& rect) {
     shown = shown || &object == cover;
     auto* image = object.GetComponent<engine::Image>();
-    if (!shown) return;
-    if (!image || !image->enabled() || !image->sprite) return;
-    loader.prefetch(image->sprite->file,
-                    boundOf({std::fabs(rect.size.x) * scale, std::fabs(rect.size.y) * scale}));
+    if (shown && image && image->enabled()) prefetchPicture(loader, *image, rect, scale);
   });
+}
+
+void prefetchScenePictures(engine::World& world, PictureLoader& loader, int width, int height) {
+  float scale = width > 0 && height > 0 ? Viewport::fit(width, height).scale : 0;
+  prefetchBelow(world.root(), world.root().worldRect(), loader, scale);
+  // Pictures that controls switch to (a pause button's) are loaded with the scene but shown later; those
+  // loaded from now on (the next scene's, a picture a tap chose) are read as soon as they are loaded.
+  for (const auto& sprite : world.resources().loadedPictures()) loader.prefetch(sprite->file);
+  world.resources().onPictureLoaded([&loader](const engine::Sprite& sprite) { loader.prefetch(sprite.file); });
 }
 
 }  // namespace draw

@@ -26,6 +26,12 @@ double msSinceStart(BenchHooks::Clock::time_point at = BenchHooks::Clock::now())
   return std::chrono::duration<double, std::milli>(at - programStart).count();
 }
 
+// An event of its own: the first registered type is taken by the requests to come to the front.
+Uint32 wakeEvent() {
+  static const Uint32 type = SDL_RegisterEvents(1);
+  return type;
+}
+
 bool envIsOne(const char* name) {
   const char* v = std::getenv(name);
   return v && std::string(v) == "1";
@@ -47,7 +53,7 @@ struct BenchHooks::Commands {
         self->lines.push_back(pending.substr(0, end));
       }
       SDL_Event wake{};
-      wake.type = SDL_USEREVENT;
+      wake.type = wakeEvent();
       SDL_PushEvent(&wake);
     }
   }
@@ -66,6 +72,7 @@ BenchHooks::BenchHooks() {
   }
   if (const char* fd = std::getenv("BUKVA_BENCH_FD")) {
     commands_ = std::make_shared<Commands>();
+    wakeEvent();  // registered here, on the window's thread
     std::thread(Commands::read, commands_, std::atoi(fd)).detach();
   }
 }

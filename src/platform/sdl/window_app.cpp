@@ -88,23 +88,28 @@ int runWindow(engine::World& world, const WindowOptions& options) {
   auto services = std::make_unique<DesktopServices>();
   DesktopServices& desktop = *services;
   world.setServices(std::move(services));
-  // What runs at quit no longer has a window to talk to.
-  struct ForgetDesktop {
+  // What runs at quit no longer has a window to talk to, nor pictures to read ahead.
+  struct ForgetWindow {
     engine::World& world;
-    ~ForgetDesktop() { world.setServices(nullptr); }
+    ~ForgetWindow() {
+      world.setServices(nullptr);
+      world.resources().onPictureLoaded(nullptr);
+    }
   } forget{world};
   draw::usePictureReader(world.resources());
   draw::PictureLoader pictures;
   std::optional<QuietVideoStart> quiet(std::in_place);
-  // The scene is built on a thread of their own while SDL connects to the display; once there is one, the
-  // scene starts (what it shows first is decided as its objects start) and the pictures it shows start
-  // decoding while SDL makes the window. Nothing else touches the world until the builder is joined.
+  // The scene is built on a thread of its own while SDL connects to the display, and the pictures it shows
+  // as built (the splash) start decoding at once; once there is a display, the scene starts (what else it
+  // shows first is decided as its objects start) and those pictures start decoding while SDL makes the
+  // window. Nothing else touches the world until the builder is joined.
   std::promise<bool> displayOpened;
   std::jthread builder([&, opened = displayOpened.get_future()]() mutable {
     world.LoadScene(0);
+    int width = options.fullscreen ? 0 : options.width, height = options.fullscreen ? 0 : options.height;
+    draw::prefetchShownPictures(world, pictures, width, height);
     if (!opened.get()) return;
     world.step(0);
-    int width = options.fullscreen ? 0 : options.width, height = options.fullscreen ? 0 : options.height;
     draw::prefetchShownPictures(world, pictures, width, height);
   });
   // The game asks for the screen to stay on when it needs it (keepScreenOn).
@@ -139,12 +144,13 @@ int runWindow(engine::World& world, const WindowOptions& options) {
   desktop.displayOpened(window.get());
   SDL_ShowWindow(window.get());
   FrontRequests front(engine::persistentDataPath());
-  // The sound device takes a while to open, and the pictures the first frame hides take a while to read;
-  // the first frame waits for neither.
+  // The sound device takes a while to open, and the pictures the first frame does not show take a while to
+  // read; the first frame waits for neither. They are read behind it, the hidden ones of this screen first.
   FrameLoop(window.get(), renderer.get(), world, &pictures).run([&] {
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(renderer.get(), &w, &h);
     draw::prefetchShownPictures(world, pictures, w, h, true);
+    draw::prefetchScenePictures(world, pictures, w, h);
     startSound(world);
     if (options.afterFirstFrame) options.afterFirstFrame();
   });
