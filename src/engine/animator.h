@@ -31,7 +31,6 @@ class Animator : public Component {
   void SetBool(const std::string& name, bool value);
   bool GetBool(const std::string& name) const;
   void SetTrigger(const std::string& name) { triggers_.insert(name); }
-  void ResetTrigger(const std::string& name) { triggers_.erase(name); }
   // True once per SetTrigger: the motion consumes it.
   bool consumeTrigger(const std::string& name) { return triggers_.erase(name) > 0; }
 

@@ -70,13 +70,10 @@ class Component : public Lifetime {
   void stopRoutines();
   void keepRoutine(std::shared_ptr<RoutineRecord> r);
 
-  GameObject* object_ = nullptr;
-  std::vector<std::shared_ptr<RoutineRecord>> routines_;  // ended ones are let go as it grows
-  size_t routinesCompactAt_ = 8;
-  std::vector<std::pair<double, uint64_t>> invokes_;  // its pending delayed calls, by the world's key
   enum : uint8_t { kIdleUpdate = 1, kIdleFixedUpdate = 2, kIdleLateUpdate = 4, kIdleHooks = 7 };
-  size_t liveIndex_ = 0;  // its place in the world's list of enabled components
-  size_t tickIndex_ = 0;  // and in its list of those with frame hooks of their own
+  // What the frame and a walk of the tree read sits first, in the cache line that the class's table pointer
+  // opens.
+  GameObject* object_ = nullptr;
   uint8_t idleHooks_ = 0;
   bool enabled_ = true;
   bool awoken_ = false;
@@ -84,6 +81,11 @@ class Component : public Lifetime {
   bool enabledCalled_ = false;  // OnEnable ran and OnDisable has not yet
   bool destroyed_ = false;
   bool destroyNotified_ = false;  // OnDestroy ran
+  size_t liveIndex_ = 0;          // its place in the world's list of enabled components
+  size_t tickIndex_ = 0;          // and in its list of those with frame hooks of their own
+  std::vector<std::shared_ptr<RoutineRecord>> routines_;  // ended ones are let go as it grows
+  size_t routinesCompactAt_ = 8;
+  std::vector<std::pair<double, uint64_t>> invokes_;  // its pending delayed calls, by the world's key
 };
 
 }  // namespace engine

@@ -4,6 +4,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/component_cast.h"
+#include "engine/component_list.h"
 #include "engine/math.h"
 #include "engine/ref.h"
 
@@ -33,14 +35,29 @@ struct WorldRect {
   Vec2 toLocal(Vec2 p) const;
 };
 
+// What a walk of the tree reads of each object (its transform, whether it is active, its components and
+// its shown children) lies together in its first two cache lines: a large scene is walked at the speed of
+// a small one.
 class GameObject : public Lifetime {
+ public:
+  RectTransform rect;
+
+ private:
+  bool activeSelf_ = true;
+  bool activeInHierarchy_ = false;
+  bool destroyed_ = false;
+  mutable bool activeChildrenStale_ = true;
+  bool leaving_ = false;        // taken from its parent in the sweep under way
+  bool losesChildren_ = false;  // has children leaving in it
+  ComponentList components_;
+  mutable std::vector<GameObject*> activeChildren_;
+
  public:
   GameObject(World& world, std::string name);
   ~GameObject();
 
   std::string name;
   std::string tag;
-  RectTransform rect;
 
   World& world() const { return world_; }
   GameObject* parent() const { return parent_; }
@@ -72,7 +89,7 @@ class GameObject : public Lifetime {
   T* GetComponentInChildren(bool includeInactive = false) const;
   template <class T>
   std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
-  const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+  const ComponentList& components() const { return components_; }
 
   // The first descendant with that name, in tree order (inactive ones too).
   GameObject* FindChild(std::string_view childName) const;
@@ -94,20 +111,12 @@ class GameObject : public Lifetime {
   World& world_;
   GameObject* parent_ = nullptr;
   std::vector<std::unique_ptr<GameObject>> children_;
-  mutable std::vector<GameObject*> activeChildren_;
-  mutable bool activeChildrenStale_ = true;
-  std::vector<std::unique_ptr<Component>> components_;
-  bool activeSelf_ = true;
-  bool activeInHierarchy_ = false;
-  bool destroyed_ = false;
-  bool leaving_ = false;        // taken from its parent in the sweep under way
-  bool losesChildren_ = false;  // has children leaving in it
 };
 
 template <class T>
 T* GameObject::GetComponent() const {
   for (auto& c : components_)
-    if (auto* t = dynamic_cast<T*>(c.get())) return t;
+    if (auto* t = detail::componentAs<T>(c.get())) return t;
   return nullptr;
 }
 
@@ -125,7 +134,7 @@ std::vector<T*> GameObject::GetComponentsInChildren(bool includeInactive) const 
   std::vector<T*> out;
   if (!includeInactive && !activeInHierarchy_) return out;
   for (auto& c : components_)
-    if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+    if (auto* t = detail::componentAs<T>(c.get())) out.push_back(t);
   for (auto& ch : children_) {
     auto more = ch->GetComponentsInChildren<T>(includeInactive);
     out.insert(out.end(), more.begin(), more.end());

@@ -2,11 +2,11 @@
 #include <coroutine>
 #include <cstdint>
 #include <functional>
-#include <map>
 #include <memory>
 #include <string>
 #include <utility>
 #include <variant>
+#include <vector>
 
 namespace engine {
 
@@ -118,9 +118,33 @@ inline WaitAwaiter<WaitSecondsRealtime> operator co_await(WaitSecondsRealtime w)
 inline WaitAwaiter<WaitEndOfFrame> operator co_await(WaitEndOfFrame w) { return {w}; }
 inline WaitAwaiter<WaitUntil> operator co_await(WaitUntil w) { return {std::move(w)}; }
 
-// Routines waiting for a moment (a time, a frame) or for nothing in particular (key 0), each keyed by that
-// moment and then by its start order.
-using RoutineQueue = std::map<std::pair<double, uint64_t>, RoutineRecord*>;
+// Routines waiting for a moment (a time, a frame) or for nothing in particular (moment 0), ordered by that
+// moment and then by start order: a binary heap in one array, each routine keeping its place in it, so that
+// adding, removing and finding what is due cost a few steps however many routines wait.
+class RoutineQueue {
+ public:
+  struct Entry {
+    double at;
+    uint64_t order;
+    RoutineRecord* routine;
+  };
+  bool empty() const { return heap_.empty(); }
+  double firstMoment() const { return heap_.front().at; }
+  void add(RoutineRecord& r, double at);
+  void remove(RoutineRecord& r);
+  // Appends those due at `limit` or before, in no particular order.
+  void dueBy(double limit, std::vector<Entry>& out) const;
+  // Empties the queue; gives what it held in start order.
+  std::vector<Entry> takeAll();
+  static void sortByOrder(std::vector<Entry>& entries);
+
+ private:
+  void collect(size_t at, double limit, std::vector<Entry>& out) const;
+  void put(size_t at, const Entry& e);
+  void siftUp(size_t at);
+  void siftDown(size_t at);
+  std::vector<Entry> heap_;
+};
 
 // The scheduler's record of one started routine, owned by its component's list.
 struct RoutineRecord : std::enable_shared_from_this<RoutineRecord> {
@@ -138,7 +162,7 @@ struct RoutineRecord : std::enable_shared_from_this<RoutineRecord> {
   bool stopRequested = false;
   // Where it waits: a queue of the world's or the waiters of the routine it awaits.
   RoutineQueue* queue = nullptr;
-  RoutineQueue::iterator slot;
+  size_t slot = 0;
   RoutineQueue waiters;        // routines waiting for this one to end
   uint64_t steppedInPass = 0;  // went on early in that pass, right after the routine it waited for
 

@@ -196,9 +196,11 @@ double World::idleSeconds() const {
       !routinesPolled_.empty() || !routinesByFrame_.empty() || !routinesAtFrameEnd_.empty())
     return 0;
   auto first = [](const auto& list) { return list.empty() ? INFINITY : list.begin()->first.first; };
-  double game = std::min({first(routinesByTime_), first(delayedCalls_), first(delayedDestroys_)}) - time_.time;
+  auto firstRoutine = [](const RoutineQueue& q) { return q.empty() ? INFINITY : q.firstMoment(); };
+  double game =
+      std::min({firstRoutine(routinesByTime_), first(delayedCalls_), first(delayedDestroys_)}) - time_.time;
   game = std::min(game, audio_->secondsToNextEnd());
-  double real = std::min(first(routinesByRealTime_), first(asyncWaits_)) - time_.unscaledTime;
+  double real = std::min(firstRoutine(routinesByRealTime_), first(asyncWaits_)) - time_.unscaledTime;
   if (time_.timeScale > 0) real = std::min(real, game / time_.timeScale);
   return std::max(0.0, real);
 }

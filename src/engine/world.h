@@ -90,7 +90,6 @@ class World {
   double idleSeconds() const;
   const Time& time() const { return time_; }
   void setTimeScale(float scale) { time_.timeScale = scale; }
-  bool inFrame() const { return inFrame_; }
 
   // --- scenes --------------------------------------------------------------------------------------
   void RegisterScene(int buildIndex, SceneBuilder builder);
@@ -136,8 +135,7 @@ class World {
   void scheduleAsync(double seconds, std::coroutine_handle<> continuation);
   void setEventSink(EventSink sink) { events_ = std::move(sink); }
   void emit(nlohmann::json event) const;
-  // Bumped by anything that changes what is drawn; lets a renderer skip frames that look the same.
-  uint64_t revision() const { return revision_; }
+  // Called by anything that changes what is drawn: a frame that did so is not idle.
   void touch() { ++revision_; }
 
  private:
@@ -237,7 +235,7 @@ class World {
   bool backKeyDown_ = false;
   bool focused_ = true;
   double wallClockStart_;
-  uint64_t revision_ = 1;
+  uint64_t revision_ = 1;  // counts changes to what is drawn
   uint64_t work_ = 0;  // counts what frames do beyond their hooks: routine steps, calls, starts, input
   bool busy_ = false;  // the last frame did some
 

@@ -186,7 +186,7 @@ void World::sweepDestroyed() {
     notifyDestroyed(*c);
     // A component destroyed on its own leaves its object; one whose object goes too leaves with it.
     if (!c->object_->destroyed())
-      std::erase_if(c->object_->components_, [&](auto& owned) { return owned.get() == c.get(); });
+      c->object_->components_.eraseIf([&](auto& owned) { return owned.get() == c.get(); });
   }
   // Only the topmost of a destroyed subtree is taken from its parent; the rest go with it. Each parent's
   // children are compacted once, however many of them go.

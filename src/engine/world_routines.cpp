@@ -92,8 +92,8 @@ void World::forgetRoutine(RoutineRecord& r) {
 // otherwise in the next one.
 World::Released World::releaseWaiters(RoutineRecord& r) {
   Released released;
-  auto waiters = std::exchange(r.waiters, {});
-  for (auto& [key, w] : waiters) {
+  for (auto& entry : r.waiters.takeAll()) {
+    RoutineRecord* w = entry.routine;
     w->queue = nullptr;
     place(*w, routinesPolled_, 0);
     if (pass_ && !pass_->endOfFrame && w->order > pass_->cursor && w->order < pass_->bound) pass_->add(*w);
@@ -105,12 +105,12 @@ World::Released World::releaseWaiters(RoutineRecord& r) {
 void World::place(RoutineRecord& r, RoutineQueue& queue, double at) {
   unschedule(r);
   r.queue = &queue;
-  r.slot = queue.emplace(std::pair{at, r.order}, &r).first;
+  queue.add(r, at);
 }
 
 void World::unschedule(RoutineRecord& r) {
   if (!r.queue) return;
-  r.queue->erase(r.slot);
+  r.queue->remove(r);
   r.queue = nullptr;
 }
 
@@ -157,29 +157,20 @@ bool World::waitSatisfied(RoutineRecord& r) const {
       r.wait);
 }
 
-// The timed lists give their due routines in the order of their moments; those are sorted into start order
-// and merged with the lists that are in start order already.
 void World::collectDue(RoutinePass& pass) {
-  std::vector<RoutineRecord*> timed, ordered;
-  auto upTo = [](RoutineQueue& queue, double limit, std::vector<RoutineRecord*>& out) {
-    for (auto it = queue.begin(); it != queue.end() && it->first.first <= limit; ++it)
-      out.push_back(it->second);
-  };
+  std::vector<RoutineQueue::Entry> due;
   if (pass.endOfFrame) {
-    upTo(routinesAtFrameEnd_, 0, ordered);
+    routinesAtFrameEnd_.dueBy(0, due);
   } else {
-    upTo(routinesByTime_, time_.time + kTimeEpsilon, timed);
-    upTo(routinesByRealTime_, time_.unscaledTime + kTimeEpsilon, timed);
-    upTo(routinesByFrame_, static_cast<double>(time_.frameCount), timed);
-    upTo(routinesPolled_, 0, ordered);
-    upTo(routinesPolledOnEvents_, 0, timed);  // sorted with the timed ones into the one start order
+    routinesByTime_.dueBy(time_.time + kTimeEpsilon, due);
+    routinesByRealTime_.dueBy(time_.unscaledTime + kTimeEpsilon, due);
+    routinesByFrame_.dueBy(static_cast<double>(time_.frameCount), due);
+    routinesPolled_.dueBy(0, due);
+    routinesPolledOnEvents_.dueBy(0, due);
   }
-  auto byOrder = [](const RoutineRecord* a, const RoutineRecord* b) { return a->order < b->order; };
-  std::sort(timed.begin(), timed.end(), byOrder);
-  std::vector<RoutineRecord*> all(timed.size() + ordered.size());
-  std::merge(timed.begin(), timed.end(), ordered.begin(), ordered.end(), all.begin(), byOrder);
-  pass.due.reserve(all.size());
-  for (RoutineRecord* r : all) pass.due.push_back(r->shared_from_this());
+  RoutineQueue::sortByOrder(due);
+  pass.due.reserve(due.size());
+  for (auto& entry : due) pass.due.push_back(entry.routine->shared_from_this());
 }
 
 void World::runRoutines(bool endOfFrame) {

@@ -196,6 +196,52 @@ TEST_F(LifecycleTest, DestroyingAComponentLeavesItsObjectAndTheOtherComponents) 
   EXPECT_EQ(world.Find("object"), &object);
 }
 
+// More components than an object holds in itself: their order survives growing and losing some from the
+// middle, and the object's end takes the rest down in that order.
+TEST_F(LifecycleTest, ManyComponentsKeepTheirOrderThroughDestructionsAndAdditions) {
+  GameObject& object = world.CreateObject("object");
+  std::vector<Component*> made;
+  for (const char* label : {"A", "B", "C", "D", "E"}) made.push_back(&object.AddComponent<Probe>(log, label));
+  world.step(kFrame);
+  world.Destroy(*made[1]);
+  world.Destroy(*made[3]);
+  world.step(kFrame);
+  made.push_back(&object.AddComponent<Probe>(log, "F"));
+  std::vector<Component*> held;
+  for (auto& c : object.components()) held.push_back(c.get());
+  EXPECT_THAT(held, ElementsAre(made[0], made[2], made[4], made[5]));
+  EXPECT_EQ(object.GetComponent<Probe>(), made[0]);
+  log.take();
+  world.Destroy(object);
+  world.step(kFrame);
+  EXPECT_THAT(log.take(), ElementsAre("A.OnDisable", "C.OnDisable", "E.OnDisable", "F.OnDisable",
+                                      "A.OnDestroy", "C.OnDestroy", "E.OnDestroy", "F.OnDestroy"));
+}
+
+// Asks its object, as it goes, whether a component of the other kind is still there.
+template <int Kind>
+class Asker : public Component {
+ public:
+  explicit Asker(CallLog& log) : log_(log) {}
+  ~Asker() override {
+    bool found = gameObject().GetComponent<Asker<1 - Kind>>() != nullptr;
+    log_.add(std::to_string(Kind) + (found ? " sees the other" : " sees none"));
+  }
+
+ private:
+  CallLog& log_;
+};
+
+// The components go first to last: the first still finds the second, which finds nothing.
+TEST_F(LifecycleTest, AComponentGoingWithItsObjectFindsOnlyThoseStillThere) {
+  GameObject& object = world.CreateObject("object");
+  object.AddComponent<Asker<0>>(log);
+  object.AddComponent<Asker<1>>(log);
+  world.Destroy(object);
+  world.step(kFrame);
+  EXPECT_THAT(log.take(), ElementsAre("0 sees the other", "1 sees none"));
+}
+
 TEST_F(LifecycleTest, AComponentDestroyedAndThenItsObjectHearsOnDestroyOnce) {
   GameObject& object = world.CreateObject("object");
   auto& doomed = object.AddComponent<Probe>(log, "D");

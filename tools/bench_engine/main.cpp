@@ -48,7 +48,7 @@ struct Measured {
 };
 
 // A second of measured frames; its own function, so that an instruction counter can count only these
-// (valgrind --tool=callgrind --toggle-collect=measuredSecond).
+// (valgrind --tool=callgrind --toggle-collect='*measuredSecond*').
 [[gnu::noinline]] void measuredSecond(engine::World& world, Measured& m) {
   using Clock = std::chrono::steady_clock;
   using Seconds = std::chrono::duration<double>;
