@@ -17,10 +17,6 @@ engine::Text* textOf(engine::GameObject* object) {
   return object ? object->GetComponent<engine::Text>() : nullptr;
 }
 
-void setInteractable(engine::Button* button, bool interactable) {
-  if (button) button->interactable = interactable;
-}
-
 }  // namespace
 
 SleepTimer::SleepTimer(engine::Component& host, const engine::Ref<engine::AudioSource>& letters,

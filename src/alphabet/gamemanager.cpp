@@ -18,10 +18,6 @@ void playOn(engine::AudioSource* source, const std::string& sound) {
   source->Play();
 }
 
-void setActive(engine::GameObject* object, bool active) {
-  if (object) object->SetActive(active);
-}
-
 // "ZvukType" holds 1 (letter sounds) or 2 (letter names); anything else is a damaged store.
 int storedVoicing() {
   int voicing = engine::PlayerPrefs::store().GetInt("ZvukType", 1);
@@ -32,6 +28,10 @@ int storedVoicing() {
 }
 
 }  // namespace
+
+void gamemanager::setActive(engine::GameObject* object, bool active) {
+  if (object) object->SetActive(active);
+}
 
 void gamemanager::Awake() {
   world().setTimeScale(1);

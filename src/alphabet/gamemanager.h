@@ -182,6 +182,10 @@ class gamemanager : public LetterGrid {
   void LateUpdate() override;
 
  private:
+  // Letters on one page of the grid.
+  static constexpr int kPageSize = 12;
+  static void setActive(engine::GameObject* object, bool active);
+
   void startUp();
   void LoadJson(int TypeJson);
   void showModeTick();

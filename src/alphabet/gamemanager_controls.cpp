@@ -10,10 +10,6 @@ namespace {
 constexpr size_t kPauseIcon = 6, kPlayIcon = 7;
 constexpr engine::Vec3 kRest{1, 1, 1}, kOn{1.3f, 1.3f, 1};
 
-void setInteractable(engine::Button* button, bool interactable) {
-  if (button) button->interactable = interactable;
-}
-
 void showOn(engine::GameObject* button, bool on) {
   if (button) button->rect.localScale = on ? kOn : kRest;
 }

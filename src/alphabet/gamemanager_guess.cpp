@@ -14,7 +14,6 @@ namespace {
 
 // Letters to find in each letter mode 1..6; never more than the list holds.
 constexpr std::array<int, 6> kQueueLength = {33, 33, 10, 21, 11, 10};
-constexpr int kPageSize = 12;
 constexpr engine::Vec3 kPictureBubbleScale{1.4f, 1.4f, 1};
 
 }  // namespace

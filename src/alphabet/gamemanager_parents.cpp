@@ -20,10 +20,6 @@ constexpr const char* kLockHintDe =
 
 bool shown(const engine::GameObject* object) { return object && object->activeSelf(); }
 
-void setActive(engine::GameObject* object, bool active) {
-  if (object) object->SetActive(active);
-}
-
 engine::Text* labelOf(engine::GameObject* object) {
   return object ? object->GetComponentInChildren<engine::Text>(true) : nullptr;
 }

@@ -89,7 +89,8 @@ engine::Routine gamemanager::PlaySndPesnia() {
     bfirststart = false;
     co_await engine::WaitSeconds{1};
     setSounding(Last.get(), true);
-    co_await engine::WaitUntil{[this] { return !audio_src || !audio_src->isPlaying(); }};
+    engine::WaitUntil soundEnds{[this] { return !audio_src || !audio_src->isPlaying(); }};
+    co_await soundEnds;
     if (audio_src) audio_src->setPitch(1);
     setSounding(Last.get(), false);
   }

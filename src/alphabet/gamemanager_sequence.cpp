@@ -7,7 +7,6 @@
 
 namespace {
 
-constexpr int kPageSize = 12;
 constexpr int kLastMappedPosition = 71;  // six pages
 
 }  // namespace

@@ -13,7 +13,7 @@ struct Speed {
   float pitch, caption, letter;
 };
 constexpr Speed kSlow{0.6f, 0.6f, 0.6f}, kNormal{1, 2, 1.2f}, kFast{1.5f, 6, 2};
-constexpr engine::Vec3 kRest{1, 1, 1}, kLooping{1.3f, 1.3f, 1.3f};
+constexpr engine::Vec3 kLoopOff{1, 1, 1}, kLoopOn{1.3f, 1.3f, 1.3f};
 
 const Speed& speedOf(float pitch) {
   return pitch < kNormal.pitch ? kSlow : pitch > kNormal.pitch ? kFast : kNormal;
@@ -31,7 +31,7 @@ void animationSpeed(engine::GameObject* object, float speed) {
 
 void gamemanager::setLooping(bool on) {
   if (audio_src) audio_src->setLoop(on);
-  scale(Bt4.get(), on ? kLooping : kRest);
+  scale(Bt4.get(), on ? kLoopOn : kLoopOff);
   auto* label = Text_TImer1 ? Text_TImer1->GetComponent<engine::Text>() : nullptr;
   size_t colour = on ? 4 : 0;
   if (label && colour < colorar.size()) label->color = colorar[colour];

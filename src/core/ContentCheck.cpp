@@ -41,11 +41,6 @@ bool isColour(const json& value) {
                      [](const json& c) { return c.is_number() && c >= 0 && c <= 1; });
 }
 
-std::string stringMember(const json& entry, const char* name) {
-  auto it = entry.find(name);
-  return it != entry.end() && it->is_string() ? it->get<std::string>() : std::string();
-}
-
 class ContentChecker {
  public:
   explicit ContentChecker(engine::Resources& resources) : resources_(resources) {}

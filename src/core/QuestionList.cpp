@@ -12,12 +12,6 @@ namespace {
 constexpr std::array<const char*, 6> kLists = {"music_zvuki.json",  "music.json",      "music_glasn.json",
                                                "music_soglas.json", "music_zvon.json", "music_gluxie.json"};
 
-std::string stringMember(const nlohmann::json& entry, const char* name) {
-  if (!entry.is_object()) return {};
-  auto it = entry.find(name);
-  return it != entry.end() && it->is_string() ? it->get<std::string>() : std::string{};
-}
-
 // The capital of a Russian letter; any other character as it is.
 char16_t capital(char16_t c) {
   if (c >= u'а' && c <= u'я') return static_cast<char16_t>(c - (u'а' - u'А'));
@@ -25,6 +19,12 @@ char16_t capital(char16_t c) {
 }
 
 }  // namespace
+
+std::string stringMember(const nlohmann::json& entry, const char* name) {
+  if (!entry.is_object()) return {};
+  auto it = entry.find(name);
+  return it != entry.end() && it->is_string() ? it->get<std::string>() : std::string{};
+}
 
 bool pictureWordStartsWithLetter(const QuestionList& letter) {
   if (!letter.wordRule.empty()) return letter.wordRule == "starts_with";

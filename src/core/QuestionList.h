@@ -1,4 +1,5 @@
 #pragma once
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,10 @@ std::string letterListResource(int type);
 // Whether the word of the letter's picture begins with the letter: its words' rule says so, or, for a list
 // that names no rule, the word's first letter is the letter.
 bool pictureWordStartsWithLetter(const QuestionList& letter);
+
+// The text under `name` in a list entry; empty when the entry is not an object or the member is missing or
+// not a string.
+std::string stringMember(const nlohmann::json& entry, const char* name);
 
 // The entries of a letter list (a JSON array of {"string1": letter, "image1": picture name, "word_rule":
 // rule}) in file order.

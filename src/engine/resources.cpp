@@ -11,6 +11,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "engine/byte_order.h"
 #include "engine/log.h"
 #include "engine/sound_info.h"
 
@@ -207,9 +208,6 @@ std::string soundBeyondLimits(int channels, int rate, int64_t frames) {
 }
 
 namespace {
-uint32_t le32(const unsigned char* p) { return p[0] | p[1] << 8 | p[2] << 16 | uint32_t(p[3]) << 24; }
-uint16_t le16(const unsigned char* p) { return static_cast<uint16_t>(p[0] | p[1] << 8); }
-uint32_t be32(const unsigned char* p) { return uint32_t(p[0]) << 24 | p[1] << 16 | p[2] << 8 | p[3]; }
 
 // A file read by offset, without a stream: a scene reads the headers of hundreds of clips.
 class RawFile {

@@ -71,6 +71,9 @@ struct WaitSecondsRealtime {
   float seconds = 0;
 };
 struct WaitEndOfFrame {};
+// Build one with a lambda apart from the co_await that waits on it: a lambda made inside the co_await
+// expression becomes a member of the coroutine's frame, which GCC flags (-Wsubobject-linkage) when the
+// source is compiled in a batch with others.
 struct WaitUntil {
   std::function<bool()> condition;
   // True when only what wakes the world anyway (input, a timer, a sound's end, a scene load) can make the

@@ -9,12 +9,11 @@
 #include <cstring>
 #include <vector>
 
+#include "engine/byte_order.h"
+
 namespace engine {
 
 namespace {
-
-uint32_t le32(const unsigned char* p) { return p[0] | p[1] << 8 | p[2] << 16 | uint32_t(p[3]) << 24; }
-uint64_t le64(const unsigned char* p) { return le32(p) | uint64_t(le32(p + 4)) << 32; }
 
 // An Ogg page header: "OggS", version 0, flags, granule position, serial, sequence, checksum, segment count.
 constexpr size_t kPageHeader = 27;

@@ -14,8 +14,8 @@
 #include "menu/words_count.h"
 
 namespace {
-constexpr float kSecondReviewSeconds = 8;
-constexpr float kPlanReadySeconds = 13;
+constexpr float kFirstStartSecondReviewSeconds = 8;
+constexpr float kFirstStartPlanReadySeconds = 13;
 }  // namespace
 
 void FirstStart::RunOnStart(engine::World& world) {
@@ -68,8 +68,8 @@ void FirstStart::ChooseCategory(engine::GameObject* checkBox) {
 void FirstStart::StartPlanPreparation() {
   if (IsInvoking("ShowPlanReady")) return;
   storeChoice();
-  Invoke("ActiveSecondReview", kSecondReviewSeconds, [this] { ActiveSecondReview(); });
-  Invoke("ShowPlanReady", kPlanReadySeconds, [this] { ShowPlanReady(); });
+  Invoke("ActiveSecondReview", kFirstStartSecondReviewSeconds, [this] { ActiveSecondReview(); });
+  Invoke("ShowPlanReady", kFirstStartPlanReadySeconds, [this] { ShowPlanReady(); });
 }
 
 void FirstStart::ActiveSecondReview() { nextReviewCard(); }

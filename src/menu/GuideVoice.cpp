@@ -62,8 +62,9 @@ engine::Routine GuideVoice::Speak(std::vector<std::string> clips) {
     if (!source || (tasksChanged() && speakingFor_.get() != SpokenTask::topmost(world()))) co_return;
     source->clip = world().resources().LoadClip(path);
     source->Play();
-    co_await engine::WaitUntil{
+    engine::WaitUntil clipEnds{
         [this, heard] { return !source || !source->isPlaying() || otherSpeech(heard); }, true};
+    co_await clipEnds;
     if (otherSpeech(heard)) {
       if (source) source->Stop();
       co_return;

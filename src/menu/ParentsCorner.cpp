@@ -24,10 +24,6 @@ namespace {
 
 constexpr engine::Color kUnlit{0.82f, 0.84f, 0.88f, 1};
 
-void setText(const engine::Ref<engine::Text>& label, const std::string& text) {
-  if (label) label->text = text;
-}
-
 float volumeGain(int volume) { return static_cast<float>(volume) / parentSettings::kMostVolume; }
 
 }  // namespace

@@ -21,9 +21,6 @@ constexpr engine::Color kConsonantColor{0.02f, 0.61f, 0.77f, 1};
 // The letter the game panel shows for a frontier: past Я (the whole alphabet done) it stays on Я.
 int shownLetter(int frontier) { return std::min(frontier, kLastLetter); }
 
-void setText(const engine::Ref<engine::Text>& label, const std::string& text) {
-  if (label) label->text = text;
-}
 }  // namespace
 
 int MenuHandler::storedStars(const LevelLauncher& launcher, int letterIndex) const {

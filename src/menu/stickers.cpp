@@ -32,8 +32,9 @@ engine::Routine MenuHandler::ShowStickerReward(int first, float jingleSeconds) {
     if (menu) menu->showStickerCount();
   };
   double started = time().time;
-  co_await engine::WaitUntil{
+  engine::WaitUntil bannerGone{
       [this] { return !newLetterBanner || !newLetterBanner->gameObject().activeSelf(); }};
+  co_await bannerGone;
   if (!stickerReward) co_return;
   float waited = static_cast<float>(time().time - started);
   if (!stickerReward->Show(first, openStickerCount, std::max(0.0f, jingleSeconds - waited)))

@@ -52,7 +52,7 @@ TEST(FinishClip, BringsTheLevelToTheTargetHoldsThePeaksAndFadesTheEnds) {
             std::vector<float>(100, 0.0f));
 }
 
-const fs::path content_dir = BUKVA_CONTENT_DIR;
+const fs::path built_content = BUKVA_CONTENT_DIR;
 
 struct Clip {
   std::string resource;
@@ -61,10 +61,10 @@ struct Clip {
 
 std::vector<Clip> generated_clips() {
   std::vector<Clip> clips;
-  for (const auto& entry : fs::recursive_directory_iterator(content_dir))
+  for (const auto& entry : fs::recursive_directory_iterator(built_content))
     if (entry.path().extension() == clip_encoding().extension)
       clips.push_back(
-          {fs::relative(entry.path(), content_dir).replace_extension().string(), read_wav(entry.path())});
+          {fs::relative(entry.path(), built_content).replace_extension().string(), read_wav(entry.path())});
   return clips;
 }
 

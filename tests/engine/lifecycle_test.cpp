@@ -12,7 +12,7 @@ namespace {
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-constexpr float kFrame = 1.0f / 60;
+constexpr float kFrameAt60 = 1.0f / 60;
 
 // Writes every lifecycle call it gets as "<label>.<hook>".
 class Probe : public Component {
@@ -54,9 +54,9 @@ TEST_F(LifecycleTest, BuildScopeHoldsAwakeAndEnableUntilEveryReferenceIsSet) {
   }
   EXPECT_THAT(log.take(), ElementsAre("R.Awake with target", "R.OnEnable"));
 
-  world.step(kFrame);
+  world.step(kFrameAt60);
   EXPECT_THAT(log.take(), ElementsAre("R.Start", "R.Update", "R.LateUpdate"));
-  world.step(kFrame);
+  world.step(kFrameAt60);
   EXPECT_THAT(log.take(), ElementsAre("R.Update", "R.LateUpdate"));
 
   // Outside a build, a new component wakes at once.
@@ -68,12 +68,12 @@ TEST_F(LifecycleTest, ParentActivationDisablesChildrenFirstAndEnablesParentsFirs
   GameObject& parent = world.CreateObject("parent");
   parent.AddComponent<Probe>(log, "P");
   parent.AddChild("child").AddComponent<Probe>(log, "C");
-  world.step(kFrame);
+  world.step(kFrameAt60);
   log.take();
 
   parent.SetActive(false);
   EXPECT_THAT(log.take(), ElementsAre("C.OnDisable", "P.OnDisable"));
-  world.step(kFrame);
+  world.step(kFrameAt60);
   EXPECT_THAT(log.take(), IsEmpty());
 
   parent.SetActive(true);
@@ -84,11 +84,11 @@ TEST_F(LifecycleTest, AnObjectActivatedInactiveFirstWakesWhenItIsShown) {
   GameObject& panel = world.CreateObject("panel");
   panel.SetActive(false);
   panel.AddComponent<Probe>(log, "P");
-  world.step(kFrame);
+  world.step(kFrameAt60);
   EXPECT_THAT(log.take(), IsEmpty());
 
   panel.SetActive(true);
-  world.step(kFrame);
+  world.step(kFrameAt60);
   EXPECT_THAT(log.take(), ElementsAre("P.Awake", "P.OnEnable", "P.Start", "P.Update", "P.LateUpdate"));
 }
 
@@ -110,7 +110,7 @@ TEST_F(LifecycleTest, AComponentThatHidesItsObjectWhenEnabledKeepsTheChildrenHid
   EXPECT_FALSE(panel.activeInHierarchy());
   EXPECT_FALSE(child.activeInHierarchy());
   EXPECT_THAT(log.take(), ElementsAre("P.Awake", "P.OnEnable", "P.OnDisable"));
-  world.step(kFrame);
+  world.step(kFrameAt60);
   EXPECT_THAT(log.take(), IsEmpty());
 }
 
@@ -123,12 +123,12 @@ TEST_F(LifecycleTest, ObjectsCreatedDuringAFrameUpdateFromTheNextOne) {
     }
   };
   world.CreateObject("spawner").AddComponent<Spawner>(log, "A");
-  world.step(kFrame);
+  world.step(kFrameAt60);
   log.take();
 
-  world.step(kFrame);
+  world.step(kFrameAt60);
   EXPECT_THAT(log.take(), ElementsAre("A.Update", "S.Awake", "S.OnEnable", "A.LateUpdate"));
-  world.step(kFrame);
+  world.step(kFrameAt60);
   EXPECT_THAT(log.take(), ElementsAre("S.Start", "A.Update", "S.Update", "A.LateUpdate", "S.LateUpdate"));
 }
 
@@ -146,12 +146,12 @@ TEST_F(LifecycleTest, DestroyDisablesAtOnceAndDestroysAtTheEndOfTheFrame) {
   GameObject& victim = world.CreateObject("victim");
   victim.AddComponent<Probe>(log, "B");
   victim.AddChild("part").AddComponent<Probe>(log, "C");
-  world.step(kFrame);
+  world.step(kFrameAt60);
   log.take();
 
   Ref<GameObject> ref = &victim;
   killer.victim = &victim;
-  world.step(kFrame);
+  world.step(kFrameAt60);
   EXPECT_THAT(log.take(), ElementsAre("A.Update", "C.OnDisable", "B.OnDisable", "A.LateUpdate", "C.OnDestroy",
                                       "B.OnDestroy"));
   EXPECT_FALSE(ref);
@@ -167,7 +167,7 @@ TEST_F(LifecycleTest, ADestroyedObjectIsGoneFromFindAtOnceAndItsRefReadsNullAfte
   EXPECT_EQ(world.Find("bubble"), nullptr);
   EXPECT_EQ(world.FindWithTag("Finish"), nullptr);
   EXPECT_TRUE(ref) << "the object lives until the end of the frame";
-  world.step(kFrame);
+  world.step(kFrameAt60);
   EXPECT_FALSE(ref);
 }
 
@@ -175,9 +175,9 @@ TEST_F(LifecycleTest, DelayedDestroyWaitsItsGameTime) {
   GameObject& star = world.CreateObject("star");
   Ref<GameObject> ref = &star;
   world.Destroy(star, 0.1f);
-  for (int frame = 1; frame < 6; ++frame) world.step(kFrame);
+  for (int frame = 1; frame < 6; ++frame) world.step(kFrameAt60);
   EXPECT_TRUE(ref);
-  world.step(kFrame);
+  world.step(kFrameAt60);
   EXPECT_FALSE(ref);
 }
 
@@ -185,12 +185,12 @@ TEST_F(LifecycleTest, DestroyingAComponentLeavesItsObjectAndTheOtherComponents) 
   GameObject& object = world.CreateObject("object");
   auto& doomed = object.AddComponent<Probe>(log, "D");
   object.AddComponent<Probe>(log, "K");
-  world.step(kFrame);
+  world.step(kFrameAt60);
   log.take();
 
   world.Destroy(doomed);
   EXPECT_THAT(log.take(), ElementsAre("D.OnDisable"));
-  world.step(kFrame);
+  world.step(kFrameAt60);
   EXPECT_THAT(log.take(), ElementsAre("K.Update", "K.LateUpdate", "D.OnDestroy"));
   EXPECT_EQ(object.components().size(), 1u);
   EXPECT_EQ(world.Find("object"), &object);
@@ -247,7 +247,7 @@ TEST_F(LifecycleTest, AComponentDestroyedAndThenItsObjectHearsOnDestroyOnce) {
   auto& doomed = object.AddComponent<Probe>(log, "D");
   world.Destroy(doomed);
   world.Destroy(object);
-  world.step(kFrame);
+  world.step(kFrameAt60);
   EXPECT_THAT(log.take(), ElementsAre("D.Awake", "D.OnEnable", "D.OnDisable", "D.OnDestroy"));
 }
 
@@ -256,7 +256,7 @@ TEST_F(LifecycleTest, AComponentThatNeverWokeGetsNoOnDestroy) {
   hidden.SetActive(false);
   hidden.AddComponent<Probe>(log, "H");
   world.Destroy(hidden);
-  world.step(kFrame);
+  world.step(kFrameAt60);
   EXPECT_THAT(log.take(), IsEmpty());
 }
 
@@ -266,7 +266,7 @@ TEST_F(LifecycleTest, AnObjectMadeUnderADyingParentAndDestroyedGoesWithIt) {
   GameObject& late = parent.AddChild("late");
   late.AddComponent<Probe>(log, "L");
   world.Destroy(late);
-  world.step(kFrame);
+  world.step(kFrameAt60);
   EXPECT_EQ(world.root().childCount(), 0);
 }
 
@@ -278,12 +278,12 @@ TEST_F(LifecycleTest, DestroyingManySiblingsAtOnceKeepsTheOthersInOrder) {
     bubbles.push_back(&tray.AddChild("b" + std::to_string(i)));
     bubbles.back()->AddComponent<Probe>(log, "b" + std::to_string(i));
   }
-  world.step(kFrame);
+  world.step(kFrameAt60);
   log.take();
   for (int i : {7, 2, 3, 9}) world.Destroy(*bubbles[i]);
   world.Destroy(*bubbles[5], 0.5f);
   world.Destroy(*bubbles[0], 0.5f);
-  world.step(kFrame);
+  world.step(kFrameAt60);
   std::vector<std::string> names;
   for (auto& b : tray.children()) names.push_back(b->name);
   EXPECT_THAT(names, ElementsAre("b0", "b1", "b4", "b5", "b6", "b8"));
@@ -318,11 +318,11 @@ TEST_F(LifecycleTest, OnDestroyMayGrowTheTreeThatIsBeingDestroyed) {
   GameObject& panel = world.CreateObject("panel");
   panel.AddComponent<Grower>(log, "P");
   for (int i = 0; i < 3; ++i) panel.AddChild("row").AddComponent<Grower>(log, "R" + std::to_string(i));
-  world.step(kFrame);
+  world.step(kFrameAt60);
   log.take();
 
   world.Destroy(panel);
-  world.step(kFrame);
+  world.step(kFrameAt60);
   std::vector<std::string> destroyed;
   for (const std::string& line : log.take())
     if (line.ends_with("OnDestroy")) destroyed.push_back(line);
@@ -330,7 +330,7 @@ TEST_F(LifecycleTest, OnDestroyMayGrowTheTreeThatIsBeingDestroyed) {
   EXPECT_THAT(destroyed, ElementsAre("R0.OnDestroy", "R1.OnDestroy", "R2.OnDestroy", "P.OnDestroy"));
   EXPECT_EQ(world.FindIncludingInactive("panel"), nullptr);
   EXPECT_EQ(world.root().childCount(), 8);
-  world.step(kFrame);
+  world.step(kFrameAt60);
   EXPECT_THAT(log.take(), IsEmpty());
 }
 

@@ -18,10 +18,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-void writeFile(const std::string& path, const std::string& bytes) {
-  std::ofstream(path, std::ios::binary) << bytes;
-}
-
 bool sameValue(const Prefs::Value& a, const Prefs::Value& b) {
   auto fa = std::get_if<float>(&a);
   auto fb = std::get_if<float>(&b);

@@ -9,17 +9,13 @@
 #include <filesystem>
 #include <fstream>
 
+#include "support/file_bytes.h"
 #include "support/temp_folder.h"
 
 namespace engine {
 namespace {
 
 using testing::HasSubstr;
-
-void writeFile(const std::string& path, const std::string& bytes) {
-  std::filesystem::create_directories(std::filesystem::path(path).parent_path());
-  std::ofstream(path, std::ios::binary) << bytes;
-}
 
 std::string le32(uint32_t v) {
   return {static_cast<char>(v & 0xff), static_cast<char>(v >> 8 & 0xff), static_cast<char>(v >> 16 & 0xff),

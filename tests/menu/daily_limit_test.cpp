@@ -7,11 +7,11 @@
 #include "engine/input.h"
 #include "menu/DailyLimit.h"
 #include "menu/support/menu_game.h"
+#include "menu/support/test_day.h"
 #include "games/support/path_board.h"
 
 namespace {
 
-constexpr activity::Day kToday{std::chrono::year{2027}, std::chrono::month{1}, std::chrono::day{3}};
 constexpr double kDay = 24 * 3600;
 
 class DailyLimitTest : public MenuTest {

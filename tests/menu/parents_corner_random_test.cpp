@@ -10,10 +10,9 @@
 #include "engine/input.h"
 #include "menu/support/menu_game.h"
 #include "menu/support/step_log.h"
+#include "menu/support/test_day.h"
 
 namespace {
-
-constexpr activity::Day kToday{std::chrono::year{2027}, std::chrono::month{1}, std::chrono::day{3}};
 
 class ParentsCornerRandom : public MenuTest {
  protected:

@@ -17,7 +17,7 @@ namespace {
 using engine::Color;
 using engine::GameObject;
 
-constexpr Color kWhite{1, 1, 1, 1}, kBlack{0, 0, 0, 1}, kPaleGrey{0.75f, 0.75f, 0.75f, 1};
+constexpr Color kPaperWhite{1, 1, 1, 1}, kInkBlack{0, 0, 0, 1}, kPaleGrey{0.75f, 0.75f, 0.75f, 1};
 // Stands out from white by 3.5:1: enough for large letters only.
 constexpr Color kMidRed{0.85f, 0.3f, 0.3f, 1};
 
@@ -32,7 +32,7 @@ class ScreenAuditTest : public testing::Test {
   ScreenAuditTest() {
     screen = &world.CreateObject("Screen");
     screen->rect.size = {1920, 1080};
-    screen->AddComponent<engine::Image>().color = kWhite;
+    screen->AddComponent<engine::Image>().color = kPaperWhite;
   }
   engine::World world{{BUKVA_FIXTURES "/menu", 1}};
   GameObject* screen;
@@ -52,7 +52,7 @@ engine::Button& plainButton(GameObject& parent, const char* name, engine::Vec2 a
 const Case kCases[] = {
     {"black words on white",
      [](GameObject& s) {
-       text(s, "Words", "Слова", {0, 0}, {600, 100}, 40, kBlack);
+       text(s, "Words", "Слова", {0, 0}, {600, 100}, 40, kInkBlack);
      },
      nullptr},
     {"pale grey words on white",
@@ -72,7 +72,7 @@ const Case kCases[] = {
      "needs 4.5:1"},
     {"one pale word among black ones",
      [](GameObject& s) {
-       text(s, "Words", "Чёрные слова и <color=#C0C0C0>бледное</color>", {0, 0}, {1400, 100}, 40, kBlack);
+       text(s, "Words", "Чёрные слова и <color=#C0C0C0>бледное</color>", {0, 0}, {1400, 100}, 40, kInkBlack);
      },
      "contrast 1.8:1 of #C0C0C0"},
     {"a caption of a button that cannot be pressed",
@@ -90,24 +90,24 @@ const Case kCases[] = {
      nullptr},
     {"a picture over the words",
      [](GameObject& s) {
-       text(s, "Words", "Слова", {0, 0}, {600, 100}, 40, kBlack);
+       text(s, "Words", "Слова", {0, 0}, {600, 100}, 40, kInkBlack);
        scene::panel(s, "Cover", {0, 0}, {700, 120}, {0.2f, 0.8f, 0.2f, 1}).raycastTarget = false;
      },
      "something drawn over it"},
     {"words wider than their box",
      [](GameObject& s) {
-       text(s, "Words", "Длинные слова", {0, 0}, {150, 100}, 40, kBlack);
+       text(s, "Words", "Длинные слова", {0, 0}, {150, 100}, 40, kInkBlack);
      },
      "out of its box"},
     {"words cut by the screen's edge",
      [](GameObject& s) {
-       text(s, "Words", "Слова у края", {900, 0}, {400, 100}, 40, kBlack);
+       text(s, "Words", "Слова у края", {900, 0}, {400, 100}, 40, kInkBlack);
      },
      "runs off the screen"},
     {"two words touching",
      [](GameObject& s) {
-       text(s, "Left", "Слово", {-70, 0}, {140, 100}, 40, kBlack).alignment = engine::Text::Align::Right;
-       text(s, "Right", "слово", {72, 0}, {140, 100}, 40, kBlack).alignment = engine::Text::Align::Left;
+       text(s, "Left", "Слово", {-70, 0}, {140, 100}, 40, kInkBlack).alignment = engine::Text::Align::Right;
+       text(s, "Right", "слово", {72, 0}, {140, 100}, 40, kInkBlack).alignment = engine::Text::Align::Left;
      },
      "touches"},
     {"two buttons overlapping",
@@ -142,7 +142,7 @@ const Case kCases[] = {
      nullptr},
     {"words running into a button",
      [](GameObject& s) {
-       text(s, "Words", "Слова", {0, 0}, {600, 100}, 40, kBlack);
+       text(s, "Words", "Слова", {0, 0}, {600, 100}, 40, kInkBlack);
        plainButton(s, "Next", {40, 30}, {100, 100});
      },
      "Words \"Слова\" overlaps Screen/Next"},

@@ -6,13 +6,14 @@
 #include <cstdlib>
 #include <map>
 
+#include "alphabet/PuzirDvig.h"
 #include "core/ActivityRecord.h"
 #include "core/AppSettings.h"
-#include "alphabet/PuzirDvig.h"
 #include "games/kids/BalloonPopGame.h"
 #include "menu/support/menu_game.h"
 #include "games/support/path_game_play.h"
 #include "menu/support/screen_audit.h"
+#include "menu/support/test_day.h"
 #include "menu/support/test_family.h"
 #include "games/support/trace_board.h"
 
@@ -394,7 +395,6 @@ TEST_F(ScreensTest, TheParentsCornerWithAStorePage) {
 namespace {
 
 // The parents' corner of the main menu, with a child half-way through a few letters and two weeks of play.
-constexpr activity::Day kToday{std::chrono::year{2027}, std::chrono::month{1}, std::chrono::day{3}};
 
 TEST_F(ScreensTest, TheParentsCornerOfTheMenu) {
   passLettersBefore(3);

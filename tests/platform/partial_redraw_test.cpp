@@ -31,7 +31,7 @@ using platform_test::place;
 
 // A software target that keeps its pixels from frame to frame, as a window drawn by SDL's software
 // renderer does.
-struct Target {
+struct RedrawTarget {
   static constexpr int kWidth = 480, kHeight = 270;
   std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface{
       SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_ARGB8888), SDL_FreeSurface};
@@ -46,15 +46,15 @@ struct Target {
 // give or take `tolerance`. SDL's software renderer samples a shape or a scaled picture cut by the area
 // drawn again up to a pixel off (what shows most on a scratched cover's sharp edges), which stays within
 // that range; what was left behind or not drawn is wrong over its whole area.
-int wrongPixels(const Target& a, const Target& b, int tolerance) {
+int wrongPixels(const RedrawTarget& a, const RedrawTarget& b, int tolerance) {
   int count = 0;
-  for (int y = 0; y < Target::kHeight; ++y)
-    for (int x = 0; x < Target::kWidth; ++x) {
+  for (int y = 0; y < RedrawTarget::kHeight; ++y)
+    for (int x = 0; x < RedrawTarget::kWidth; ++x) {
       bool wrong = false;
       for (int shift = 0; shift < 32 && !wrong; shift += 8) {
         int low = 255, high = 0;
-        for (int v = std::max(y - 1, 0); v <= std::min(y + 1, Target::kHeight - 1); ++v)
-          for (int u = std::max(x - 1, 0); u <= std::min(x + 1, Target::kWidth - 1); ++u) {
+        for (int v = std::max(y - 1, 0); v <= std::min(y + 1, RedrawTarget::kHeight - 1); ++v)
+          for (int u = std::max(x - 1, 0); u <= std::min(x + 1, RedrawTarget::kWidth - 1); ++u) {
             int c = static_cast<int>((b.at(u, v) >> shift) & 255);
             low = std::min(low, c), high = std::max(high, c);
           }
@@ -104,7 +104,7 @@ TEST(PartialRedraw, DrawingOnlyWhatChangedGivesTheWholeFrame) {
   cardObject.AddComponent<engine::Image>().sprite = world.resources().LoadSprite("Sprites/cover");
   auto& card = cardObject.AddComponent<engine::ScratchCard>();
   pieces.push_back(&cardObject);
-  Target kept;
+  RedrawTarget kept;
   SceneRenderer keptScene(kept.renderer.get(), world);
   std::vector<std::string> steps;
   for (int step = 0; step < 150; ++step) {
@@ -145,10 +145,10 @@ TEST(PartialRedraw, DrawingOnlyWhatChangedGivesTheWholeFrame) {
     }
     steps.push_back(what.str());
     world.step(1 / 60.0f);
-    keptScene.draw(Target::kWidth, Target::kHeight);
+    keptScene.draw(RedrawTarget::kWidth, RedrawTarget::kHeight);
     SDL_RenderPresent(kept.renderer.get());
-    Target fresh;
-    SceneRenderer(fresh.renderer.get(), world).draw(Target::kWidth, Target::kHeight);
+    RedrawTarget fresh;
+    SceneRenderer(fresh.renderer.get(), world).draw(RedrawTarget::kWidth, RedrawTarget::kHeight);
     SDL_RenderPresent(fresh.renderer.get());
     int off = wrongPixels(kept, fresh, 32);
     if (off > 0) {

@@ -8,7 +8,7 @@
 namespace draw {
 namespace {
 
-struct Target {
+struct DrawingSurface {  // a software renderer over a 400 x 300 surface
   std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface{
       SDL_CreateRGBSurfaceWithFormat(0, 400, 300, 32, SDL_PIXELFORMAT_ARGB8888), SDL_FreeSurface};
   std::unique_ptr<SDL_Renderer, decltype(&SDL_DestroyRenderer)> renderer{
@@ -30,8 +30,8 @@ TEST(Shapes, ARoundedPanelDrawnAsFillsAndCornersLooksAsOneMesh) {
                         {{130, 90}, {150, 100}, 40, 0.667f},
                         {{180, 140}, {60, 60}, 60, 1.5f}};
   for (const Case& c : cases) {
-    Target mesh, split;
-    for (Target* t : {&mesh, &split}) {
+    DrawingSurface mesh, split;
+    for (DrawingSurface* t : {&mesh, &split}) {
       SDL_SetRenderDrawColor(t->renderer.get(), 30, 60, 90, 255);
       SDL_RenderClear(t->renderer.get());
     }

@@ -20,17 +20,17 @@ namespace {
 namespace fs = std::filesystem;
 using testing::HasSubstr;
 
-const fs::path kContent = BUKVA_CONTENT_DIR;
+const fs::path kBuiltContent = BUKVA_CONTENT_DIR;
 
 // The generated content, linked file by file, with `file` changed by `change` (removed when it gives null).
 class ChangedContent {
  public:
   ChangedContent(const std::string& file,
                  const std::function<std::optional<std::string>(std::string)>& change) {
-    for (const auto& entry : fs::directory_iterator(kContent))
+    for (const auto& entry : fs::directory_iterator(kBuiltContent))
       if (entry.path().filename() != file)
         fs::create_symlink(entry.path(), folder_.path() / entry.path().filename());
-    if (auto text = change(readFile(kContent / file))) std::ofstream(folder_.path() / file) << *text;
+    if (auto text = change(readFile(kBuiltContent / file))) std::ofstream(folder_.path() / file) << *text;
   }
   std::string path() const { return folder_.path().string(); }
   std::string file(const std::string& name) const { return folder_.file(name); }

@@ -12,10 +12,11 @@ namespace {
 
 using nlohmann::json;
 
-const std::string kContent = std::string(BUKVA_FIXTURES) + "/content";
+const std::string kFixtureContent = std::string(BUKVA_FIXTURES) + "/content";
 
 std::vector<std::string> driveArguments(const TempFolder& data) {
-  return {"--headless", "--drive", "--data-dir", data.path().string(), "--content", kContent, "--seed", "7"};
+  return {"--headless", "--drive",       "--data-dir", data.path().string(),
+          "--content",  kFixtureContent, "--seed",     "7"};
 }
 
 ProcessRun drive(const TempFolder& data, const std::string& script) {
@@ -28,7 +29,7 @@ json nextLine(ChildProcess& child) {
   return line ? json::parse(*line) : json();
 }
 
-json nextReply(ChildProcess& child) {
+json nextReplyLine(ChildProcess& child) {
   for (json line = nextLine(child);; line = nextLine(child))
     if (line.is_null() || line.contains("reply")) return line;
 }
@@ -77,7 +78,7 @@ TEST(Driver, AnswersEachLineBeforeTheNextOneIsSent) {
       {"frames 1\n", "frames"}, {"prefs-keys\n", "prefs-keys"}, {"quit\n", "quit"}};
   for (auto [command, word] : exchanges) {
     child.send(command);
-    EXPECT_EQ(nextReply(child)["reply"], word) << command;
+    EXPECT_EQ(nextReplyLine(child)["reply"], word) << command;
   }
   EXPECT_EQ(child.finish().exitCode, 0);
 }
@@ -91,7 +92,7 @@ TEST(Driver, StoredValuesSurviveAKilledRun) {
         "prefs-set Звёзды 7\n"
         "prefs-set Громкость 0.6\n"
         "prefs-set Звёзды 8\n");
-    for (int i = 0; i < 4; ++i) ASSERT_EQ(nextReply(first)["ok"], true);
+    for (int i = 0; i < 4; ++i) ASSERT_EQ(nextReplyLine(first)["ok"], true);
   }
   ProcessRun second = drive(data,
                             "prefs \"Имя ребёнка\"\n"
@@ -119,8 +120,8 @@ TEST(Driver, BadCommandLineExitsWithAMessage) {
     const char* mentions;
   };
   const Case cases[] = {
-      {{"--drive", "--content", kContent}, "--headless"},
-      {{"--headless", "--drive", "--seed", "seven", "--content", kContent}, "seven"},
+      {{"--drive", "--content", kFixtureContent}, "--headless"},
+      {{"--headless", "--drive", "--seed", "seven", "--content", kFixtureContent}, "seven"},
       {{"--headless", "--drive", "--data-dir"}, "--data-dir"},
       {{"--headless", "--drive", "--frobnicate"}, "--frobnicate"},
       {{"--headless", "--drive", "--data-dir", dir, "--content", dir + "/nowhere"}, "nowhere"},

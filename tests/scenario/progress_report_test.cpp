@@ -13,7 +13,7 @@ namespace {
 
 using nlohmann::json;
 
-std::vector<std::string> driveArguments(const std::string& dataDir) {
+std::vector<std::string> reportDriveArguments(const std::string& dataDir) {
   return {"--headless", "--drive", "--data-dir", dataDir, "--content", BUKVA_CONTENT_DIR, "--skip-first-start"};
 }
 
@@ -74,7 +74,7 @@ TEST(ProgressReport, AFreshFolderHasOneChildWithNothingYet) {
 TEST(ProgressReport, TellsWhatEachChildPlayedTheirWinsTheirMinutesAndTheirMistakes) {
   TempFolder data;
   {
-    ChildProcess game(BUKVA_BINARY, driveArguments(data.path().string()));
+    ChildProcess game(BUKVA_BINARY, reportDriveArguments(data.path().string()));
     ask(game, "frames 1");
     for (const char* key : {"PathGame0", "ItemLetterGame0", "FindWordGame0", "ScratchGame0"})
       ask(game, std::string("prefs-set ") + key + " 3");

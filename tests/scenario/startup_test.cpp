@@ -24,7 +24,7 @@ using testing::HasSubstr;
 
 const std::string kContent = BUKVA_CONTENT_DIR;
 
-std::vector<std::string> driveArguments(const std::string& dataDir) {
+std::vector<std::string> seededDriveArguments(const std::string& dataDir) {
   return {"--headless", "--drive", "--data-dir", dataDir, "--content", kContent, "--seed", "7"};
 }
 
@@ -83,12 +83,12 @@ TEST(StartUp, AScreenshotThatCannotBeWrittenFails) {
 
 TEST(StartUp, ASecondCopyOnTheSameDataFolderIsRefused) {
   TempFolder data;
-  ChildProcess first(BUKVA_BINARY, driveArguments(data.path().string()));
+  ChildProcess first(BUKVA_BINARY, seededDriveArguments(data.path().string()));
   first.send("prefs-set AllStarCount 12\n");
   ASSERT_EQ(nextReply(first)["ok"], true);
 
   ProcessRun second =
-      runProcess(BUKVA_BINARY, driveArguments(data.path().string()), "prefs-set AllStarCount 0\n");
+      runProcess(BUKVA_BINARY, seededDriveArguments(data.path().string()), "prefs-set AllStarCount 0\n");
   EXPECT_EQ(second.exitCode, 1);
   EXPECT_THAT(second.errors, HasSubstr("another copy of the game is using " + data.path().string()));
   EXPECT_EQ(second.out, "");
@@ -98,7 +98,7 @@ TEST(StartUp, ASecondCopyOnTheSameDataFolderIsRefused) {
   EXPECT_EQ(first.finish().exitCode, 0);
   // Once the first has ended, the folder is free again.
   std::vector<json> got =
-      repliesOf(runProcess(BUKVA_BINARY, driveArguments(data.path().string()), "prefs AllStarCount\n"));
+      repliesOf(runProcess(BUKVA_BINARY, seededDriveArguments(data.path().string()), "prefs AllStarCount\n"));
   ASSERT_EQ(got.size(), 1u);
   EXPECT_EQ(got[0]["value"], 12);
 }
@@ -133,7 +133,7 @@ TEST(StartUp, ASecondWindowBringsTheRunningOneToTheFront) {
 TEST(StartUp, AfterACrashTheGameStartsOnTheMainMenuWithEverythingEarned) {
   TempFolder data;
   {
-    ChildProcess crashing(BUKVA_BINARY, driveArguments(data.path().string()));
+    ChildProcess crashing(BUKVA_BINARY, seededDriveArguments(data.path().string()));
     // What a game in progress has written: its hand-over keys, and a win booked partly without a save.
     crashing.send(
         "prefs-set PathGameLvl 1\n"
@@ -143,7 +143,7 @@ TEST(StartUp, AfterACrashTheGameStartsOnTheMainMenuWithEverythingEarned) {
         "frames 1\n");
     for (int i = 0; i < 5; ++i) ASSERT_EQ(nextReply(crashing)["ok"], true);
   }  // killed
-  std::vector<json> got = repliesOf(runProcess(BUKVA_BINARY, driveArguments(data.path().string()),
+  std::vector<json> got = repliesOf(runProcess(BUKVA_BINARY, seededDriveArguments(data.path().string()),
                                                "frames 2\n"
                                                "active letterGamePn\n"
                                                "active pathGamePn\n"
@@ -163,13 +163,13 @@ TEST(StartUp, AfterACrashTheGameStartsOnTheMainMenuWithEverythingEarned) {
 TEST(StartUp, AReadOnlyDataFolderShowsTheProgressAndSaysOnceThatItIsNotSaved) {
   TempFolder data;
   const std::string dir = data.path().string();
-  repliesOf(runProcess(BUKVA_BINARY, driveArguments(dir), "prefs-set AllStarCount 12\nquit\n"));
+  repliesOf(runProcess(BUKVA_BINARY, seededDriveArguments(dir), "prefs-set AllStarCount 12\nquit\n"));
   chmod(dir.c_str(), 0555);
   for (const auto& entry : fs::directory_iterator(data.path())) chmod(entry.path().c_str(), 0644);
   auto before = folderContents(data.path());
 
   ProcessRun run = runProcess(
-      BUKVA_BINARY, driveArguments(dir),
+      BUKVA_BINARY, seededDriveArguments(dir),
       "prefs AllStarCount\nprefs-set AllStarCount 15\nprefs AllStarCount\nframes 3\nquit\n", runAsNobody);
   chmod(dir.c_str(), 0755);
   std::vector<json> got = repliesOf(run);
@@ -188,14 +188,14 @@ TEST(StartUp, AReadOnlyDataFolderShowsTheProgressAndSaysOnceThatItIsNotSaved) {
 TEST(StartUp, AFullDiskShowsTheProgressAndReportsEveryFailedSave) {
   TempFolder data;
   const std::string dir = data.path().string();
-  repliesOf(runProcess(BUKVA_BINARY, driveArguments(dir), "prefs-set AllStarCount 12\nquit\n"));
+  repliesOf(runProcess(BUKVA_BINARY, seededDriveArguments(dir), "prefs-set AllStarCount 12\nquit\n"));
   auto full = [] {
     signal(SIGXFSZ, SIG_IGN);
     rlimit limit{0, 0};
     setrlimit(RLIMIT_FSIZE, &limit);
   };
   auto before = folderContents(data.path());
-  std::vector<json> got = repliesOf(runProcess(BUKVA_BINARY, driveArguments(dir),
+  std::vector<json> got = repliesOf(runProcess(BUKVA_BINARY, seededDriveArguments(dir),
                                                "prefs AllStarCount\nprefs-set Имя \"Маша\"\nquit\n", full));
   ASSERT_EQ(got.size(), 3u);
   EXPECT_EQ(got[0]["value"], 12);
@@ -255,7 +255,7 @@ TEST(StartUp, EveryDataFolderFaultLeavesTheGameOnAStoreInMemory) {
       fs::path folder = home.path() / "bukva";
       fs::create_directory(folder);
       c.make(folder);
-      std::vector<std::string> arguments = driveArguments(folder.string());
+      std::vector<std::string> arguments = seededDriveArguments(folder.string());
       if (!given) arguments.erase(arguments.begin() + 2, arguments.begin() + 4);
       std::string xdg = home.path().string();
       ProcessRun run =

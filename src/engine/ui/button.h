@@ -56,4 +56,9 @@ class Button : public Component, public IPointerClickHandler, public IPointerDow
   bool pressed_ = false;
 };
 
+// Lets the button take presses or not, if it is still there.
+inline void setInteractable(Button* button, bool interactable) {
+  if (button) button->interactable = interactable;
+}
+
 }  // namespace engine

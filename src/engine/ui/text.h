@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/ref.h"
 #include "engine/ui/graphic.h"
 
 namespace engine {
@@ -31,5 +32,10 @@ struct TextSpan {
 
 // Splits marked-up text into runs of one colour; unknown or broken tags stay as written.
 std::vector<TextSpan> parseColorMarkup(const std::string& text, Color base);
+
+// Shows `text` on the label, if the label is still there.
+inline void setText(const Ref<Text>& label, const std::string& text) {
+  if (label) label->text = text;
+}
 
 }  // namespace engine

@@ -21,11 +21,8 @@ engine::Ref<ItemLetterBoard> ItemLetterBoard::Instance;
 namespace {
 constexpr int kFindsBeforePraise = 3;
 constexpr float kLetterSoundDelay = 0.15f;
-constexpr float kNextRoundSeconds = 1;
-constexpr const PathGame& kGame = pathGame(PathGameId::FindLetter);
-constexpr engine::Color kOpaqueWhite{1, 1, 1, 1};
-
-engine::Prefs& store() { return engine::PlayerPrefs::store(); }
+constexpr float kItemNextRoundSeconds = 1;
+constexpr const PathGame& kItemGame = pathGame(PathGameId::FindLetter);
 
 char16_t capital(char16_t c) {
   if (c >= u'а' && c <= u'я') return static_cast<char16_t>(c - (u'а' - u'А'));
@@ -59,7 +56,7 @@ void ItemLetterBoard::OnEnable() {
   ResetGame();
   StartGame();
   MenuHandler::ClearMenuPrefKey();
-  store().SetInt(kGame.handOverKey, 1);
+  engine::PlayerPrefs::store().SetInt(kItemGame.handOverKey, 1);
   if (!hasLevel())
     std::cerr << "find-the-letter game: no level " << _currentLvl << " in levels.json ("
               << _settings.levels.size() << " levels); playing its letter without pictures\n";
@@ -74,13 +71,13 @@ void ItemLetterBoard::ResetGame() {
   ClearLvl();
   for (const auto& tile : letters) {
     tile->CorrectLetter = tile->Founded = false;
-    tile->SetSelected(false, kOpaqueWhite);
+    tile->SetSelected(false, engine::Color::white());
   }
   _lvlPassed = false;
   _currentStarCount = _currentWordIndex = 0;
   for (auto& star : stars) {
     star->sprite = emptyStarSprite;
-    star->color = kOpaqueWhite;
+    star->color = engine::Color::white();
   }
 }
 
@@ -102,11 +99,11 @@ int ItemLetterBoard::targetCount() const {
 }
 
 void ItemLetterBoard::StartGame() {
-  _currentLvl = store().GetInt(kGame.letterKey, 0);
+  _currentLvl = engine::PlayerPrefs::store().GetInt(kItemGame.letterKey, 0);
   std::string word = levelWord();
   letterTxt->text = word;
   SetLvlImage();
-  if (gameStars::won(kGame.starPrefix, _currentLvl)) _lvlPassed = true;
+  if (gameStars::won(kItemGame.starPrefix, _currentLvl)) _lvlPassed = true;
   for (int i = 0; i < targetCount(); ++i) _currentWord += capitals(word);
   ruAlphabet.clear();
   for (char16_t c : ruAlphabet::kLetters)
@@ -151,7 +148,7 @@ void ItemLetterBoard::SpawnCorrectLetters() {
 void ItemLetterBoard::CorrectWord(Letter& letter) {
   foundLetters.push_back(&letter);
   ++_foundCount;
-  recordAnswer(world(), kGame.starPrefix, _currentLvl, true);
+  recordAnswer(world(), kItemGame.starPrefix, _currentLvl, true);
   StartRoutine(PlayLetterSound(&letter), "PlayLetterSound");
   for (size_t k = 0; k < _currentWord.size(); ++k)
     if (_currentWord[k] == letter.LetterChar && _answer[k] != letter.LetterChar) {
@@ -166,18 +163,18 @@ void ItemLetterBoard::CorrectWord(Letter& letter) {
 void ItemLetterBoard::RoundComplete() {
   _gaemEnd = true;
   _currentStarCount =
-      earnStar(_currentStarCount, kGame.starPrefix, _currentLvl, stars, starSprite, starColor);
+      earnStar(_currentStarCount, kItemGame.starPrefix, _currentLvl, stars, starSprite, starColor);
   if (_currentStarCount < kStarsToWin) {
-    Invoke("StartNewRound", kNextRoundSeconds, [this] { StartNewRound(); });
+    Invoke("StartNewRound", kItemNextRoundSeconds, [this] { StartNewRound(); });
   } else if (MenuHandler::Instance) {
     std::string letter = ruAlphabet::toUtf8(ruAlphabet::firstLetter(levelWord()));
-    MenuHandler::Instance->winGame(kGame.id, letter, _currentLvl, _lvlPassed);
+    MenuHandler::Instance->winGame(kItemGame.id, letter, _currentLvl, _lvlPassed);
   }
 }
 
 void ItemLetterBoard::WrongLetter(Letter& letter) {
   if (_gaemEnd) return;
-  recordAnswer(world(), kGame.starPrefix, _currentLvl, false);
+  recordAnswer(world(), kItemGame.starPrefix, _currentLvl, false);
   for (Letter* found : foundLetters) {
     found->Founded = false;
     found->SetSelected(false, foundColor());
@@ -247,7 +244,7 @@ void ItemLetterBoard::PlayWordName() {
 
 void ItemLetterBoard::ExitToMenu() {
   if (leaveGame::victoryShownInstead()) return;
-  store().SetInt(kGame.handOverKey, 0);
+  engine::PlayerPrefs::store().SetInt(kItemGame.handOverKey, 0);
   world().LoadScene(0);
 }
 

@@ -8,8 +8,6 @@
 
 namespace {
 constexpr float kFlashSeconds = 0.25f;
-constexpr engine::Color kOpaqueBlack{0, 0, 0, 1};
-constexpr engine::Color kOpaqueWhite{1, 1, 1, 1};
 }  // namespace
 
 void Letter::ShowLetter(char16_t letter) {
@@ -18,8 +16,8 @@ void Letter::ShowLetter(char16_t letter) {
 }
 
 void Letter::SetSelected(bool selected, engine::Color color) {
-  backgroundImage->color = selected ? color : kOpaqueWhite;
-  letterText->color = selected ? readableOn(color, kOpaqueWhite) : kOpaqueBlack;
+  backgroundImage->color = selected ? color : engine::Color::white();
+  letterText->color = selected ? readableOn(color, engine::Color::white()) : engine::Color::black();
   _selected = selected;
   if (selected) _markColor = color;
 }
@@ -44,5 +42,5 @@ engine::Routine Letter::WrongColor() {
   backgroundImage->color = wrongColor;
   co_await engine::WaitSeconds{kFlashSeconds};
   // A found tile of a completed round stays found; white would hide its white letter.
-  backgroundImage->color = _selected ? _markColor : kOpaqueWhite;
+  backgroundImage->color = _selected ? _markColor : engine::Color::white();
 }

@@ -26,10 +26,7 @@ constexpr float kNextRoundSeconds = 1;
 // Tiles are measured in world units of this many canvas points; with it the neighbour test lets a tile
 // reach the tiles beside, above and below it, but not the diagonal ones.
 constexpr float kCanvasPointsPerUnit = 180;
-constexpr engine::Color kOpaqueBlack{0, 0, 0, 1};
-constexpr engine::Color kOpaqueWhite{1, 1, 1, 1};
 
-engine::Prefs& store() { return engine::PlayerPrefs::store(); }
 }  // namespace
 
 void LetterBoard::Awake() {
@@ -50,7 +47,7 @@ void LetterBoard::OnEnable() {
   ResetGame();
   MenuHandler::ClearMenuPrefKey();
   StartLevel();
-  store().SetInt(kGame.handOverKey, 1);
+  engine::PlayerPrefs::store().SetInt(kGame.handOverKey, 1);
   if (!hasLevel())
     std::cerr << "letter path game: no level " << _currentLvl << " in levels.json ("
               << _settings.levels.size() << " levels); playing its letter without pictures\n";
@@ -70,18 +67,18 @@ void LetterBoard::ResetGame() {
   selectedLetterTiles.clear();
   for (const auto& tile : letterTiles) {
     tile->CorrectLetter = false;
-    tile->SetSelected(false, kOpaqueWhite);
+    tile->SetSelected(false, engine::Color::white());
   }
   if (audioSource) audioSource->setPitch(1);
   for (auto& star : stars) {
     star->sprite = emptyStarSprite;
-    star->color = kOpaqueWhite;
+    star->color = engine::Color::white();
   }
 }
 
 void LetterBoard::StartLevel() {
   selectedLetters->text = "";
-  _currentLvl = store().GetInt(kGame.letterKey, 0);
+  _currentLvl = engine::PlayerPrefs::store().GetInt(kGame.letterKey, 0);
   ruValue = hasLevel() ? ruAlphabet::firstLetter(level().word)
                        : ruAlphabet::at(std::clamp(_currentLvl, 0, ruAlphabet::kCount - 1));
   mainLetter->text = ruAlphabet::toUtf8(ruValue);
@@ -110,9 +107,9 @@ void LetterBoard::InitRandomLetters() {
   for (const auto& tile : chosen) _curretnPath.push_back(tile.get());
   for (const auto& tile : letterTiles)
     if (std::find(_curretnPath.begin(), _curretnPath.end(), tile.get()) == _curretnPath.end())
-      tile->ShowLetter(ruAlphabet[world().random().Range(0, static_cast<int>(ruAlphabet.size()))], kOpaqueBlack);
+      tile->ShowLetter(ruAlphabet[world().random().Range(0, static_cast<int>(ruAlphabet.size()))], engine::Color::black());
   for (LetterTile* tile : _curretnPath) {
-    tile->ShowLetter(ruValue, kOpaqueBlack);
+    tile->ShowLetter(ruValue, engine::Color::black());
     tile->CorrectLetter = true;
   }
   _curretnPath.front()->SetLetterColor(startLetterColor);
@@ -194,7 +191,7 @@ void LetterBoard::ClearTiles() {
   selectedLetters->text = "";
   audioSource->setPitch(1);
   selectedLetterTiles.clear();
-  for (const auto& tile : letterTiles) tile->SetSelected(false, kOpaqueWhite);
+  for (const auto& tile : letterTiles) tile->SetSelected(false, engine::Color::white());
 }
 
 void LetterBoard::StartNewRound() {
@@ -204,7 +201,7 @@ void LetterBoard::StartNewRound() {
   ClearTiles();
   for (LetterTile* tile : selectedLetterTiles) {
     tile->CorrectLetter = false;
-    tile->SetSelected(false, kOpaqueWhite);
+    tile->SetSelected(false, engine::Color::white());
   }
   selectedLetters->text = "";
   _curretnPath.clear();
@@ -215,7 +212,7 @@ void LetterBoard::StartNewRound() {
 
 void LetterBoard::ExitToMenu() {
   if (leaveGame::victoryShownInstead()) return;
-  store().SetInt(kGame.handOverKey, 1);
+  engine::PlayerPrefs::store().SetInt(kGame.handOverKey, 1);
   world().LoadScene(0);
 }
 

@@ -32,12 +32,8 @@ constexpr float kArrowShare = 0.4f, kLongestArrow = 0.3f, kArrowHead = 0.05f;
 constexpr float kHandWait = 0.4f, kHandDraws = 1.6f, kHandRests = 0.5f;
 constexpr Vec2 kFingertip{0.02f, 0.06f};  // the hand picture's centre from its fingertip
 constexpr float kFadeSeconds = 0.45f;
-constexpr float kNextFormSeconds = 1.2f, kPraiseAfter = 0.9f, kNextRoundSeconds = 2.2f;
-constexpr const PathGame& kGame = pathGame(PathGameId::Trace);
-
-engine::Prefs& store() { return engine::PlayerPrefs::store(); }
-
-float distance(Vec2 a, Vec2 b) { return std::hypot(a.x - b.x, a.y - b.y); }
+constexpr float kNextFormSeconds = 1.2f, kPraiseAfter = 0.9f, kTraceNextRoundSeconds = 2.2f;
+constexpr const PathGame& kTraceGame = pathGame(PathGameId::Trace);
 
 const std::vector<StrokeLine>& noStrokes() {
   static const std::vector<StrokeLine> none;
@@ -59,8 +55,8 @@ void TraceBoard::Awake() {
 void TraceBoard::OnEnable() {
   MenuHandler::ClearMenuPrefKey();
   resetGame();
-  _level = std::clamp(store().GetInt(kGame.letterKey, 0), 0, ruAlphabet::kCount - 1);
-  _lvlPassed = gameStars::won(kGame.starPrefix, _level);
+  _level = std::clamp(engine::PlayerPrefs::store().GetInt(kTraceGame.letterKey, 0), 0, ruAlphabet::kCount - 1);
+  _lvlPassed = gameStars::won(kTraceGame.starPrefix, _level);
   startForm(false);
 }
 
@@ -291,13 +287,13 @@ void TraceBoard::formDone() {
       if (audioSource) audioSource->PlayOneShot(praise);
     });
   }
-  _stars = earnStar(_stars, kGame.starPrefix, _level, stars, starSprite, starColor);
+  _stars = earnStar(_stars, kTraceGame.starPrefix, _level, stars, starSprite, starColor);
   if (_stars == kStarsToWin) {
     if (MenuHandler::Instance)
-      MenuHandler::Instance->winGame(kGame.id, ruAlphabet::toUtf8(ruAlphabet::at(_level)), _level,
+      MenuHandler::Instance->winGame(kTraceGame.id, ruAlphabet::toUtf8(ruAlphabet::at(_level)), _level,
                                      _lvlPassed);
   } else {
-    Invoke("NextRound", kNextRoundSeconds, [this] { nextRound(); });
+    Invoke("NextRound", kTraceNextRoundSeconds, [this] { nextRound(); });
   }
 }
 

@@ -39,9 +39,11 @@ LetterStrokes readLetterStrokes(const nlohmann::json& data, std::vector<std::str
   return letters;
 }
 
+float distance(engine::Vec2 a, engine::Vec2 b) { return std::hypot(a.x - b.x, a.y - b.y); }
+
 float lengthOf(const StrokeLine& line) {
   float length = 0;
-  for (size_t i = 1; i < line.size(); ++i) length += std::hypot(line[i].x - line[i - 1].x, line[i].y - line[i - 1].y);
+  for (size_t i = 1; i < line.size(); ++i) length += distance(line[i - 1], line[i]);
   return length;
 }
 

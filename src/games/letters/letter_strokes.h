@@ -16,6 +16,8 @@ using LetterStrokes = std::map<std::string, std::vector<StrokeLine>>;  // by the
 // of at least one point of two numbers from 0 to 1, is left out with a line in `problems`.
 LetterStrokes readLetterStrokes(const nlohmann::json& data, std::vector<std::string>& problems);
 
+// The distance between two points.
+float distance(engine::Vec2 a, engine::Vec2 b);
 // The length of a polyline.
 float lengthOf(const StrokeLine& line);
 // How tall the letter's strokes stand, top to bottom, in fractions of the board.

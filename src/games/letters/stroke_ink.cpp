@@ -9,13 +9,7 @@
 
 namespace strokeInk {
 
-namespace {
-
 using engine::Vec2;
-
-float distance(Vec2 a, Vec2 b) { return std::hypot(a.x - b.x, a.y - b.y); }
-
-}  // namespace
 
 void segment(engine::GameObject& layer, Vec2 from, Vec2 to, float width, engine::Color color) {
   const Vec2 side = layer.rect.size;

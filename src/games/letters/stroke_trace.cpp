@@ -7,8 +7,6 @@ namespace {
 
 using engine::Vec2;
 
-float distance(Vec2 a, Vec2 b) { return std::hypot(a.x - b.x, a.y - b.y); }
-
 // The share of the way from a to b at which p comes closest, 0 to 1.
 float closestShare(Vec2 p, Vec2 a, Vec2 b) {
   Vec2 ab = b - a;

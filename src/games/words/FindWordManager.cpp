@@ -12,6 +12,7 @@
 #include "engine/prefs.h"
 #include "engine/world.h"
 #include "games/answer_record.h"
+#include "games/clip_length.h"
 #include "games/earned_star.h"
 #include "games/words/word_letters.h"
 #include "menu/LetterSound.h"
@@ -19,13 +20,11 @@
 #include "menu/menu_texts.h"
 
 namespace {
-constexpr const PathGame& kGame = pathGame(PathGameId::FindWord);
-constexpr float kNextRoundSeconds = 2;
+constexpr const PathGame& kFindWordGame = pathGame(PathGameId::FindWord);
+constexpr float kFindWordNextRoundSeconds = 2;
 constexpr float kWrongSpeechDelay = 0.5f;
 constexpr float kWrongSetupSeconds = 1;
 constexpr const char* kTaskPhrase = "task_find_word";  // "Найди слово на букву бэ.", per letter
-
-float lengthOf(const std::shared_ptr<engine::AudioClip>& clip) { return clip ? clip->length : 0; }
 
 // The words of a level that a wrong card may show: all but the last, and none of the asked letter's
 // (`contains`: its word rule).
@@ -47,7 +46,7 @@ void FindWordManager::OnEnable() {
   _lvlPassed = false;
   resetStars();
   MenuHandler::ClearMenuPrefKey();
-  PrefsStore::SetVariable(kGame.handOverKey, 1);
+  PrefsStore::SetVariable(kFindWordGame.handOverKey, 1);
   StartGame();
 }
 
@@ -69,7 +68,7 @@ engine::Task FindWordManager::SetWords() {
     button->onClick.RemoveAllListeners();
     if (auto* image = button->gameObject().GetComponent<engine::Image>()) image->color = normalColor;
   }
-  int index = PrefsStore::GetInt(kGame.letterKey, 0);
+  int index = PrefsStore::GetInt(kFindWordGame.letterKey, 0);
   if (index < 0 || index >= static_cast<int>(_settings.levels.size())) {
     engine::logError("find the word: no level " + std::to_string(index) + " in the level data (" +
                      std::to_string(_settings.levels.size()) + " levels)");
@@ -84,7 +83,7 @@ engine::Task FindWordManager::SetWords() {
   co_await engine::Delay{world(), static_cast<int>(_timeDelay * 1000)};
   // Not tied to the panel: the game may be gone, closed or opened anew meanwhile.
   if (!self || !self->isActiveAndEnabled() || self->_activation != activation) co_return;
-  if (gameStars::won(kGame.starPrefix, _currentLvlIndex)) _lvlPassed = true;
+  if (gameStars::won(kFindWordGame.starPrefix, _currentLvlIndex)) _lvlPassed = true;
   dealCards();
 }
 
@@ -156,24 +155,24 @@ void FindWordManager::showCard(int slot, const Level& level, int word) {
 void FindWordManager::CorrectWord(engine::Button* button) {
   if (!_canClick) return;
   answered(button, correctButton);
-  recordAnswer(world(), kGame.starPrefix, _currentLvlIndex, true);
+  recordAnswer(world(), kFindWordGame.starPrefix, _currentLvlIndex, true);
   playOnce(wrongSfx2);
   _canClick = false;
   StartRoutine(PlayLetterAndWord(0, _currentLevel, _currentWord, false), "PlayLetterAndWord");
   _currentStarCount =
-      earnStar(_currentStarCount, kGame.starPrefix, _currentLvlIndex, stars, starSprite, starColor);
+      earnStar(_currentStarCount, kFindWordGame.starPrefix, _currentLvlIndex, stars, starSprite, starColor);
   if (_currentStarCount == kStarsToWin) {
     if (MenuHandler::Instance)
-      MenuHandler::Instance->winGame(kGame.id, _currentLevel.word, _currentLvlIndex, _lvlPassed);
+      MenuHandler::Instance->winGame(kFindWordGame.id, _currentLevel.word, _currentLvlIndex, _lvlPassed);
     return;
   }
-  StartRoutine(StartNewRound(kNextRoundSeconds), "StartNewRound");
+  StartRoutine(StartNewRound(kFindWordNextRoundSeconds), "StartNewRound");
 }
 
 void FindWordManager::WrongWord(engine::Button* button, Level lvl, int word) {
   if (!_canClick) return;
   answered(button, wrongButton);
-  recordAnswer(world(), kGame.starPrefix, _currentLvlIndex, false);
+  recordAnswer(world(), kFindWordGame.starPrefix, _currentLvlIndex, false);
   hideCards(button);
   playOnce(wrongSfx);
   StartRoutine(PlayLetterAndWord(kWrongSpeechDelay, std::move(lvl), word, true), "PlayLetterAndWord");
@@ -251,7 +250,7 @@ void FindWordManager::SayLetter() { playOnce(letterClip(_currentLevel)); }
 void FindWordManager::RefusedTap() { playOnce(waitSfx); }
 
 void FindWordManager::ExitToMenu() {
-  PrefsStore::SetVariable(kGame.handOverKey, 0);
+  PrefsStore::SetVariable(kFindWordGame.handOverKey, 0);
   world().LoadScene(0);
 }
 

@@ -10,6 +10,7 @@
 #include "engine/log.h"
 #include "engine/prefs.h"
 #include "engine/world.h"
+#include "games/clip_length.h"
 #include "games/earned_star.h"
 #include "games/words/word_letters.h"
 #include "menu/LetterSound.h"
@@ -18,9 +19,7 @@
 engine::Ref<ScratchCardCreator> ScratchCardCreator::Instance;
 
 namespace {
-constexpr const PathGame& kGame = pathGame(PathGameId::Scratch);
-
-float lengthOf(const std::shared_ptr<engine::AudioClip>& clip) { return clip ? clip->length : 0; }
+constexpr const PathGame& kScratchGame = pathGame(PathGameId::Scratch);
 
 void setActive(const engine::Ref<engine::Image>& image, bool active) {
   if (image) image->gameObject().SetActive(active);
@@ -43,7 +42,7 @@ void ScratchCardCreator::OnEnable() {
   resetLooks();
   StartGame();
   MenuHandler::ClearMenuPrefKey();
-  engine::PlayerPrefs::store().SetInt(kGame.handOverKey, 1);
+  engine::PlayerPrefs::store().SetInt(kScratchGame.handOverKey, 1);
   _currentStarCount = 0;
 }
 
@@ -68,7 +67,7 @@ void ScratchCardCreator::StartGame() {
     if (group) group->SetActive(false);
   if (!letterObject.empty() && letterObject[0]) letterObject[0]->SetActive(true);
   paintLetters();
-  int index = PrefsStore::GetInt(kGame.letterKey, 0);
+  int index = PrefsStore::GetInt(kScratchGame.letterKey, 0);
   if (index < 0 || index >= static_cast<int>(letters.size()) ||
       index >= static_cast<int>(_settings.levels.size())) {
     engine::logError("scratch letters: no level " + std::to_string(index) + " (" +
@@ -79,7 +78,7 @@ void ScratchCardCreator::StartGame() {
   scratchLetter = letters[index];
   _currentLvl = _settings.levels[index];
   _currentLvlIndex = index;
-  if (gameStars::won(kGame.starPrefix, index)) _lvlPassed = true;
+  if (gameStars::won(kScratchGame.starPrefix, index)) _lvlPassed = true;
   for (int i = 0; i < static_cast<int>(scratchCardManager.size()); ++i) {
     auto& card = scratchCardManager[i];
     if (!card) continue;
@@ -119,10 +118,10 @@ void ScratchCardCreator::WordScratchCompleted(int wordScratchIndex) {
         i < static_cast<int>(_currentLvl.sprites.size()) ? _currentLvl.sprites[i] : nullptr;
   StartRoutine(PlayFindLetterSound(i), "PlayFindLetterSound");
   _currentStarCount =
-      earnStar(_currentStarCount, kGame.starPrefix, _currentLvlIndex, stars, starSprite, starColor);
+      earnStar(_currentStarCount, kScratchGame.starPrefix, _currentLvlIndex, stars, starSprite, starColor);
   if (_currentStarCount == kStarsToWin) {
     if (MenuHandler::Instance)
-      MenuHandler::Instance->winGame(kGame.id, _currentLvl.word, _currentLvlIndex, _lvlPassed);
+      MenuHandler::Instance->winGame(kScratchGame.id, _currentLvl.word, _currentLvlIndex, _lvlPassed);
     return;
   }
   _wordScratchIndex = i;
@@ -170,7 +169,7 @@ engine::Routine ScratchCardCreator::ActiveNextLetter(int wordScratchIndex) {
 }
 
 void ScratchCardCreator::ExitToMenu() {
-  engine::PlayerPrefs::store().SetInt(kGame.handOverKey, 1);
+  engine::PlayerPrefs::store().SetInt(kScratchGame.handOverKey, 1);
   world().LoadScene(0);
 }
 

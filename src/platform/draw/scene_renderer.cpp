@@ -34,13 +34,14 @@ namespace draw {
 using engine::GameObject;
 using engine::Vec2;
 
-namespace {
-
 // What an object passes on to its subtree: where the subtree lands on the target and how opaque it is.
+// Outside the anonymous namespace, as the renderer's Impl holds one.
 struct Look {
   Similarity effect;
   float alpha = 1;
 };
+
+namespace {
 
 constexpr float kPressedScale = 0.94f;
 // Pixels of a plain opaque panel above which its middle is filled rather than blended (SDL's software

@@ -6,16 +6,12 @@
 #include "engine/log.h"
 #include "engine/object.h"
 #include "platform/draw/mesh.h"
+#include "platform/draw/picture_pixels.h"
 #include "platform/draw/text_layout.h"
 
 namespace draw {
 
 namespace {
-
-struct SurfaceDeleter {
-  void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
-};
-using Surface = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
 
 // How far along the free room a line or the block sits: 0 at the start, 1 at the end.
 engine::Vec2 alignmentFactors(engine::Text::Align align) {

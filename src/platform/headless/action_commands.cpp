@@ -125,7 +125,7 @@ json call(DriverState& state, const Arguments& args) {
   return {};
 }
 
-constexpr CommandInfo kCommands[] = {
+constexpr CommandInfo kActionCommands[] = {
     {"advance", 1, 1, advance},
     {"frames", 1, 1, frames},
     {"tap", 1, 1, tap},
@@ -141,6 +141,6 @@ constexpr CommandInfo kCommands[] = {
 
 }  // namespace
 
-std::span<const CommandInfo> actionCommands() { return kCommands; }
+std::span<const CommandInfo> actionCommands() { return kActionCommands; }
 
 }  // namespace headless

@@ -120,7 +120,7 @@ json shot(DriverState& state, const Arguments& args) {
   return {{"file", file}};
 }
 
-constexpr CommandInfo kCommands[] = {
+constexpr CommandInfo kQueryCommands[] = {
     {"text", 1, 1, text},
     {"active", 1, 1, active},
     {"color", 1, 1, color},
@@ -134,6 +134,6 @@ constexpr CommandInfo kCommands[] = {
 
 }  // namespace
 
-std::span<const CommandInfo> queryCommands() { return kCommands; }
+std::span<const CommandInfo> queryCommands() { return kQueryCommands; }
 
 }  // namespace headless

@@ -102,7 +102,7 @@ json trace(DriverState& state, const Arguments& args) {
   return {};
 }
 
-constexpr CommandInfo kCommands[] = {
+constexpr CommandInfo kScratchCommands[] = {
     {"share", 1, 1, share},
     {"stroke", 5, kAnyNumber, stroke},
     {"trace", 3, kAnyNumber, trace},
@@ -111,6 +111,6 @@ constexpr CommandInfo kCommands[] = {
 
 }  // namespace
 
-std::span<const CommandInfo> scratchCommands() { return kCommands; }
+std::span<const CommandInfo> scratchCommands() { return kScratchCommands; }
 
 }  // namespace headless

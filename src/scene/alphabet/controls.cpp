@@ -18,7 +18,7 @@ namespace {
 // keep even two grown neighbours a finger apart.
 constexpr engine::Vec2 kBarCentre{620, 323};
 constexpr engine::Vec2 kStep{136, 122};
-constexpr int kColumns = 5;
+constexpr int kControlColumns = 5;
 constexpr float kDiameter = 96;
 constexpr float kGrown = 1.3f;
 constexpr int kPraiseClips = 6;
@@ -45,13 +45,13 @@ constexpr BarButton kBar[] = {
 };
 
 engine::Vec2 barPosition(int index) {
-  float column = static_cast<float>(index % kColumns) - (kColumns - 1) / 2.0f;
-  float row = static_cast<float>(index / kColumns) - 0.5f;
+  float column = static_cast<float>(index % kControlColumns) - (kControlColumns - 1) / 2.0f;
+  float row = static_cast<float>(index / kControlColumns) - 0.5f;
   return {column * kStep.x, row * kStep.y};
 }
 
 void buildBar(engine::GameObject& screen, gamemanager& gm) {
-  auto& bar = node(screen, "SongBar", kBarCentre, {kStep.x * kColumns, kStep.y * 2});
+  auto& bar = node(screen, "SongBar", kBarCentre, {kStep.x * kControlColumns, kStep.y * 2});
   int index = 0;
   for (const BarButton& b : kBar)
     iconButton(bar, b.name, b.icon, barPosition(index++), kDiameter, b.colour).onClick.Bind(gm, b.operation);

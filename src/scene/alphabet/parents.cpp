@@ -23,7 +23,6 @@ namespace {
 
 // The lock after the owl's help, over the cover with the parents' buttons under it; the countdown over
 // the owl while the sleep timer runs; the hint over the grid while the lock is held.
-constexpr engine::Vec2 kScreen{1920, 1080};
 constexpr engine::Vec2 kLockCentre{60, 215};
 constexpr float kLockDiameter = 104;
 constexpr engine::Vec2 kStripCentre{-150, 395};  // the buttons; their captions lie under them
@@ -38,7 +37,8 @@ constexpr engine::Vec2 kHintCentre{0, -125};
 constexpr engine::Vec2 kHintSize{1500, 220};
 constexpr engine::Color kCoverColour{0.8f, 0.85f, 0.93f, 1};
 constexpr engine::Color kPadKey = style::kSky;
-constexpr const char* kLockHint = "Для открытия дополнительных кнопок зажмите замочек на 1,5 секунды:";
+constexpr const char* kAlphabetLockHint =
+    "Для открытия дополнительных кнопок зажмите замочек на 1,5 секунды:";
 
 struct Extra {
   const char* name;
@@ -58,7 +58,7 @@ constexpr std::array<Extra, 6> kExtras = {{
 
 // A panel over the whole screen that takes every tap, with a card in the middle.
 engine::GameObject& dialog(engine::GameObject& parent, const char* name, engine::Vec2 card, bool backCloses) {
-  auto& shade = panel(parent, name, {0, 0}, kScreen, style::kShade).gameObject();
+  auto& shade = panel(parent, name, {0, 0}, style::kScreen, style::kShade).gameObject();
   if (backCloses) shade.AddComponent<engine::BackKeyHandler>();
   shade.AddComponent<PanelCloser>();
   panel(shade, std::string(name) + "Card", {0, 0}, card, style::kPaper, 70);
@@ -128,7 +128,8 @@ void buildCountdown(engine::GameObject& screen, gamemanager& gm) {
 // Over the grid while the lock is held, and nothing under it can be tapped meanwhile.
 void buildLockHint(engine::GameObject& screen, gamemanager& gm) {
   auto& card = panel(screen, "BlockText", kHintCentre, kHintSize, style::kInk, 50).gameObject();
-  label(card, "BlockTextLabel", kLockHint, {0, 0}, kHintSize - engine::Vec2{60, 20}, 40, style::kWhite);
+  label(card, "BlockTextLabel", kAlphabetLockHint, {0, 0}, kHintSize - engine::Vec2{60, 20}, 40,
+        style::kWhite);
   card.SetActive(false);
   gm.BlockText = &card;
 }
@@ -226,7 +227,7 @@ void buildParentsPanels(engine::GameObject& screen, gamemanager& gm) {
 // The way back to the game comes first and largest; the rate button only with a store page.
 void buildExitPanel(engine::GameObject& alphabetLayer, gamemanager& gm) {
   bool rating = AppSettings::current().hasStorePage();
-  auto& shade = panel(alphabetLayer, "Pn_Exit", {0, 0}, kScreen, style::kShade).gameObject();
+  auto& shade = panel(alphabetLayer, "Pn_Exit", {0, 0}, style::kScreen, style::kShade).gameObject();
   shade.AddComponent<engine::Button>().onClick.Bind(gm, "CloseExit");
   shade.AddComponent<engine::BackKeyHandler>().onBack.Bind(gm, "OnBackKey");
   auto& card =

@@ -29,7 +29,6 @@ namespace {
 // The grid sits right under the header; the band below it holds, left to right, the owl with the bubbles
 // it is given, its help with the parents' corner, and the bar (see alphabet/controls.cpp and
 // alphabet/parents.cpp), each clear of the others.
-constexpr engine::Vec2 kScreen{1920, 1080};
 constexpr engine::Vec2 kGridCentre{0, -125};
 constexpr engine::Vec2 kGridSize{1880, 500};
 constexpr engine::Vec2 kCell{146, 146};
@@ -74,7 +73,7 @@ constexpr std::array<ModeButton, 6> kModeButtons = {{
 }};
 
 engine::Image& fullScreenPicture(engine::GameObject& parent, const std::string& name) {
-  auto& image = panel(parent, name, {0, 0}, kScreen, style::kWhite);
+  auto& image = panel(parent, name, {0, 0}, style::kScreen, style::kWhite);
   image.preserveAspect = false;
   return image;
 }
@@ -97,7 +96,7 @@ gamemanager& buildManager(engine::GameObject& layer) {
 }
 
 void buildGridPanel(engine::GameObject& screen, gamemanager& gm) {
-  auto& panelObject = node(screen, "FullAlphabet", {0, 0}, kScreen);
+  auto& panelObject = node(screen, "FullAlphabet", {0, 0}, style::kScreen);
   gm.FullAlphabet = &panelObject;
   gm.mybgFullAlphabet = &fullScreenPicture(panelObject, "mybgFullAlphabet").gameObject();
   panel(panelObject, "GridCard", kGridCentre, kGridSize + engine::Vec2{20, 30}, {1, 1, 1, 0.42f}, 48);
@@ -124,7 +123,7 @@ void buildModeButton(engine::GameObject& header, gamemanager& gm, const ModeButt
 }
 
 void buildHeader(engine::GameObject& screen, gamemanager& gm) {
-  auto& header = node(screen, "Header", {0, kHeaderY}, {kScreen.x, 130});
+  auto& header = node(screen, "Header", {0, kHeaderY}, {style::kScreen.x, 130});
   iconButton(header, "Home", "Icons/home", {-860, 0}, 118, style::kCard).onClick.Bind(gm, "CloseAlphabet");
   gm._ChangeZvuki.resize(kModeButtons.size());
   gm.letterModesCheckboxes.resize(kModeButtons.size());
@@ -156,7 +155,7 @@ void buildHelp(engine::GameObject& screen, gamemanager& gm) {
 
 // The owl's greeting over the whole screen; any tap closes it.
 void buildGreeting(engine::GameObject& screen, gamemanager& gm) {
-  auto& shade = panel(screen, "Pn_Start2", {0, 0}, kScreen, style::kShade);
+  auto& shade = panel(screen, "Pn_Start2", {0, 0}, style::kScreen, style::kShade);
   auto& closer = shade.gameObject().AddComponent<PanelCloser>();
   shade.gameObject().AddComponent<engine::Button>().onClick.Bind(closer, "Close");
   auto& card = panel(shade.gameObject(), "GreetingCard", {0, 0}, {1040, 760}, style::kPaper, 70);
@@ -196,7 +195,7 @@ void answerRefusedTaps(engine::GameObject& layer, gamemanager& gm) {
 
 void buildAlphabetScreen(engine::GameObject& alphabetLayer) {
   gamemanager& gm = buildManager(alphabetLayer);
-  auto& screen = node(alphabetLayer, "Pn_Start", {0, 0}, kScreen);
+  auto& screen = node(alphabetLayer, "Pn_Start", {0, 0}, style::kScreen);
   gm.Pn_Start = &screen;
   gm.mybg = &fullScreenPicture(screen, "mybg").gameObject();
   buildGridPanel(screen, gm);

@@ -22,12 +22,6 @@ constexpr engine::Color kBubbleGlass{0.55f, 0.82f, 1.0f, 0.3f};
 constexpr engine::Color kBubbleShine{1, 1, 1, 0.75f};
 constexpr float kBubbleSize = 120;  // grown, it just fits between the owl and the parents' corner
 
-template <class G>
-G& decoration(G& graphic) {
-  graphic.raycastTarget = false;
-  return graphic;
-}
-
 engine::GameObject& buildLetterButton(engine::GameObject& grid, engine::Vec2 cell) {
   auto& tile = node(grid, "template_cat", {0, 0}, cell);
   tile.AddComponent<engine::Image>().drawPanel = false;  // the tile's hit area

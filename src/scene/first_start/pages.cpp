@@ -44,10 +44,11 @@ struct Card {
   const char* icon;
   const char* text;
 };
-constexpr std::array<Card, 3> kCards = {
+constexpr std::array<Card, 3> kPageCards = {
     {{"sound", "Малыш нажимает на букву — и она говорит: звук, название и слова с картинками."},
      {"star", "У каждой буквы четыре игры. За игры — звёзды, за победы — наклейки."},
-     {"teddy", "Играть можно без интернета: игра ничего никуда не отправляет, в ней нет ни рекламы, ни покупок."}}};
+     {"teddy",
+      "Играть можно без интернета: игра ничего никуда не отправляет, в ней нет ни рекламы, ни покупок."}}};
 
 engine::Text& textLabel(engine::GameObject& parent, const std::string& name, const std::string& text,
                         engine::Vec2 pos, engine::Vec2 size, int fontSize) {
@@ -113,12 +114,12 @@ void buildRing(engine::GameObject& pagePanel, FirstStart& controller) {
 
 void buildReviews(engine::GameObject& pagePanel, const Wiring& wiring) {
   FirstStart& controller = wiring.controller;
-  for (size_t i = 0; i < kCards.size(); ++i) {
+  for (size_t i = 0; i < kPageCards.size(); ++i) {
     std::string n = std::to_string(i + 1);
     auto& card = panel(pagePanel, "Review" + n, {330, 40}, {900, 520}, style::kCard, 50).gameObject();
-    picture(card, "ReviewIcon" + n, std::string("Icons/") + kCards[i].icon, {0, -150}, {170, 170})
+    picture(card, "ReviewIcon" + n, std::string("Icons/") + kPageCards[i].icon, {0, -150}, {170, 170})
         .raycastTarget = false;
-    textLabel(card, "ReviewText" + n, kCards[i].text, {0, 100}, {800, 260}, 50);
+    textLabel(card, "ReviewText" + n, kPageCards[i].text, {0, 100}, {800, 260}, 50);
     card.SetActive(i == 0);
     controller.reviews.emplace_back(&card);
   }

@@ -20,20 +20,21 @@ namespace scene::menu {
 
 namespace {
 
-constexpr int kColumns = 5;
-constexpr int kRows = 3;
+constexpr int kLetterColumns = 5;
+constexpr int kLetterRows = 3;
 constexpr int kWordCount = 3;
-constexpr float kCell = 196;
-constexpr float kGap = 22;
+constexpr float kLetterCell = 196;
+constexpr float kLetterGap = 22;
 constexpr float kFieldX = 230;
 constexpr float kLeftX = -650;
 constexpr engine::Color kBlack{0, 0, 0, 1};
 
-Letter& tile(engine::GameObject& field, int index, engine::World& world) {
-  auto& bg = panel(field, "Tile" + std::to_string(index), {0, 0}, {kCell, kCell}, style::kWhite, 40);
+Letter& letterTile(engine::GameObject& field, int index, engine::World& world) {
+  auto& bg =
+      panel(field, "Tile" + std::to_string(index), {0, 0}, {kLetterCell, kLetterCell}, style::kWhite, 40);
   auto& t = bg.gameObject().AddComponent<Letter>();
   t.backgroundImage = &bg;
-  t.letterText = &label(bg.gameObject(), "Letter", "", {0, 0}, {kCell, kCell}, 140, kBlack);
+  t.letterText = &label(bg.gameObject(), "Letter", "", {0, 0}, {kLetterCell, kLetterCell}, 140, kBlack);
   t.wrongColor = {0.93f, 0.27f, 0.27f, 1};
   t.correctSfx = world.resources().LoadClip("Music/Sfx/correct");
   t.wrongSfx = world.resources().LoadClip("Music/Sfx/wrong");
@@ -43,14 +44,16 @@ Letter& tile(engine::GameObject& field, int index, engine::World& world) {
 void buildField(engine::GameObject& pn, ItemLetterBoard& game) {
   auto& world = pn.world();
   auto& field = panel(pn, "Field", {kFieldX, 0},
-                      {kColumns * kCell + (kColumns + 1) * kGap, kRows * kCell + (kRows + 1) * kGap},
+                      {kLetterColumns * kLetterCell + (kLetterColumns + 1) * kLetterGap,
+                       kLetterRows * kLetterCell + (kLetterRows + 1) * kLetterGap},
                       {1, 1, 1, 0.4f}, 44)
                     .gameObject();
   auto& grid = field.AddComponent<engine::GridLayout>();
-  grid.cellSize = {kCell, kCell};
-  grid.spacing = {kGap, kGap};
-  grid.columns = kColumns;
-  for (int i = 0; i < kColumns * kRows; ++i) game.letters.emplace_back(&tile(field, i, world));
+  grid.cellSize = {kLetterCell, kLetterCell};
+  grid.spacing = {kLetterGap, kLetterGap};
+  grid.columns = kLetterColumns;
+  for (int i = 0; i < kLetterColumns * kLetterRows; ++i)
+    game.letters.emplace_back(&letterTile(field, i, world));
   grid.arrange();
   game.wordCount = kWordCount;
 }

@@ -18,16 +18,16 @@ namespace scene::menu {
 
 namespace {
 
-constexpr int kCards = 3;
-constexpr float kCardGap = 580;
-constexpr engine::Vec2 kCardSize{520, 620};
+constexpr int kWordCards = 3;
+constexpr float kWordCardGap = 580;
+constexpr engine::Vec2 kWordCardSize{520, 620};
 
 void buildCards(engine::GameObject& pn, FindWordManager& game) {
   auto& cards = node(pn, "Cards", {0, 170}, {1920, 700});
-  for (int i = 0; i < kCards; ++i) {
+  for (int i = 0; i < kWordCards; ++i) {
     std::string n = std::to_string(i + 1);
-    auto& card =
-        button(cards, "Card" + n, {(static_cast<float>(i) - 1) * kCardGap, 0}, kCardSize, style::kWhite, 50);
+    auto& card = button(cards, "Card" + n, {(static_cast<float>(i) - 1) * kWordCardGap, 0}, kWordCardSize,
+                        style::kWhite, 50);
     card.fadeWhenDisabled = false;  // an answered card shows its colour in full
     card.onRefusedClick.Bind(game, "RefusedTap");
     auto& picture =

@@ -19,10 +19,10 @@ namespace scene::menu {
 
 namespace {
 
-constexpr int kColumns = 6;
-constexpr int kRows = 4;
-constexpr float kCell = 170;
-constexpr float kGap = 10;
+constexpr int kPathColumns = 6;
+constexpr int kPathRows = 4;
+constexpr float kPathCell = 170;
+constexpr float kPathGap = 10;
 
 // Tile indices run row by row from the top left; every path is a snake of side-by-side neighbours.
 const std::vector<std::vector<int>> kPaths = {
@@ -33,11 +33,11 @@ const std::vector<std::vector<int>> kPaths = {
     {6, 7, 13, 14, 15, 9, 10, 11},
 };
 
-LetterTile& tile(engine::GameObject& board, int index, engine::World& world) {
-  auto& bg = panel(board, "Tile" + std::to_string(index), {0, 0}, {kCell, kCell}, style::kWhite, 34);
+LetterTile& pathTile(engine::GameObject& board, int index, engine::World& world) {
+  auto& bg = panel(board, "Tile" + std::to_string(index), {0, 0}, {kPathCell, kPathCell}, style::kWhite, 34);
   auto& t = bg.gameObject().AddComponent<LetterTile>();
   t.backgroundImage = &bg;
-  t.letterText = &label(bg.gameObject(), "Letter", "", {0, 0}, {kCell, kCell}, 120, style::kInk);
+  t.letterText = &label(bg.gameObject(), "Letter", "", {0, 0}, {kPathCell, kPathCell}, 120, style::kInk);
   t.backgroundNormalColor = style::kWhite;
   t.letterSelectedColor = style::kWhite;
   t.selectSfx = world.resources().LoadClip("Music/Sfx/click");
@@ -48,15 +48,17 @@ LetterTile& tile(engine::GameObject& board, int index, engine::World& world) {
 LetterBoard& buildBoard(engine::GameObject& pn) {
   auto& world = pn.world();
   auto& board = panel(pn, "Board", {230, 30},
-                      {kColumns * kCell + (kColumns + 1) * kGap, kRows * kCell + (kRows + 1) * kGap},
+                      {kPathColumns * kPathCell + (kPathColumns + 1) * kPathGap,
+                       kPathRows * kPathCell + (kPathRows + 1) * kPathGap},
                       {1, 1, 1, 0.35f}, 40)
                     .gameObject();
   auto& grid = board.AddComponent<engine::GridLayout>();
   auto& game = board.AddComponent<LetterBoard>();
-  grid.cellSize = {kCell, kCell};
-  grid.spacing = {kGap, kGap};
-  grid.columns = kColumns;
-  for (int i = 0; i < kColumns * kRows; ++i) game.letterTiles.emplace_back(&tile(board, i, world));
+  grid.cellSize = {kPathCell, kPathCell};
+  grid.spacing = {kPathGap, kPathGap};
+  grid.columns = kPathColumns;
+  for (int i = 0; i < kPathColumns * kPathRows; ++i)
+    game.letterTiles.emplace_back(&pathTile(board, i, world));
   grid.arrange();
   for (const auto& indices : kPaths) {
     LetterPath path;

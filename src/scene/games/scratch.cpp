@@ -21,9 +21,9 @@ namespace scene::menu {
 
 namespace {
 
-constexpr int kCards = 3;
+constexpr int kScratchCards = 3;
 constexpr engine::Vec2 kCardAt{-330, 50};
-constexpr float kCardSize = 640;
+constexpr float kScratchCardSize = 640;
 constexpr int kOutlinePixels = 12;
 constexpr engine::Color kCoverColor{0.7f, 0.72f, 0.79f, 1};
 
@@ -44,7 +44,7 @@ std::vector<ScratchLetter> scratchLetters(engine::Resources& res) {
 }
 
 engine::Image& letterPicture(engine::GameObject& group, const std::string& name, engine::Color color) {
-  auto& image = panel(group, name, kCardAt, {kCardSize, kCardSize}, color);
+  auto& image = panel(group, name, kCardAt, {kScratchCardSize, kScratchCardSize}, color);
   image.drawPanel = false;
   image.raycastTarget = false;
   return image;
@@ -68,8 +68,8 @@ engine::ScratchCard& cover(engine::GameObject& group, ScratchCardCreator& game) 
 void buildRound(engine::GameObject& pn, ScratchCardCreator& game, int k) {
   auto& group = node(pn, "Letter" + std::to_string(k + 1), {0, 0}, pn.rect.size);
   game.letterObject.emplace_back(&group);
-  panel(group, "CardBack", kCardAt, {kCardSize + 60, kCardSize + 60}, style::kWhite, 60).raycastTarget =
-      false;
+  panel(group, "CardBack", kCardAt, {kScratchCardSize + 60, kScratchCardSize + 60}, style::kWhite, 60)
+      .raycastTarget = false;
   game.letter.emplace_back(&letterPicture(group, "Letter", style::kWhite));
   game.scratchCardManager.emplace_back(&cover(group, game));
   game.fullLetterImage.emplace_back(&letterPicture(group, "Outline", style::kInk));
@@ -119,7 +119,7 @@ engine::GameObject& buildScratchGamePanel(engine::GameObject& overlay, MenuHandl
   game.letters = scratchLetters(res);
   buildSounds(game);
   buildStars(pn, game);
-  for (int k = 0; k < kCards; ++k) buildRound(pn, game, k);
+  for (int k = 0; k < kScratchCards; ++k) buildRound(pn, game, k);
   buildNextLetter(pn, game);
 
   buildGameCorners(pn, menu, game, {"ExitToMenu"}, "LeaveToLetterPanel", lockedButtons);

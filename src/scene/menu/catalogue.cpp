@@ -28,19 +28,13 @@ namespace scene::menu {
 
 namespace {
 
-constexpr engine::Vec2 kCell{820, 200};
+constexpr engine::Vec2 kCatalogueCell{820, 200};
 constexpr float kCellGap = 40;
 constexpr float kRowGap = 22;
 constexpr engine::Vec2 kGridView{1760, 840};
 constexpr engine::Color kStarUnlit{0.45f, 0.5f, 0.62f, 0.35f};
 constexpr engine::Color kVowel{0.9f, 0.12f, 0.25f, 1};
 constexpr engine::Color kConsonant{0.12f, 0.4f, 0.9f, 1};
-
-template <class G>
-G& decoration(G& graphic) {
-  graphic.raycastTarget = false;
-  return graphic;
-}
 
 // A letter in a white circle, red for vowels and blue for the others (it is coloured when it is set).
 class LetterColour : public engine::Component {
@@ -52,13 +46,13 @@ class LetterColour : public engine::Component {
 };
 
 engine::GameObject& buildRow(engine::GameObject& content) {
-  auto& row = node(content, "LevelRow", {0, 0}, {kCell.x * 2 + kCellGap, kCell.y});
+  auto& row = node(content, "LevelRow", {0, 0}, {kCatalogueCell.x * 2 + kCellGap, kCatalogueCell.y});
   row.AddComponent<engine::RowLayout>().spacing = kCellGap;
   return row;
 }
 
 engine::GameObject& buildCell(engine::GameObject& row) {
-  auto& cell = panel(row, "LevelBlock", {0, 0}, kCell, style::kWhite, 50).gameObject();
+  auto& cell = panel(row, "LevelBlock", {0, 0}, kCatalogueCell, style::kWhite, 50).gameObject();
   cell.AddComponent<engine::Button>();
   auto& block = cell.AddComponent<GameLevelBlock>();
   decoration(panel(cell, "LetterCircle", {-300, 0}, {170, 170}, style::kPaper, 85));
@@ -74,7 +68,7 @@ engine::GameObject& buildCell(engine::GameObject& row) {
     block.starImages.emplace_back(&star);
   }
   block.lockObject = &decoration(picture(cell, "lockObject", "Icons/lock", {90, 0}, {140, 140})).gameObject();
-  auto& done = node(cell, "completedObject", {0, 0}, kCell);
+  auto& done = node(cell, "completedObject", {0, 0}, kCatalogueCell);
   decoration(picture(done, "CompleteCheck", "Icons/check", {0, 0}, {130, 130}));
   decoration(panel(done, "CompleteTrophyBack", {220, 0}, {160, 160}, style::kWhite, 80));
   decoration(picture(done, "CompleteTrophy", "Icons/trophy", {220, 0}, {120, 120}));

@@ -58,12 +58,6 @@ const std::vector<engine::Vec2> kPlaces = {
     {220, -410},   // дождик
 };
 
-template <class G>
-G& decoration(G& graphic) {
-  graphic.raycastTarget = false;
-  return graphic;
-}
-
 engine::Image& emptyImage(engine::GameObject& parent, const std::string& name, engine::Vec2 pos) {
   auto& image = node(parent, name, pos, {kStickerSize, kStickerSize}).AddComponent<engine::Image>();
   image.drawPanel = false;

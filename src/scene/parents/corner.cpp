@@ -28,10 +28,9 @@ namespace scene {
 
 namespace {
 
-constexpr engine::Vec2 kScreen{1920, 1080};
-constexpr int kColumns = 11;
-constexpr float kCell = 100, kCellHeight = 110, kCellStep = 110, kRowStep = 124;
-constexpr engine::Vec2 kGridCentre{-315, -191};
+constexpr int kCornerColumns = 11;
+constexpr float kCornerCell = 100, kCellHeight = 110, kCellStep = 110, kRowStep = 124;
+constexpr engine::Vec2 kCornerGridCentre{-315, -191};
 constexpr float kChartLeft = -890, kChartBase = 320, kBarStep = 80, kBarWidth = 50;
 constexpr float kRightColumn = 640;
 
@@ -46,14 +45,17 @@ void buildLetters(engine::GameObject& page, ParentsCorner& corner) {
   for (size_t g = 0; g < corner.gameColors.size(); ++g)
     corner.gameColors[g] = menu::lookOf(kPathOnlyGames[g]->id).color;
   for (int i = 0; i < ruAlphabet::kCount; ++i) {
-    int row = i / kColumns, column = i % kColumns;
-    engine::Vec2 at{kGridCentre.x + (static_cast<float>(column) - (kColumns - 1) / 2.0f) * kCellStep,
-                    kGridCentre.y + static_cast<float>(row - 1) * kRowStep};
+    int row = i / kCornerColumns, column = i % kCornerColumns;
+    engine::Vec2 at{
+        kCornerGridCentre.x + (static_cast<float>(column) - (kCornerColumns - 1) / 2.0f) * kCellStep,
+        kCornerGridCentre.y + static_cast<float>(row - 1) * kRowStep};
     std::string letter = ruAlphabet::toUtf8(ruAlphabet::at(i));
-    auto& face = panel(page, "CornerLetter" + std::to_string(i), at, {kCell, kCellHeight}, corner.closedFace, 22);
+    auto& face = panel(page, "CornerLetter" + std::to_string(i), at, {kCornerCell, kCellHeight},
+                       corner.closedFace, 22);
     ParentsCorner::LetterCell cell;
     cell.face = &face;
-    cell.letter = &label(face.gameObject(), "CornerLetterText", letter, {0, -12}, {kCell, 76}, 60, style::kInk);
+    cell.letter =
+        &label(face.gameObject(), "CornerLetterText", letter, {0, -12}, {kCornerCell, 76}, 60, style::kInk);
     for (size_t g = 0; g < kGamesOnPath; ++g)
       cell.games[g] = &panel(face.gameObject(), "CornerGame" + std::to_string(g),
                              {(static_cast<float>(g) - (kGamesOnPath - 1) / 2.0f) * 22, 40}, {16, 16},
@@ -174,7 +176,7 @@ void registerParentsCornerOperations(engine::Registry& registry) {
 }
 
 engine::GameObject& buildParentsCorner(engine::GameObject& overlay) {
-  auto& page = panel(overlay, "ParentsCorner", {0, 0}, kScreen, style::kPaper).gameObject();
+  auto& page = panel(overlay, "ParentsCorner", {0, 0}, style::kScreen, style::kPaper).gameObject();
   page.AddComponent<engine::BackKeyHandler>();
   speaks(page, {"parents_corner"});
   auto& corner = page.AddComponent<ParentsCorner>();
@@ -190,7 +192,7 @@ engine::GameObject& buildParentsCorner(engine::GameObject& overlay) {
   buildNumbers(page, corner);
   buildChart(page, corner);
   // What only the screen needs; a picture of the page leaves it out.
-  auto& controls = node(page, "CornerControls", {0, 0}, kScreen);
+  auto& controls = node(page, "CornerControls", {0, 0}, style::kScreen);
   corner.controls = &controls;
   auto& close = iconButton(controls, "CornerClose", "Icons/close", {860, -460}, 110, style::kWhite);
   close.onClick.Bind(page.AddComponent<PanelCloser>(), "Close");
@@ -202,7 +204,7 @@ engine::GameObject& buildParentsCorner(engine::GameObject& overlay) {
 
 void buildParentsPageScene(engine::World& world) {
   auto& canvas = world.CreateObject("Canvas");
-  canvas.rect.size = kScreen;
+  canvas.rect.size = style::kScreen;
   auto& page = buildParentsCorner(canvas);
   page.FindChild("CornerControls")->SetActive(false);
   page.SetActive(true);

@@ -23,15 +23,14 @@ namespace scene {
 
 namespace {
 
-constexpr engine::Vec2 kScreen{1920, 1080};
 constexpr engine::Vec2 kCard{400, 480};
-constexpr engine::Vec2 kLockCentre{-840, -420};
-constexpr float kLockDiameter = 120;
+constexpr engine::Vec2 kFamilyLockCentre{-840, -420};
+constexpr float kFamilyLockDiameter = 120;
 
 // A panel over the whole screen that takes every tap, with a card in the middle; Back calls `onBack`.
 engine::GameObject& dialog(engine::GameObject& parent, const char* name, engine::Vec2 card,
                            engine::Component& target, const char* onBack) {
-  auto& shade = panel(parent, name, {0, 0}, kScreen, style::kShade).gameObject();
+  auto& shade = panel(parent, name, {0, 0}, style::kScreen, style::kShade).gameObject();
   shade.AddComponent<engine::BackKeyHandler>().onBack.Bind(target, onBack);
   auto& face = panel(shade, std::string(name) + "Card", {0, 0}, card, style::kPaper, 60).gameObject();
   shade.SetActive(false);
@@ -61,8 +60,8 @@ void buildCards(engine::GameObject& screen, WhoPlays& who) {
 }
 
 WhoPlays& buildWhoPlays(engine::GameObject& layer) {
-  auto& screen = panel(layer, "pnWhoPlays", {0, 0}, kScreen, style::kPaper).gameObject();
-  picture(screen, "WhoPlaysBackground", "Sprites/bg2", {0, 0}, kScreen).raycastTarget = false;
+  auto& screen = panel(layer, "pnWhoPlays", {0, 0}, style::kScreen, style::kPaper).gameObject();
+  picture(screen, "WhoPlaysBackground", "Sprites/bg2", {0, 0}, style::kScreen).raycastTarget = false;
   label(screen, "WhoPlaysTitle", "Кто играет?", {0, -410}, {1100, 140}, 110, style::kInk).raycastTarget =
       false;
   auto& who = screen.AddComponent<WhoPlays>();
@@ -170,7 +169,7 @@ void buildQuestion(engine::GameObject& screen, FamilyPanel& family) {
 }
 
 FamilyPanel& buildFamilyPanel(engine::GameObject& layer, WhoPlays& who) {
-  auto& shade = panel(layer, "pnFamily", {0, 0}, kScreen, style::kShade).gameObject();
+  auto& shade = panel(layer, "pnFamily", {0, 0}, style::kScreen, style::kShade).gameObject();
   auto& family = shade.AddComponent<FamilyPanel>();
   family.whoPlays = &who;
   family.playingFrame = style::kSky;
@@ -196,7 +195,8 @@ void buildFamilyScreens(engine::GameObject& familyLayer, engine::GameObject& men
   auto& who = buildWhoPlays(familyLayer);
   buildCorner(menuLayer, who);
   auto& family = buildFamilyPanel(familyLayer, who);
-  ParentsLock& lock = parentsLock(*familyLayer.FindChild("pnWhoPlays"), "FamilyLock", kLockCentre, kLockDiameter, {0, 482});
+  ParentsLock& lock = parentsLock(*familyLayer.FindChild("pnWhoPlays"), "FamilyLock", kFamilyLockCentre,
+                                  kFamilyLockDiameter, {0, 482});
   lock.onUnlocked.Bind(family, "Open");
   if (auto* fromCorner = familyLayer.world().FindIncludingInactive("CornerFamily"))
     if (auto* button = fromCorner->GetComponent<engine::Button>()) button->onClick.Bind(family, "Open");

@@ -10,6 +10,8 @@ inline constexpr const char* kFont = "Fonts/main";
 inline constexpr const char* kTextFont = "Fonts/text";
 // The owl that helps on every screen.
 inline constexpr const char* kOwlPicture = "Stickers/14";
+// The canvas every screen is laid out on.
+inline constexpr engine::Vec2 kScreen{1920, 1080};
 
 inline constexpr engine::Color kInk{0.18f, 0.22f, 0.38f, 1};
 inline constexpr engine::Color kPaper{0.99f, 0.97f, 0.91f, 1};

@@ -34,4 +34,11 @@ engine::Button& iconButton(engine::GameObject& parent, const std::string& name, 
 engine::Button& textButton(engine::GameObject& parent, const std::string& name, const std::string& caption,
                            engine::Vec2 pos, engine::Vec2 size, engine::Color color, int fontSize = 56);
 
+// A graphic that is only looked at: taps go through it to what lies under it.
+template <class G>
+G& decoration(G& graphic) {
+  graphic.raycastTarget = false;
+  return graphic;
+}
+
 }  // namespace scene

@@ -12,7 +12,7 @@
 
 namespace {
 
-const engine::Color kWhite{1, 1, 1, 1}, kBlack{0, 0, 0, 1};
+const engine::Color kTileWhite{1, 1, 1, 1}, kTileBlack{0, 0, 0, 1};
 
 class FindLetterRandomTest : public RandomPlay {
  protected:
@@ -68,10 +68,10 @@ class FindLetterRandomTest : public RandomPlay {
       if (t->Selected() != t->Founded || (t->Founded && !t->CorrectLetter))
         return fail(t->gameObject().name + " is marked out of turn");
       found += t->Founded;
-      if (t->letterText->color != (t->Selected() ? readableOn(t->selectColor, kWhite) : kBlack))
+      if (t->letterText->color != (t->Selected() ? readableOn(t->selectColor, kTileWhite) : kTileBlack))
         return fail(t->gameObject().name + " letter colour");
       engine::Color bg = t->backgroundImage->color;
-      if (bg != t->wrongColor && bg != (t->Selected() ? t->selectColor : kWhite))
+      if (bg != t->wrongColor && bg != (t->Selected() ? t->selectColor : kTileWhite))
         return fail(t->gameObject().name + " background");
     }
     if (targets != board.wordCount) return fail(std::to_string(targets) + " targets");

@@ -11,11 +11,11 @@
 #include "engine/ui/image.h"
 #include "games/letters/LetterBoard.h"
 #include "menu/support/menu_game.h"
+#include "menu/support/test_day.h"
 #include "games/support/path_board.h"
 
 namespace {
 
-constexpr activity::Day kToday{std::chrono::year{2027}, std::chrono::month{1}, std::chrono::day{3}};
 
 class LetterPathGameTest : public MenuTest {
  protected:

@@ -16,7 +16,7 @@
 
 namespace {
 
-constexpr int kSteps = 3000;
+constexpr int kTraceSteps = 3000;
 
 unsigned seed() {
   const char* chosen = std::getenv("BUKVA_TRACE_SEED");
@@ -114,7 +114,7 @@ TEST_F(TraceChild, ThousandsOfTracesTapsPausesAndDepartures) {
   launch();
   openGame();
   int wins = 0;
-  for (int step = 0; step < kSteps; ++step) {
+  for (int step = 0; step < kTraceSteps; ++step) {
     int action = below(1000);
     bool open = game->active("traceGamePn");
     int starsBefore = open ? b().starCount() : 0;

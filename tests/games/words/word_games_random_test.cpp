@@ -23,7 +23,7 @@
 namespace {
 
 constexpr unsigned kSeed = 20240611;
-constexpr int kSteps = 2500;
+constexpr int kWordGameSteps = 2500;
 
 class RandomChild : public MenuTest {
  protected:
@@ -99,7 +99,7 @@ TEST_F(FindWordChild, ThousandsOfTapsPausesAndDepartures) {
   openGame("FindWordLauncher");
   int wins = 0, rightTaps = 0;
   double lastAnswer = 0;
-  for (int step = 0; step < kSteps; ++step) {
+  for (int step = 0; step < kWordGameSteps; ++step) {
     int action = below(100);
     if (!game->active("findWordPn")) {
       note("open the game");
@@ -222,7 +222,7 @@ TEST_F(ScratchChild, ThousandsOfStrokesTapsPausesAndDepartures) {
   launch();
   openGame("ScratchLauncher");
   int wins = 0;
-  for (int step = 0; step < kSteps; ++step) {
+  for (int step = 0; step < kWordGameSteps; ++step) {
     int action = below(100);
     if (!game->active("scratchLvl")) {
       note("open the game");

@@ -131,7 +131,10 @@ bool onDisabledControl(const GameObject& o) {
   return false;
 }
 
-// A drawn window, its pixels in memory order R, G, B, A.
+}  // namespace
+
+// A drawn window, its pixels in memory order R, G, B, A. Outside the anonymous namespace, as the audit's
+// Impl holds two.
 struct Pixels {
   int width = 0, height = 0;
   std::vector<Uint8> bytes;
@@ -140,6 +143,8 @@ struct Pixels {
     return {p[0], p[1], p[2], p[3]};
   }
 };
+
+namespace {
 
 engine::Color toColor(SDL_Color c) { return {c.r / 255.0f, c.g / 255.0f, c.b / 255.0f, 1}; }
 
