@@ -5,10 +5,10 @@
 #include "core/ActivityRecord.h"
 #include "core/ParentSettings.h"
 #include "engine/input.h"
+#include "games/support/path_board.h"
 #include "menu/DailyLimit.h"
 #include "menu/support/menu_game.h"
 #include "menu/support/test_day.h"
-#include "games/support/path_board.h"
 
 namespace {
 

@@ -2,13 +2,13 @@
 // what the game holds, the interests and what they do, the plan preparation and the way into the menu.
 #include <gtest/gtest.h>
 
+#include "core/InterestOrder.h"
+#include "core/LevelsSettings.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "menu/FirstStart.h"
-#include "core/InterestOrder.h"
-#include "core/LevelsSettings.h"
-#include "menu/words_count.h"
 #include "menu/support/menu_game.h"
+#include "menu/words_count.h"
 
 namespace {
 

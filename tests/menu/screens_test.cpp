@@ -10,12 +10,12 @@
 #include "core/ActivityRecord.h"
 #include "core/AppSettings.h"
 #include "games/kids/BalloonPopGame.h"
-#include "menu/support/menu_game.h"
 #include "games/support/path_game_play.h"
+#include "games/support/trace_board.h"
+#include "menu/support/menu_game.h"
 #include "menu/support/screen_audit.h"
 #include "menu/support/test_day.h"
 #include "menu/support/test_family.h"
-#include "games/support/trace_board.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 
 #include "engine/animator.h"
 #include "engine/particles.h"
-#include "menu/support/menu_game.h"
 #include "games/support/word_games.h"
+#include "menu/support/menu_game.h"
 
 namespace {
 

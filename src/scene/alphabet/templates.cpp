@@ -9,8 +9,8 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "scene/widgets/style.h"
 #include "scene/alphabet/tile_picture.h"
+#include "scene/widgets/style.h"
 #include "scene/widgets/widgets.h"
 
 namespace scene {

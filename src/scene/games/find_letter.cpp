@@ -12,7 +12,7 @@
 #include "games/letters/ItemLetterBoard.h"
 #include "menu/MenuHandler.h"
 #include "scene/games/answer_slots.h"
-#include "scene/menu/parts.h"
+#include "scene/games/corners.h"
 #include "scene/widgets/style.h"
 #include "scene/widgets/widgets.h"
 

@@ -10,7 +10,6 @@
 #include "menu/PlayTimeCounter.h"
 #include "menu/SpokenTask.h"
 #include "menu/menu_texts.h"
-#include "scene/menu/parts.h"
 #include "scene/widgets/guidance.h"
 #include "scene/widgets/style.h"
 #include "scene/widgets/widgets.h"

@@ -11,7 +11,7 @@
 #include "engine/world.h"
 #include "games/letters/LetterBoard.h"
 #include "menu/MenuHandler.h"
-#include "scene/menu/parts.h"
+#include "scene/games/corners.h"
 #include "scene/widgets/style.h"
 #include "scene/widgets/widgets.h"
 

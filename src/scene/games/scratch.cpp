@@ -13,7 +13,7 @@
 #include "engine/world.h"
 #include "games/words/ScratchCardCreator.h"
 #include "menu/MenuHandler.h"
-#include "scene/menu/parts.h"
+#include "scene/games/corners.h"
 #include "scene/widgets/style.h"
 #include "scene/widgets/widgets.h"
 

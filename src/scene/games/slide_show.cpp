@@ -8,11 +8,11 @@
 #include "engine/world.h"
 #include "games/words/SlideShowManager.h"
 #include "menu/GridAutoScroll.h"
+#include "scene/games/collection_screens.h"
+#include "scene/games/scratch_hint.h"
 #include "scene/widgets/collection_motions.h"
 #include "scene/widgets/guidance.h"
 #include "scene/widgets/letter_row.h"
-#include "scene/menu/parts.h"
-#include "scene/games/scratch_hint.h"
 #include "scene/widgets/style.h"
 #include "scene/widgets/widgets.h"
 

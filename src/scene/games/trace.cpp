@@ -13,7 +13,7 @@
 #include "games/words/SlideShowManager.h"
 #include "menu/LevelLauncher.h"
 #include "menu/MenuHandler.h"
-#include "scene/menu/parts.h"
+#include "scene/games/corners.h"
 #include "scene/widgets/style.h"
 #include "scene/widgets/widgets.h"
 

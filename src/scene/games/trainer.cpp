@@ -7,9 +7,9 @@
 #include "engine/world.h"
 #include "games/words/TrainerGameController.h"
 #include "games/words/russian_keyboard.h"
+#include "scene/games/collection_screens.h"
 #include "scene/widgets/guidance.h"
 #include "scene/widgets/letter_row.h"
-#include "scene/menu/parts.h"
 #include "scene/widgets/style.h"
 #include "scene/widgets/widgets.h"
 

@@ -17,10 +17,10 @@
 #include "menu/PanelGameLevels.h"
 #include "menu/PanelSwitch.h"
 #include "menu/menu_texts.h"
-#include "scene/widgets/collection_motions.h"
-#include "scene/widgets/guidance.h"
 #include "scene/games/path_game_scenes.h"
 #include "scene/menu/parts.h"
+#include "scene/widgets/collection_motions.h"
+#include "scene/widgets/guidance.h"
 #include "scene/widgets/style.h"
 #include "scene/widgets/widgets.h"
 

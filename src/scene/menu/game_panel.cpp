@@ -15,13 +15,6 @@
 
 namespace scene::menu {
 
-engine::Button& closeButton(engine::GameObject& parent, const char* name, const char* icon, engine::Vec2 pos,
-                            PanelSwitch& panels, engine::GameObject& panelToHide) {
-  auto& b = iconButton(parent, name, std::string("Icons/") + icon, pos, 130, style::kCard);
-  b.onClick.Bind(panels, "Hide", {panelToHide.name});
-  return b;
-}
-
 namespace {
 
 // The letter with its neighbours in a row, the game cards under it, with room between them for a finger.

@@ -7,8 +7,9 @@
 #include "menu/KidGamesPanel.h"
 #include "menu/MenuHandler.h"
 #include "menu/PanelSwitch.h"
-#include "scene/widgets/guidance.h"
+#include "scene/games/kid_scenes.h"
 #include "scene/menu/parts.h"
+#include "scene/widgets/guidance.h"
 #include "scene/widgets/style.h"
 #include "scene/widgets/widgets.h"
 

@@ -17,6 +17,8 @@
 #include "menu/PanelSwitch.h"
 #include "menu/ParentsLock.h"
 #include "menu/menu_texts.h"
+#include "scene/games/collection_screens.h"
+#include "scene/games/kid_scenes.h"
 #include "scene/games/trace.h"
 #include "scene/menu/parts.h"
 #include "scene/menu/sticker_collection.h"

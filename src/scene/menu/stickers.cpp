@@ -13,9 +13,9 @@
 #include "menu/PanelSwitch.h"
 #include "menu/StickerReward.h"
 #include "menu/menu_texts.h"
+#include "scene/menu/parts.h"
 #include "scene/widgets/collection_motions.h"
 #include "scene/widgets/guidance.h"
-#include "scene/menu/parts.h"
 #include "scene/widgets/style.h"
 #include "scene/widgets/widgets.h"
 

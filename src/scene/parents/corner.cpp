@@ -18,7 +18,6 @@
 #include "menu/ParentsCorner.h"
 #include "menu/ParentsLock.h"
 #include "scene/games/path_game_scenes.h"
-#include "scene/menu/parts.h"
 #include "scene/widgets/guidance.h"
 #include "scene/widgets/panel_closer.h"
 #include "scene/widgets/style.h"

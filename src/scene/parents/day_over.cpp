@@ -7,9 +7,8 @@
 #include "engine/world.h"
 #include "menu/DailyLimit.h"
 #include "menu/ParentsLock.h"
-#include "scene/widgets/guidance.h"
-#include "scene/menu/parts.h"
 #include "scene/parents/lock.h"
+#include "scene/widgets/guidance.h"
 #include "scene/widgets/style.h"
 #include "scene/widgets/widgets.h"
 

@@ -4,8 +4,8 @@
 #include "engine/ui/back_key.h"
 #include "menu/ExitGuard.h"
 #include "menu/ParentsLock.h"
-#include "scene/widgets/guidance.h"
 #include "scene/parents/lock.h"
+#include "scene/widgets/guidance.h"
 #include "scene/widgets/style.h"
 #include "scene/widgets/widgets.h"
 

@@ -14,8 +14,8 @@
 #include "menu/FamilyPanel.h"
 #include "menu/ParentsLock.h"
 #include "menu/WhoPlays.h"
-#include "scene/widgets/guidance.h"
 #include "scene/parents/lock.h"
+#include "scene/widgets/guidance.h"
 #include "scene/widgets/style.h"
 #include "scene/widgets/widgets.h"
 

@@ -2,6 +2,7 @@
 
 #include "engine/object.h"
 #include "engine/world.h"
+#include "menu/PanelSwitch.h"
 #include "scene/widgets/style.h"
 
 namespace scene {
@@ -59,6 +60,13 @@ engine::Button& textButton(engine::GameObject& parent, const std::string& name, 
                            engine::Vec2 pos, engine::Vec2 size, engine::Color color, int fontSize) {
   auto& b = button(parent, name, pos, size, color, size.y / 2);
   label(b.gameObject(), name + "Text", caption, {0, 0}, size, fontSize, style::captionOn(color));
+  return b;
+}
+
+engine::Button& closeButton(engine::GameObject& parent, const char* name, const char* icon, engine::Vec2 pos,
+                            PanelSwitch& panels, engine::GameObject& panelToHide) {
+  auto& b = iconButton(parent, name, std::string("Icons/") + icon, pos, 130, style::kCard);
+  b.onClick.Bind(panels, "Hide", {panelToHide.name});
   return b;
 }
 

@@ -9,6 +9,7 @@
 namespace engine {
 class GameObject;
 }
+class PanelSwitch;
 
 // Small builders for the scene: each makes one named object under a parent and returns its widget.
 namespace scene {
@@ -33,6 +34,10 @@ engine::Button& iconButton(engine::GameObject& parent, const std::string& name, 
 // A rounded button with a caption.
 engine::Button& textButton(engine::GameObject& parent, const std::string& name, const std::string& caption,
                            engine::Vec2 pos, engine::Vec2 size, engine::Color color, int fontSize = 56);
+
+// A round button showing an icon ("close" for "Icons/close"), bound to hide `panelToHide`.
+engine::Button& closeButton(engine::GameObject& parent, const char* name, const char* icon, engine::Vec2 pos,
+                            PanelSwitch& panels, engine::GameObject& panelToHide);
 
 // A graphic that is only looked at: taps go through it to what lies under it.
 template <class G>

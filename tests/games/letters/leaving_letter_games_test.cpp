@@ -10,8 +10,8 @@
 #include "games/letters/ItemLetterBoard.h"
 #include "games/letters/LetterBoard.h"
 #include "games/support/letter_field.h"
-#include "menu/support/menu_game.h"
 #include "games/support/path_board.h"
+#include "menu/support/menu_game.h"
 
 namespace {
 

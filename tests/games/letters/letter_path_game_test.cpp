@@ -10,9 +10,9 @@
 #include "engine/object.h"
 #include "engine/ui/image.h"
 #include "games/letters/LetterBoard.h"
+#include "games/support/path_board.h"
 #include "menu/support/menu_game.h"
 #include "menu/support/test_day.h"
-#include "games/support/path_board.h"
 
 namespace {
 

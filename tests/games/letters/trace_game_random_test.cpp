@@ -11,8 +11,8 @@
 
 #include "engine/object.h"
 #include "engine/ui/image.h"
-#include "menu/support/menu_game.h"
 #include "games/support/trace_board.h"
+#include "menu/support/menu_game.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 #include "engine/input.h"
 #include "engine/object.h"
 #include "engine/ui/image.h"
-#include "menu/support/menu_game.h"
 #include "games/support/trace_board.h"
+#include "menu/support/menu_game.h"
 
 namespace {
 

@@ -10,10 +10,10 @@
 #include "alphabet/gamemanager.h"
 #include "core/ruAlphabet.h"
 #include "engine/ui/image.h"
+#include "games/support/word_games.h"
 #include "games/words/FindWordManager.h"
 #include "games/words/word_letters.h"
 #include "menu/support/menu_game.h"
-#include "games/support/word_games.h"
 
 namespace {
 

@@ -9,10 +9,10 @@
 #include "engine/audio.h"
 #include "engine/ui/image.h"
 #include "engine/ui/scratch_card.h"
+#include "games/support/word_games.h"
 #include "games/words/ScratchCardCreator.h"
 #include "menu/LetterSound.h"
 #include "menu/support/menu_game.h"
-#include "games/support/word_games.h"
 
 namespace {
 

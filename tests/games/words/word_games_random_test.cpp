@@ -13,11 +13,11 @@
 #include "engine/audio.h"
 #include "engine/input.h"
 #include "engine/ui/scratch_card.h"
+#include "games/support/word_games.h"
 #include "games/words/FindWordManager.h"
 #include "games/words/ScratchCardCreator.h"
 #include "games/words/word_letters.h"
 #include "menu/support/menu_game.h"
-#include "games/support/word_games.h"
 #include "platform/headless/commands.h"
 
 namespace {

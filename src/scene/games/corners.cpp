@@ -1,7 +1,7 @@
+#include "scene/games/corners.h"
 #include "engine/ui/back_key.h"
 #include "engine/world.h"
 #include "menu/MenuHandler.h"
-#include "scene/menu/parts.h"
 #include "scene/widgets/style.h"
 #include "scene/widgets/widgets.h"
 
