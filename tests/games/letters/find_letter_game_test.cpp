@@ -26,9 +26,7 @@ std::string repeated(const std::string& text, int times) {
 class FindLetterGameTest : public MenuTest {
  protected:
   void open(int letter = 0) {
-    set("GameCatalog", 1);
-    launch();
-    game->call("MenuHandler", "SetCurrentLevel", {letter});
+    launchAtLetter(letter);
     set(PrefsKeys::ActiveScratchLvlPn, 1);
     game->tap("pnGame/LetterLauncher/PlayGame");
     ASSERT_TRUE(game->active("letterGamePn"));

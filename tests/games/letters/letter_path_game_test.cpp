@@ -20,9 +20,7 @@ namespace {
 class LetterPathGameTest : public MenuTest {
  protected:
   void open(int letter = 0) {
-    set("GameCatalog", 1);
-    launch();
-    game->call("MenuHandler", "SetCurrentLevel", {letter});
+    launchAtLetter(letter);
     game->tap("OpenLearningPath");
     set(PrefsKeys::ActiveScratchLvlPn, 1);
     game->tap("pnGame/PathLauncher/PlayGame");

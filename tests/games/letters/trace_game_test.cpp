@@ -17,9 +17,7 @@ namespace {
 class TraceGameTest : public MenuTest {
  protected:
   void open(int letter = 0) {
-    set("GameCatalog", 1);
-    launch();
-    game->call("MenuHandler", "SetCurrentLevel", {letter});
+    launchAtLetter(letter);
     reopen();
   }
   void reopen() {

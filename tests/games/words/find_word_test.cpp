@@ -29,9 +29,7 @@ struct Heard {
 class FindWordTest : public MenuTest {
  protected:
   void open(int letter = 0) {
-    set("GameCatalog", 1);
-    launch();
-    game->call("MenuHandler", "SetCurrentLevel", {letter});
+    launchAtLetter(letter);
     game->tap("pnGame/FindWordLauncher/PlayGame");
     ASSERT_TRUE(game->active("findWordPn"));
     game->takeSounds();

@@ -19,9 +19,7 @@ namespace {
 class ScratchGameTest : public MenuTest {
  protected:
   void open(int letter = 0) {
-    set("GameCatalog", 1);
-    launch();
-    game->call("MenuHandler", "SetCurrentLevel", {letter});
+    launchAtLetter(letter);
     reopen();
   }
   // The game again from the letter's panel.

@@ -95,6 +95,13 @@ void MenuTest::reload() {
   game->frame();
 }
 
+MenuRun& MenuTest::launchAtLetter(int letter) {
+  set("GameCatalog", 1);
+  launch();
+  game->call("MenuHandler", "SetCurrentLevel", {letter});
+  return *game;
+}
+
 void MenuTest::setStars(int letter, std::vector<int> stars) {
   for (size_t g = 0; g < stars.size(); ++g) set(kStarPrefixes[g] + std::to_string(letter), stars[g]);
 }

@@ -65,6 +65,8 @@ class MenuTest : public testing::Test {
   MenuRun& launch();
   // The same on the store as it stands, which shows the splash and, on a fresh store, the onboarding.
   MenuRun& launchAsItIs();
+  // A launch with the catalogue open at `letter`, whose game panel the learning path or the catalogue shows.
+  MenuRun& launchAtLetter(int letter);
   // Scene 0 anew in the same run (the store keeps its unsaved writes), and its first frame.
   void reload();
   void set(const std::string& key, int value) { store.SetInt(key, value); }
